@@ -1,0 +1,18 @@
+#include <QApplication>
+
+#include "platform/QtHost.h"
+#include "shell/FrmMDI.h"
+#include "shell/Installation.h"
+#include "shell/ProgramInfo.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kProductName);
+    QtHost host;
+    SetHost(&host);
+    InstallDefaultSettingsIfMissing();
+    FrmMDI main;
+    main.show();
+    main.MDIForm_Load();
+    return app.exec();
+}

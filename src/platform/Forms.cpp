@@ -1,0 +1,236 @@
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <deque>
+
+#include "store/Shared.h"
+
+namespace {
+
+QPointer<QMdiArea> childArea;
+std::deque<ModalScript> modalScripts;
+std::function<int(QDialog&)> modalFallback;
+
+void AddKey(QWidget* owner, QKeySequence key, std::function<void()> action) {
+    auto* shortcut = new QShortcut(key, owner);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, owner, std::move(action));
+}
+
+// 800 twips in pixels, by the screen's logical resolution.
+int TwipsToPixels(int twips, const QWidget& w) {
+    const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return static_cast<int>(twips * dpi / 1440.0 + 0.5);
+}
+
+}  // namespace
+
+void SetChildArea(QMdiArea* area) {
+    childArea = area;
+}
+QMdiArea* ChildArea() {
+    return childArea;
+}
+
+std::map<std::type_index, ChildForm*>& LoadedForms() {
+    static std::map<std::type_index, ChildForm*> forms;
+    return forms;
+}
+
+ChildForm* FindByFlag(int flag) {
+    for (auto& [type, form] : LoadedForms()) {
+        if (form->Flag() == flag)
+            return form;
+    }
+    return nullptr;
+}
+
+ChildForm::ChildForm(int flag) : flag_(flag) {}
+
+ChildForm::~ChildForm() {
+    for (auto it = LoadedForms().begin(); it != LoadedForms().end(); ++it) {
+        if (it->second == this) {
+            LoadedForms().erase(it);
+            break;
+        }
+    }
+}
+
+void ChildForm::RunLoad() {
+    if (flag_)
+        Vars().FormLoaded[flag_] = true;
+    Form_Load();
+}
+
+void ChildForm::Show() {
+    if (unloading_)
+        return;
+    QMdiArea* area = ChildArea();
+    if (!frame_ && area) {
+        frame_ = area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint |
+                                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        frame_->setAttribute(Qt::WA_DeleteOnClose, false);
+        frame_->installEventFilter(this);
+        frame_->adjustSize();
+    }
+    if (frame_) {
+        frame_->show();
+        area->setActiveSubWindow(frame_);
+    } else {
+        show();
+    }
+}
+
+bool ChildForm::Unload() {
+    if (unloading_)
+        return true;
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel)
+        return false;
+    unloading_ = true;
+    if (flag_)
+        Vars().FormLoaded[flag_] = false;
+    auto& forms = LoadedForms();
+    auto it = forms.find(std::type_index(typeid(*this)));
+    if (it != forms.end() && it->second == this)
+        forms.erase(it);
+    if (frame_) {
+        frame_->hide();
+        frame_->deleteLater();
+    } else {
+        hide();
+        deleteLater();
+    }
+    return true;
+}
+
+void ChildForm::SetCancelButton(QPushButton* button) {
+    cancelButton_ = button;
+    AddKey(this, QKeySequence(Qt::Key_Escape), [this] { CloseBox(); });
+}
+
+void ChildForm::SetDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
+    AddKey(this, QKeySequence(Qt::Key_Return), [this] { PressDefault(); });
+    AddKey(this, QKeySequence(Qt::Key_Enter), [this] { PressDefault(); });
+}
+
+void ChildForm::PressDefault() {
+    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+        if (isAncestorOf(focused)) {
+            focused->click();
+            return;
+        }
+    }
+    if (defaultButton_ && defaultButton_->isEnabled())
+        defaultButton_->click();
+}
+
+void ChildForm::CloseBox() {
+    if (cancelButton_) {
+        if (cancelButton_->isEnabled())
+            cancelButton_->click();
+        return;
+    }
+    Unload();
+}
+
+bool ChildForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frame_ && event->type() == QEvent::Close && !unloading_) {
+        event->ignore();
+        CloseBox();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CenterForm(QWidget& form) {
+    QWidget* frame =
+        qobject_cast<QMdiSubWindow*>(form.parentWidget()) ? form.parentWidget() : &form;
+    QMdiArea* area = ChildArea();
+    QWidget* main = area ? area->window() : nullptr;
+    if (!main)
+        return;
+    const QSize outer = main->frameGeometry().size();
+    const QSize size = frame->frameGeometry().size();
+    const int left = (outer.width() - size.width()) / 2;
+    int top = (outer.height() - size.height()) / 2 - TwipsToPixels(800, *main);
+    if (top < 0)
+        top = 0;
+    if (frame->isWindow()) {
+        frame->move(main->frameGeometry().topLeft() + QPoint(left, top));
+    } else {
+        frame->move(left, top);
+    }
+}
+
+ModalForm::ModalForm(QWidget* parent) : QDialog(parent ? parent : QApplication::activeWindow()) {}
+
+int ModalForm::ShowModal() {
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    return RunModal(*this);
+}
+
+void ModalForm::SetCancelButton(QPushButton* button) {
+    cancelButton_ = button;
+}
+
+void ModalForm::SetDefaultButton(QPushButton* button) {
+    button->setAutoDefault(true);
+    button->setDefault(true);
+}
+
+void ModalForm::reject() {
+    if (cancelButton_) {
+        if (cancelButton_->isEnabled())
+            cancelButton_->click();
+        return;
+    }
+    QDialog::reject();
+}
+
+void ModalForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    reject();
+}
+
+void PushModalScript(ModalScript script) {
+    modalScripts.push_back(std::move(script));
+}
+
+int PendingModalScripts() {
+    return static_cast<int>(modalScripts.size());
+}
+
+void SetModalFallback(std::function<int(QDialog&)> fallback) {
+    modalFallback = std::move(fallback);
+}
+
+int RunModal(QDialog& dialog) {
+    if (!modalScripts.empty()) {
+        ModalScript script = std::move(modalScripts.front());
+        modalScripts.pop_front();
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        script(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+        if (dialog.isVisible())
+            dialog.done(QDialog::Rejected);
+        return dialog.result();
+    }
+    if (modalFallback)
+        return modalFallback(dialog);
+    return dialog.exec();
+}

@@ -1,0 +1,115 @@
+#include "platform/QtHost.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Ansi.h"
+#include "shell/ProgramInfo.h"
+
+namespace {
+
+bool busyShown = false;
+
+struct ButtonChoice {
+    QMessageBox::StandardButton Button;
+    Answer Result;
+};
+
+std::vector<ButtonChoice> ButtonsOf(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OK:
+            return {{QMessageBox::Ok, Answer::OK}};
+        case MsgButtons::OKCancel:
+            return {{QMessageBox::Ok, Answer::OK}, {QMessageBox::Cancel, Answer::Cancel}};
+        case MsgButtons::YesNo:
+            return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
+        case MsgButtons::YesNoCancel:
+            return {{QMessageBox::Yes, Answer::Yes},
+                    {QMessageBox::No, Answer::No},
+                    {QMessageBox::Cancel, Answer::Cancel}};
+        case MsgButtons::RetryCancel:
+            return {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}};
+    }
+    return {{QMessageBox::Ok, Answer::OK}};
+}
+
+QMessageBox::Icon IconOf(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+Answer QtHost::Ask(const Message& m) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(IconOf(m.Icon));
+    box.setWindowTitle(m.Title.empty() ? QString(kProductName) : FromAnsi(m.Title));
+    box.setText(FromAnsi(m.Text));
+    const auto choices = ButtonsOf(m.Buttons);
+    QMessageBox::StandardButtons all;
+    for (const auto& c : choices)
+        all |= c.Button;
+    box.setStandardButtons(all);
+    const std::size_t def = static_cast<std::size_t>(std::max(1, m.DefaultButton)) - 1;
+    box.setDefaultButton(choices[std::min(def, choices.size() - 1)].Button);
+    // A message is answered with the arrow pointer, whatever the program was doing.
+    const bool wasBusy = busyShown;
+    if (wasBusy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int chosen = box.exec();
+    if (wasBusy)
+        QApplication::restoreOverrideCursor();
+    for (const auto& c : choices) {
+        if (chosen == c.Button)
+            return c.Result;
+    }
+    // Closed with Esc or the close box: the box's cancel button.
+    for (const auto& c : choices) {
+        if (c.Result == Answer::Cancel || c.Result == Answer::No)
+            return c.Result;
+    }
+    return choices.front().Result;
+}
+
+void QtHost::SetBusyPointer(bool busy) {
+    SetBusyPointerState(busy);
+}
+
+void QtHost::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
+
+void QtHost::EndProgram(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void SetBusyPointerState(bool busy) {
+    if (busy == busyShown)
+        return;
+    busyShown = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+}
+
+bool BusyPointerShown() {
+    return busyShown;
+}

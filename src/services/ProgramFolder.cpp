@@ -1,0 +1,3 @@
+#include "services/ProgramFolder.h"
+
+void ReadINI() {}

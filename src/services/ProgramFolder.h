@@ -1,0 +1,4 @@
+#pragma once
+// The program-folder set-up run once at start-up.
+
+void ReadINI();

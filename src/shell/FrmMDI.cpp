@@ -1,0 +1,236 @@
+#include "shell/FrmMDI.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "platform/Ansi.h"
+#include "platform/Forms.h"
+#include "platform/QtHost.h"
+#include "shell/Startup.h"
+#include "store/Shared.h"
+
+namespace {
+
+FrmMDI* instance = nullptr;
+
+QAction* Item(QMenu* menu, const char* caption, QKeySequence shortcut, FrmMDI* owner,
+              void (FrmMDI::*handler)()) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, owner, [owner, handler] { (owner->*handler)(); });
+    return action;
+}
+
+}  // namespace
+
+FrmMDI::FrmMDI() {
+    instance = this;
+    setWindowTitle("Tallyard for Football v2.1");
+    area_ = new QMdiArea(this);
+    area_->setBackground(QBrush(QColor(128, 128, 128)));
+    setCentralWidget(area_);
+    SetChildArea(area_);
+    BuildMenus();
+    BuildToolBox();
+    resize(1024, 720);
+}
+
+FrmMDI::~FrmMDI() {
+    if (instance == this)
+        instance = nullptr;
+    SetChildArea(nullptr);
+}
+
+FrmMDI* FrmMDI::Instance() {
+    return instance;
+}
+
+void FrmMDI::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    mnuFile = bar->addMenu("&File");
+    mnuDataPath = Item(mnuFile, "&Data Directory", {}, this, &FrmMDI::mnuDataPath_Click);
+    mnuFile->addSeparator();
+    mnuBackUp = Item(mnuFile, "&Back Up Files", {}, this, &FrmMDI::mnuBackUp_Click);
+    mnuRestore = Item(mnuFile, "&Restore Files", {}, this, &FrmMDI::mnuRestore_Click);
+    mnuFile->addSeparator();
+    mnuExitProgram =
+        Item(mnuFile, "E&xit Program", QKeySequence("Ctrl+X"), this, &FrmMDI::mnuExitProgram_Click);
+
+    mnuReport = bar->addMenu("&Reports");
+    mnuPassing =
+        Item(mnuReport, "&Passing", QKeySequence("Ctrl+P"), this, &FrmMDI::mnuPassing_Click);
+    mnuReceiving =
+        Item(mnuReport, "&Receiving", QKeySequence("Ctrl+C"), this, &FrmMDI::mnuReceiving_Click);
+    mnuRushing =
+        Item(mnuReport, "Ru&shing", QKeySequence("Ctrl+R"), this, &FrmMDI::mnuRushing_Click);
+    mnuDefense =
+        Item(mnuReport, "&Defense", QKeySequence("Ctrl+D"), this, &FrmMDI::mnuDefense_Click);
+    mnuKicking =
+        Item(mnuReport, "&Kicking", QKeySequence("Ctrl+K"), this, &FrmMDI::mnuKicking_Click);
+    mnuReturns =
+        Item(mnuReport, "Re&turns", QKeySequence("Ctrl+T"), this, &FrmMDI::mnuReturns_Click);
+    mnuReport->addSeparator();
+    mnuGames =
+        Item(mnuReport, "&Game Scores", QKeySequence("Ctrl+G"), this, &FrmMDI::mnuGames_Click);
+    mnuRecord = Item(mnuReport, "R&ecord", QKeySequence("Ctrl+E"), this, &FrmMDI::mnuRecord_Click);
+    mnuReport->addSeparator();
+    mnuStandings =
+        Item(mnuReport, "&Standings", QKeySequence("Ctrl+S"), this, &FrmMDI::mnuStandings_Click);
+
+    mnuUpdate = bar->addMenu("&Update");
+    mnuUpdateGames =
+        Item(mnuUpdate, "&Games", QKeySequence("Ctrl+U"), this, &FrmMDI::mnuUpdateGames_Click);
+    mnuRoster = Item(mnuUpdate, "&Roster", {}, this, &FrmMDI::mnuRoster_Click);
+    mnuTeamName = Item(mnuUpdate, "&Team Name", {}, this, &FrmMDI::mnuTeamName_Click);
+    mnuUpdate->addSeparator();
+    mnuChangePlayerNumber =
+        Item(mnuUpdate, "&Change Player Number", {}, this, &FrmMDI::mnuChangePlayerNumber_Click);
+    mnuDeleteFiles = Item(mnuUpdate, "&Delete Files", {}, this, &FrmMDI::mnuDeleteFiles_Click);
+
+    mnuOptions = bar->addMenu("&Options");
+    mnuNameYourOwn = Item(mnuOptions, "&Name Your Own", {}, this, &FrmMDI::mnuNameYourOwn_Click);
+
+    mnuHelp = bar->addMenu("&Help");
+    mnuGettingStarted = Item(mnuHelp, "&Overview", {}, this, &FrmMDI::mnuGettingStarted_Click);
+    mnuHelp->addSeparator();
+    mnuPassingStatistics =
+        Item(mnuHelp, "&Passing Statistics", {}, this, &FrmMDI::mnuPassingStatistics_Click);
+    mnuReceivingStatistics =
+        Item(mnuHelp, "Re&ceiving Statistics", {}, this, &FrmMDI::mnuReceivingStatistics_Click);
+    mnuDefensiveStatistics =
+        Item(mnuHelp, "&Defensive Statistics", {}, this, &FrmMDI::mnuDefensiveStatistics_Click);
+    mnuKickingStatistics =
+        Item(mnuHelp, "&Kicking Statistics", {}, this, &FrmMDI::mnuKickingStatistics_Click);
+    mnuReturnStatistics =
+        Item(mnuHelp, "Re&turn Statistics", {}, this, &FrmMDI::mnuReturnStatistics_Click);
+    mnuHelp->addSeparator();
+    mnu_techsupport = Item(mnuHelp, "&Corvane Technical Support Website", {}, this,
+                           &FrmMDI::mnu_techsupport_Click);
+    mnuHelp->addSeparator();
+    mnuAbout = Item(mnuHelp, "&About", {}, this, &FrmMDI::mnuAbout_Click);
+}
+
+void FrmMDI::BuildToolBox() {
+    ToolBox = new QToolBar(this);
+    ToolBox->setMovable(false);
+    ToolBox->setFloatable(false);
+    ToolBox->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, ToolBox);
+    // The Exit button stays centred: it sits between two stretching spacers.
+    auto* strip = new QWidget(ToolBox);
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(0, 2, 0, 2);
+    cmdExit = new QPushButton("Exit Tallyard", strip);
+    layout->addStretch(1);
+    layout->addWidget(cmdExit);
+    layout->addStretch(1);
+    strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ToolBox->addWidget(strip);
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+std::vector<QAction*> FrmMDI::CommandMenus() const {
+    return {mnuDataPath,    mnuBackUp,     mnuRestore,  mnuPassing,
+            mnuReceiving,   mnuRushing,    mnuDefense,  mnuKicking,
+            mnuReturns,     mnuStandings,  mnuRecord,   mnuGames,
+            mnuUpdateGames, mnuRoster,     mnuTeamName, mnuChangePlayerNumber,
+            mnuDeleteFiles, mnuNameYourOwn};
+}
+
+void FrmMDI::DisableCommandMenus() {
+    for (QAction* menu : CommandMenus())
+        menu->setEnabled(false);
+}
+
+void FrmMDI::MDIForm_Load() {
+    Shared& v = Vars();
+    v.FirstTeamSelect = true;
+    v.NoRecenter = true;
+    for (QAction* menu : {mnuPassing, mnuReceiving, mnuRushing, mnuDefense, mnuKicking, mnuReturns,
+                          mnuStandings, mnuRecord, mnuGames, mnuUpdateGames, mnuRoster, mnuTeamName,
+                          mnuChangePlayerNumber, mnuDeleteFiles}) {
+        menu->setEnabled(false);
+    }
+    SetBusyPointerState(true);
+    std::string dir = ToAnsi(QCoreApplication::applicationDirPath());
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    v.ProgramDir = dir;
+    InitProgram();
+    if (v.TeamsFileError != 'E')
+        setWindowTitle(FromAnsi(ProgramCaption()));
+    SetBusyPointerState(false);
+}
+
+void FrmMDI::UnloadOpenForms() {
+    for (int flag = 1; flag <= 16; ++flag) {
+        if (!Vars().FormLoaded[flag])
+            continue;
+        if (ChildForm* form = FindByFlag(flag))
+            form->Unload();
+    }
+}
+
+void FrmMDI::MDIForm_Resize() {
+    if (!Vars().NoRecenter && area_) {
+        if (QMdiSubWindow* active = area_->activeSubWindow()) {
+            if (active->widget())
+                CenterForm(*active->widget());
+        }
+    }
+}
+
+void FrmMDI::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+void FrmMDI::MDIForm_Unload() {
+    SaveSettingsAndExit();
+}
+
+void FrmMDI::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    MDIForm_Unload();
+}
+
+void FrmMDI::cmdExit_Click() {
+    SaveSettingsAndExit();
+}
+void FrmMDI::mnuExitProgram_Click() {
+    SaveSettingsAndExit();
+}
+
+void FrmMDI::mnuDataPath_Click() {}
+void FrmMDI::mnuBackUp_Click() {}
+void FrmMDI::mnuRestore_Click() {}
+void FrmMDI::mnuPassing_Click() {}
+void FrmMDI::mnuReceiving_Click() {}
+void FrmMDI::mnuRushing_Click() {}
+void FrmMDI::mnuDefense_Click() {}
+void FrmMDI::mnuKicking_Click() {}
+void FrmMDI::mnuReturns_Click() {}
+void FrmMDI::mnuGames_Click() {}
+void FrmMDI::mnuRecord_Click() {}
+void FrmMDI::mnuStandings_Click() {}
+void FrmMDI::mnuUpdateGames_Click() {}
+void FrmMDI::mnuRoster_Click() {}
+void FrmMDI::mnuTeamName_Click() {}
+void FrmMDI::mnuChangePlayerNumber_Click() {}
+void FrmMDI::mnuDeleteFiles_Click() {}
+void FrmMDI::mnuNameYourOwn_Click() {}
+void FrmMDI::mnuGettingStarted_Click() {}
+void FrmMDI::mnuPassingStatistics_Click() {}
+void FrmMDI::mnuReceivingStatistics_Click() {}
+void FrmMDI::mnuDefensiveStatistics_Click() {}
+void FrmMDI::mnuKickingStatistics_Click() {}
+void FrmMDI::mnuReturnStatistics_Click() {}
+void FrmMDI::mnu_techsupport_Click() {}
+void FrmMDI::mnuAbout_Click() {}

@@ -1,0 +1,107 @@
+#include "shell/Installation.h"
+
+#include <cstdlib>
+
+#include "store/CodePage.h"
+#include "store/DataFiles.h"
+#include "store/OsFiles.h"
+
+namespace {
+
+template <std::size_t K>
+void SetColumns(ColumnList& list, const std::int16_t (&codes)[K]) {
+    list.fill(0);
+    for (std::size_t i = 0; i < K; ++i)
+        list[i] = codes[i];
+}
+
+void SetUserCols(UserColNames& names, char letter) {
+    for (int i = 0; i < 6; ++i)
+        names[i] = std::string{letter, static_cast<char>('1' + i)};
+}
+
+}  // namespace
+
+SettingsRecord DefaultSettingsRecord(const std::string& dataFolder) {
+    SettingsRecord s;
+    s.SaveMark = 100;
+    const char* types[] = {"League",     "Non-League", "Playoff", "Scrimmage",
+                           "Tournament", "Bowl",       "Other"};
+    for (int i = 0; i < 7; ++i)
+        s.GameTypeNames[i] = types[i];
+    SetUserCols(s.PassUserCols, 'P');
+    SetUserCols(s.RecvUserCols, 'C');
+    SetUserCols(s.RushUserCols, 'R');
+    SetUserCols(s.DefUserCols, 'D');
+    SetUserCols(s.KickUserCols, 'K');
+    SetUserCols(s.RetUserCols, 'T');
+    // Passing: G Att Cm Pct Yds Avg TD Int Lg Sk Rtg; Receiving: G Rec Yds Avg TD Lg FD;
+    // Rushing: G Rsh Yds Avg TD Lg FD; the others as the older-settings conversion sets them.
+    SetColumns(s.PassColumns, {1, 2, 3, 15, 4, 16, 6, 5, 8, 7, 17});
+    SetColumns(s.RecvColumns, {1, 2, 3, 15, 4, 5, 8});
+    SetColumns(s.RushColumns, {1, 2, 3, 12, 5, 4, 6});
+    SetColumns(s.DefColumns, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    SetColumns(s.KickColumns, {1, 2, 4, 9, 10, 11, 17});
+    SetColumns(s.RetColumns, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    s.PassSortCol = 4;
+    s.PassSortDir = "D";
+    s.RecvSortCol = 3;
+    s.RecvSortDir = "D";
+    s.RushSortCol = 3;
+    s.RushSortDir = "D";
+    s.DefSortCol = 2;
+    s.DefSortDir = "D";
+    s.KickSortCol = 1;
+    s.KickSortDir = "D";
+    s.RetSortCol = 1;
+    s.RetSortDir = "D";
+    s.DataPath = dataFolder;
+    s.FormatPath = dataFolder;
+    s.TitleFontSize = 14;
+    s.TitleBold = -1;
+    s.ReportFontSize = 10;
+    s.ReportBold = 0;
+    s.LinesPerPage = 50;
+    return s;
+}
+
+std::string DefaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (xdg && xdg[0] == '/') {
+        base = Utf8ToAnsi(xdg);
+    } else {
+        const char* home = std::getenv("HOME");
+        base = home && home[0] == '/' ? Utf8ToAnsi(home) : "/tmp";
+        while (base.size() > 1 && base.back() == '/')
+            base.pop_back();
+        base += "/.local/share";
+    }
+    if (base.back() != '/')
+        base += '/';
+    return base + "tallyard/";
+}
+
+bool MakeFolderPath(const std::string& path) {
+    std::string sofar;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        sofar += path[i];
+        if ((path[i] == '/' || i + 1 == path.size()) && sofar != "/" && !OsIsFolder(sofar)) {
+            if (OsMakeFolder(sofar) != 0 && !OsIsFolder(sofar))
+                return false;
+        }
+    }
+    return OsIsFolder(path);
+}
+
+bool InstallDefaultSettingsIfMissing() {
+    const std::string folder = GetWindowsDir();
+    const std::string path = folder + "CRQZ.INI";
+    const std::int64_t length = OsFileLength(path);
+    if (length > 0)
+        return true;
+    const std::string dataFolder = DefaultDataFolder();
+    if (!MakeFolderPath(folder) || !MakeFolderPath(dataFolder))
+        return false;
+    return OsReplaceContent(path, ToBytes(DefaultSettingsRecord(dataFolder), kSettingsLen)) == 0;
+}

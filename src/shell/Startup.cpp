@@ -1,0 +1,188 @@
+#include "shell/Startup.h"
+
+#include "services/ProgramFolder.h"
+#include "shell/ColumnAbbrev.h"
+#include "shell/ProgramInfo.h"
+#include "store/DataFiles.h"
+#include "store/Host.h"
+#include "store/OsFiles.h"
+#include "store/Shared.h"
+#include "store/TextUtil.h"
+
+namespace {
+
+void LoadSettingsMirror() {
+    Shared& v = Vars();
+    SettingsRecord& s = v.SettingsBuf;
+    v.LinesPerPage = s.LinesPerPage;
+    v.TitleFontSize = s.TitleFontSize;
+    v.TitleBold = s.TitleBold;
+    v.ReportFontSize = s.ReportFontSize;
+    v.ReportBold = s.ReportBold;
+    for (int t = 1; t <= 7; ++t)
+        v.GameTypeNames[t] = s.GameTypeNames[t - 1].Str();
+    for (int c = 0; c < kCategoryCount; ++c) {
+        for (int i = 1; i <= 5; ++i)
+            v.UserCols[c][i] = s.UserCols(c)[i - 1].Str();
+        for (int i = 1; i <= 31; ++i)
+            v.CategoryColumns[c][i] = s.Columns(c)[i - 1];
+        v.CategorySort[c].Col = s.SortCol(c);
+        v.CategorySort[c].Dir = s.SortDir(c).Code();
+    }
+}
+
+void StoreSettingsMirror() {
+    Shared& v = Vars();
+    SettingsRecord& s = v.SettingsBuf;
+    s.Reserved1 = "";
+    s.Reserved3 = "";
+    s.Reserved4 = "";
+    for (int t = 1; t <= 7; ++t)
+        s.GameTypeNames[t - 1] = v.GameTypeNames[t];
+    for (int c = 0; c < kCategoryCount; ++c) {
+        for (int i = 1; i <= 5; ++i)
+            s.UserCols(c)[i - 1] = v.UserCols[c][i];
+        for (int i = 1; i <= 31; ++i)
+            s.Columns(c)[i - 1] = v.CategoryColumns[c][i];
+        s.SortCol(c) = v.CategorySort[c].Col;
+        s.SortDir(c) = std::string(1, v.CategorySort[c].Dir);
+    }
+    s.LinesPerPage = v.LinesPerPage;
+    s.SaveMark = 100;
+    s.TitleFontSize = v.TitleFontSize;
+    s.TitleBold = v.TitleBold;
+    s.ReportFontSize = v.ReportFontSize;
+    s.ReportBold = v.ReportBold;
+    s.DataPath = v.DataPath;
+    s.FormatPath = v.FormatPath;
+}
+
+// A teams file of the older 2500-byte layout holds 100 long names of 25 bytes.
+void ConvertOldTeamsFile() {
+    const Bytes old = ReadWholeDataFile(kTeamsFile);
+    Bytes converted;
+    for (int n = 0; n < kTeamCount; ++n) {
+        TeamRecord r;
+        GetText(old.data() + n * kOldTeamLen, 0, r.TeamName);
+        r.ShortName = TrimLeft(r.TeamName.Str());
+        const Bytes image = ToBytes(r, kTeamLen);
+        converted.insert(converted.end(), image.begin(), image.end());
+    }
+    ReplaceDataFile(kTeamsFile, converted);
+}
+
+void CreateNewTeamsFile() {
+    CloseDataFile(kTeamsFile);
+    DeleteDataFile(kTeamsFile);
+    OpenDataFile(kTeamsFile);
+    TeamRecord& r = Vars().TeamBuf;
+    for (int n = 1; n <= kTeamCount; ++n) {
+        const std::string name = "Team " + std::to_string(n);
+        r.TeamName = name;
+        r.ShortName = name;
+        r.Reserved = "";
+        GetPutTeam("P", n, r);
+    }
+}
+
+bool IsDataFileName(const std::string& name) {
+    return name.size() >= 6 && name.compare(0, 2, "QZ") == 0 &&
+           name.compare(name.size() - 4, 4, ".DAT") == 0;
+}
+
+}  // namespace
+
+std::string FolderFromSetting(const std::string& stored) {
+    std::string path = Trim(stored);
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path;
+}
+
+void InitProgram() {
+    Shared& v = Vars();
+    v.FormLoaded.fill(false);
+
+    OpenDataFile(kSettingsFile);
+    if (DataFileLength(kSettingsFile) != static_cast<std::int64_t>(kSettingsLen)) {
+        Ask("Reinstall Tallyard for Football", "CRQZ.INI File Corrupt or Not Found");
+        EndProgramNow(1);
+    }
+    GetPutSettings("G", v.SettingsBuf);
+
+    ReadINI();
+
+    v.DataPath = FolderFromSetting(v.SettingsBuf.DataPath.Str());
+    v.FormatPath = FolderFromSetting(v.SettingsBuf.FormatPath.Str());
+    LoadSettingsMirror();
+    CloseDataFile(kSettingsFile);
+
+    BuildColumnAbbrev();
+
+    // The teams file is opened directly: its failure only leads to the data directory window.
+    if (v.DataPath.front() != '/' || TryOpenDataFile(kTeamsFile) != 0) {
+        v.TeamsFileError = 'E';
+        return;
+    }
+    LoadTeamList();
+}
+
+void LoadTeamList() {
+    Shared& v = Vars();
+    for (int n = 1; n <= kTeamCount; ++n) {
+        v.TeamNames[n].clear();
+        v.TeamShortNames[n].clear();
+    }
+    CloseDataFile(kTeamsFile);
+    OpenDataFile(kTeamsFile);
+    if (DataFileLength(kTeamsFile) == static_cast<std::int64_t>(kOldTeamLen * kTeamCount)) {
+        ConvertOldTeamsFile();
+    }
+    if (DataFileLength(kTeamsFile) != static_cast<std::int64_t>(kTeamLen * kTeamCount)) {
+        CreateNewTeamsFile();
+    }
+    TeamRecord& r = v.TeamBuf;
+    for (int n = 1; n <= kTeamCount; ++n) {
+        GetPutTeam("G", n, r);
+        r.TeamName = TrimLeft(r.TeamName.Str());
+        v.TeamNames[n] = r.TeamName.Str();
+        v.TeamShortNames[n] = r.ShortName.Str();
+    }
+}
+
+std::string ProgramCaption() {
+    return std::string(kProductName) + " " + VersionText() +
+           " (Data Directory: " + Vars().DataPath + ")";
+}
+
+void DeleteEmptyDataFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    if (OsListFolder(folder, names) != 0)
+        return;
+    for (const std::string& name : names) {
+        if (!IsDataFileName(name))
+            continue;
+        const std::string path = folder + name;
+        int fd = -1;
+        std::int64_t length = 0;
+        if (OsOpen(path, fd) != 0)
+            return;
+        const int lengthError = OsLength(fd, path, length);
+        if (OsClose(fd, path) != 0 || lengthError != 0)
+            return;
+        if (length == 0 && OsDelete(path) != 0)
+            return;
+    }
+}
+
+void SaveSettingsAndExit() {
+    host().SetBusyPointer(true);
+    CloseDataFile(kAllFiles);
+    OpenDataFile(kSettingsFile);
+    StoreSettingsMirror();
+    GetPutSettings("P", Vars().SettingsBuf);
+    CloseDataFile(kSettingsFile);
+    DeleteEmptyDataFiles(Vars().DataPath);
+    host().SetBusyPointer(false);
+    EndProgramNow(0);
+}

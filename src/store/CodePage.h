@@ -1,0 +1,15 @@
+#pragma once
+// Text in data files and report files is kept in the Windows-1252 code page ("ANSI").
+// Every text the core holds is ANSI; the windows and the file system speak UTF-8.
+
+#include <string>
+#include <string_view>
+
+// UTF-8 to Windows-1252; a character the code page lacks becomes '?'.
+std::string Utf8ToAnsi(std::string_view utf8);
+
+// Windows-1252 to UTF-8.
+std::string AnsiToUtf8(std::string_view ansi);
+
+// True when every character of the UTF-8 text exists in Windows-1252.
+bool FitsAnsi(std::string_view utf8);

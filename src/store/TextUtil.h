@@ -1,0 +1,10 @@
+#pragma once
+// Small text operations on ANSI texts.
+
+#include <string>
+#include <string_view>
+
+// Leading and trailing blanks removed (only the blank character, as the program's texts use).
+std::string Trim(std::string_view s);
+std::string TrimLeft(std::string_view s);
+std::string TrimRight(std::string_view s);

@@ -1,0 +1,98 @@
+// The main window: start-up, menus and the ways out of the program.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "store/DataFiles.h"
+#include "store/Records.h"
+#include "store/Shared.h"
+#include "support_gui/WindowTest.h"
+
+namespace {
+
+class FrmMDITest : public WindowTest {};
+
+QStringList Captions(QMenu* menu) {
+    QStringList list;
+    for (QAction* a : menu->actions()) {
+        list << (a->isSeparator()
+                     ? "-"
+                     : a->text() +
+                           (a->shortcut().isEmpty() ? "" : "\t" + a->shortcut().toString()));
+    }
+    return list;
+}
+
+TEST_F(FrmMDITest, StartUpShowsTheCaptionAndDisablesTheTeamMenus) {
+    FrmMDI& mdi = StartProgram();
+    EXPECT_EQ(mdi.windowTitle().toStdString(),
+              "Tallyard for Football 2.1.7 (Data Directory: " + Vars().DataPath + ")");
+    EXPECT_TRUE(Vars().FirstTeamSelect);
+    EXPECT_TRUE(Vars().NoRecenter);
+    for (QAction* off :
+         {mdi.mnuPassing, mdi.mnuReceiving, mdi.mnuRushing, mdi.mnuDefense, mdi.mnuKicking,
+          mdi.mnuReturns, mdi.mnuStandings, mdi.mnuRecord, mdi.mnuGames, mdi.mnuUpdateGames,
+          mdi.mnuRoster, mdi.mnuTeamName, mdi.mnuChangePlayerNumber, mdi.mnuDeleteFiles}) {
+        EXPECT_FALSE(off->isEnabled()) << off->text().toStdString();
+    }
+    for (QAction* on : {mdi.mnuDataPath, mdi.mnuBackUp, mdi.mnuRestore, mdi.mnuExitProgram,
+                        mdi.mnuNameYourOwn, mdi.mnuAbout, mdi.mnuGettingStarted}) {
+        EXPECT_TRUE(on->isEnabled()) << on->text().toStdString();
+    }
+    EXPECT_EQ(mdi.cmdExit->text(), "Exit Tallyard");
+    EXPECT_FALSE(host_.Busy);
+}
+
+TEST_F(FrmMDITest, MenuCaptionsAccessKeysAndShortcuts) {
+    FrmMDI& mdi = StartProgram();
+    EXPECT_EQ(Captions(mdi.mnuFile), (QStringList{"&Data Directory", "-", "&Back Up Files",
+                                                  "&Restore Files", "-", "E&xit Program\tCtrl+X"}));
+    EXPECT_EQ(Captions(mdi.mnuReport),
+              (QStringList{"&Passing\tCtrl+P", "&Receiving\tCtrl+C", "Ru&shing\tCtrl+R",
+                           "&Defense\tCtrl+D", "&Kicking\tCtrl+K", "Re&turns\tCtrl+T", "-",
+                           "&Game Scores\tCtrl+G", "R&ecord\tCtrl+E", "-", "&Standings\tCtrl+S"}));
+    EXPECT_EQ(Captions(mdi.mnuUpdate), (QStringList{"&Games\tCtrl+U", "&Roster", "&Team Name", "-",
+                                                    "&Change Player Number", "&Delete Files"}));
+    EXPECT_EQ(Captions(mdi.mnuOptions), (QStringList{"&Name Your Own"}));
+    EXPECT_EQ(Captions(mdi.mnuHelp),
+              (QStringList{"&Overview", "-", "&Passing Statistics", "Re&ceiving Statistics",
+                           "&Defensive Statistics", "&Kicking Statistics", "Re&turn Statistics",
+                           "-", "&Corvane Technical Support Website", "-", "&About"}));
+    EXPECT_EQ(mdi.menuBar()->actions().size(), 5);
+}
+
+TEST_F(FrmMDITest, EveryWayOutSavesTheSettingsAndSweepsEmptyFiles) {
+    const std::string settings = GetWindowsDir() + "CRQZ.INI";
+    for (int way = 0; way < 3; ++way) {
+        FrmMDI& mdi = StartProgram();
+        WriteFileBytes(Vars().DataPath + "QZPN1.DAT", {});
+        Vars().GameTypeNames[1] = "Way " + std::to_string(way);
+        try {
+            if (way == 0)
+                mdi.mnuExitProgram->trigger();
+            if (way == 1)
+                mdi.cmdExit->click();
+            if (way == 2)
+                mdi.close();
+            ADD_FAILURE() << "way " << way << " did not end the program";
+        } catch (const ProgramEnded& end) {
+            EXPECT_EQ(end.Status, 0);
+        }
+        const Bytes saved = ReadFileBytes(settings);
+        ASSERT_EQ(saved.size(), kSettingsLen);
+        SettingsRecord s;
+        Decode(saved.data(), s);
+        EXPECT_EQ(s.SaveMark, 100);
+        EXPECT_EQ(s.GameTypeNames[0], "Way " + std::to_string(way));
+        EXPECT_FALSE(PathExists(Vars().DataPath + "QZPN1.DAT"));
+        mdi_.reset();
+        CloseAllFilesQuietly();
+        ResetVars();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// Start-up from the settings file, the team list, the installation's default settings and the
+// exit with its empty-file sweep.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "shell/Installation.h"
+#include "shell/Startup.h"
+#include "store/DataFiles.h"
+#include "store/OsFiles.h"
+#include "store/Shared.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+class StartupTest : public StoreTest {
+  protected:
+    std::string SettingsFile() const { return SettingsFolder() + "CRQZ.INI"; }
+
+    void WriteSettings(SettingsRecord s) {
+        WriteFileBytes(SettingsFile(), ToBytes(s, kSettingsLen));
+    }
+
+    SettingsRecord ValidSettings() { return DefaultSettingsRecord(DataFolder()); }
+
+    Bytes TeamsFile() const { return ReadFileBytes(DataFolder() + "QZTEAMS.DAT"); }
+};
+
+Bytes NewTeamsFile() {
+    Bytes all;
+    for (int n = 1; n <= 100; ++n) {
+        TeamRecord r;
+        r.TeamName = "Team " + std::to_string(n);
+        r.ShortName = "Team " + std::to_string(n);
+        const Bytes b = ToBytes(r, kTeamLen);
+        all.insert(all.end(), b.begin(), b.end());
+    }
+    return all;
+}
+
+TEST_F(StartupTest, SettingsOfTheWrongLengthStopTheStartUpAndStayAsTheyWere) {
+    for (std::size_t length : {0u, 668u, 1017u, 1019u}) {
+        WriteFileBytes(SettingsFile(), Filled(length, 'x'));
+        host_.Messages.clear();
+        try {
+            InitProgram();
+            ADD_FAILURE() << "start-up went on with " << length << " bytes";
+        } catch (const ProgramEnded& end) {
+            EXPECT_EQ(end.Status, 1);
+        }
+        ASSERT_EQ(MessageLines(host_),
+                  std::vector<std::string>{
+                      "CRQZ.INI File Corrupt or Not Found: Reinstall Tallyard for Football"});
+        EXPECT_EQ(ReadFileBytes(SettingsFile()), Filled(length, 'x'));
+        CloseAllFilesQuietly();
+    }
+}
+
+TEST_F(StartupTest, NewDataFolderGetsOneHundredTeams) {
+    WriteSettings(ValidSettings());
+    InitProgram();
+    EXPECT_EQ(Vars().TeamsFileError, ' ');
+    EXPECT_EQ(Vars().DataPath, DataFolder());
+    EXPECT_EQ(TeamsFile(), NewTeamsFile());
+    EXPECT_EQ(Vars().TeamNames[1], "Team 1" + std::string(19, ' '));
+    EXPECT_EQ(Vars().TeamShortNames[100], "Team 100  ");
+    EXPECT_TRUE(IsDataFileOpen(kTeamsFile));
+    EXPECT_FALSE(IsDataFileOpen(kSettingsFile));
+    EXPECT_EQ(ProgramCaption(),
+              "Tallyard for Football 2.1.7 (Data Directory: " + DataFolder() + ")");
+}
+
+TEST_F(StartupTest, SettingsMirrorAndColumnNames) {
+    SettingsRecord s = ValidSettings();
+    s.GameTypeNames[2] = "Bowl Games";
+    const char* names[] = {"Aa", "Bb", "Cc", "Dd", "Ee", "Ff"};
+    for (int i = 0; i < 6; ++i)
+        s.PassUserCols[i] = names[i];
+    s.KickColumns[0] = 11;
+    s.RetSortCol = 9;
+    s.RetSortDir = "A";
+    s.LinesPerPage = 61;
+    WriteSettings(s);
+    InitProgram();
+    const Shared& v = Vars();
+    EXPECT_EQ(v.GameTypeNames[3], "Bowl Games");
+    EXPECT_EQ(v.UserCols[0][5], "Ee ");
+    EXPECT_EQ(v.CategoryColumns[4][1], 11);
+    EXPECT_EQ(v.CategorySort[5].Col, 9);
+    EXPECT_EQ(v.CategorySort[5].Dir, 'A');
+    EXPECT_EQ(v.LinesPerPage, 61);
+    EXPECT_EQ(v.ColumnAbbrev[0][19], "Aa ");
+    EXPECT_EQ(v.ColumnAbbrev[0][23], "Ee ");
+    EXPECT_EQ(v.ColumnAbbrev[0][24], "   ");
+    EXPECT_EQ(v.ColumnAbbrev[4][2], "XPt");
+    EXPECT_EQ(v.ColumnAbbrev[4][3], "XB ");
+    EXPECT_EQ(v.ColumnAbbrev[3][13], "D1 ");
+    EXPECT_EQ(v.ColumnAbbrev[3][18], "   ");
+    EXPECT_EQ(v.ColumnAbbrev[5][20], "T5 ");
+}
+
+TEST_F(StartupTest, StoredFoldersGetOneTrailingSeparator) {
+    EXPECT_EQ(FolderFromSetting(std::string(145, ' ')), "/");
+    EXPECT_EQ(FolderFromSetting("  /home/coach/stats   "), "/home/coach/stats/");
+    EXPECT_EQ(FolderFromSetting("/home/coach/stats/"), "/home/coach/stats/");
+}
+
+TEST_F(StartupTest, AMissingOrRelativeDataFolderLeadsToTheDataDirectoryWindow) {
+    for (const std::string& path : {DataFolder() + "missing/", std::string("relative/stats")}) {
+        SettingsRecord s = ValidSettings();
+        s.DataPath = path;
+        WriteSettings(s);
+        ResetVars();
+        InitProgram();
+        EXPECT_EQ(Vars().TeamsFileError, 'E') << path;
+        EXPECT_TRUE(host_.Messages.empty());
+        EXPECT_EQ(Vars().TeamNames[1], "");
+        CloseAllFilesQuietly();
+    }
+}
+
+TEST_F(StartupTest, TeamsFileOfTheWrongLengthIsRenewed) {
+    WriteSettings(ValidSettings());
+    WriteFileBytes(DataFolder() + "QZTEAMS.DAT", Filled(99 * kTeamLen, 'z'));
+    InitProgram();
+    EXPECT_EQ(TeamsFile(), NewTeamsFile());
+
+    Bytes kept = NewTeamsFile();
+    Patch(kept, 0, std::string("   Lions"));
+    WriteFileBytes(DataFolder() + "QZTEAMS.DAT", kept);
+    LoadTeamList();
+    EXPECT_EQ(TeamsFile(), kept);
+    EXPECT_EQ(Vars().TeamNames[1], "Lions" + std::string(20, ' '));
+}
+
+TEST_F(StartupTest, OlderTeamsFileIsConverted) {
+    WriteSettings(ValidSettings());
+    Bytes old = Filled(2500, ' ');
+    Patch(old, 0, std::string("  Eagles"));
+    Patch(old, 25 * 99, std::string("A very long team name 25!"));
+    WriteFileBytes(DataFolder() + "QZTEAMS.DAT", old);
+    InitProgram();
+    const Bytes now = TeamsFile();
+    ASSERT_EQ(now.size(), 4000u);
+    Bytes first = Filled(kTeamLen, ' ');
+    Patch(first, 0, std::string("  Eagles"));
+    Patch(first, 25, std::string("Eagles"));
+    EXPECT_EQ(Bytes(now.begin(), now.begin() + 40), first);
+    Bytes last = Filled(kTeamLen, ' ');
+    Patch(last, 0, std::string("A very long team name 25!"));
+    Patch(last, 25, std::string("A very lon"));
+    EXPECT_EQ(Bytes(now.begin() + 3960, now.end()), last);
+    EXPECT_EQ(Vars().TeamNames[1], "Eagles" + std::string(19, ' '));
+}
+
+TEST_F(StartupTest, ExitWritesTheSettingsAndSweepsEmptyDataFiles) {
+    SettingsRecord s = ValidSettings();
+    s.SaveMark = 7;
+    s.Reserved1 = "reserve1";
+    s.Reserved2 = 0x0BAD;
+    s.Reserved5 = "keep me";
+    s.Reserved3 = "gone";
+    s.Reserved4 = "gone too";
+    s.PassUserCols[5] = "six";
+    WriteSettings(s);
+    InitProgram();
+    Vars().GameTypeNames[7] = "Finals";
+    Vars().UserCols[2][1] = "Zz";
+    Vars().CategoryColumns[1][31] = 22;
+    Vars().TitleFontSize = 18;
+
+    const std::string d = DataFolder();
+    WriteFileBytes(d + "QZPN5.DAT", {});
+    WriteFileBytes(d + "QZGS5.DAT", {});
+    WriteFileBytes(d + "QZPS5.DAT", Filled(40000, 1));  // larger than 32767 bytes: stays
+    WriteFileBytes(d + "qzps6.dat", {});                // not the pattern: stays
+    WriteFileBytes(d + "notes.DAT", {});
+    WriteFileBytes(d + "QZ.DAT", {});
+
+    try {
+        SaveSettingsAndExit();
+        ADD_FAILURE() << "the exit returned";
+    } catch (const ProgramEnded& end) {
+        EXPECT_EQ(end.Status, 0);
+    }
+    EXPECT_FALSE(PathExists(d + "QZPN5.DAT"));
+    EXPECT_FALSE(PathExists(d + "QZGS5.DAT"));
+    EXPECT_FALSE(PathExists(d + "QZ.DAT"));
+    EXPECT_TRUE(PathExists(d + "QZPS5.DAT"));
+    EXPECT_TRUE(PathExists(d + "qzps6.dat"));
+    EXPECT_TRUE(PathExists(d + "notes.DAT"));
+    EXPECT_TRUE(PathExists(d + "QZTEAMS.DAT"));
+
+    const Bytes saved = ReadFileBytes(SettingsFile());
+    ASSERT_EQ(saved.size(), 1018u);
+    SettingsRecord expected = s;
+    expected.SaveMark = 100;
+    expected.Reserved1 = "";
+    expected.Reserved3 = "";
+    expected.Reserved4 = "";
+    expected.GameTypeNames[6] = "Finals";
+    expected.RushUserCols[0] = "Zz";
+    expected.RecvColumns[30] = 22;
+    expected.TitleFontSize = 18;
+    EXPECT_EQ(saved, ToBytes(expected, kSettingsLen));
+    EXPECT_FALSE(host_.Busy);
+}
+
+TEST_F(StartupTest, SweepStopsAtAFileItCannotOpen) {
+    const std::string d = DataFolder();
+    for (const char* name : {"QZA1.DAT", "QZA2.DAT", "QZA3.DAT"})
+        WriteFileBytes(d + name, {});
+    std::vector<std::string> order;
+    OsListFolder(d, order);
+    const std::string blocked = d + order[1];
+    SetFileFaultHook([blocked](FileStep step, const std::string& path) {
+        return step == FileStep::Open && path == blocked ? EACCES : 0;
+    });
+    DeleteEmptyDataFiles(d);
+    EXPECT_FALSE(PathExists(d + order[0]));
+    EXPECT_TRUE(PathExists(d + order[1]));
+    EXPECT_TRUE(PathExists(d + order[2]));
+}
+
+TEST_F(StartupTest, InstallationWritesDefaultSettingsOnlyWhenMissingOrEmpty) {
+    ::unsetenv("XDG_DATA_HOME");
+    const std::string home = std::getenv("HOME");
+    ASSERT_TRUE(InstallDefaultSettingsIfMissing());
+    const Bytes written = ReadFileBytes(SettingsFile());
+    ASSERT_EQ(written.size(), 1018u);
+    SettingsRecord s;
+    Decode(written.data(), s);
+    EXPECT_EQ(s.DataPath, home + ".local/share/tallyard/");
+    EXPECT_TRUE(OsIsFolder(home + ".local/share/tallyard/"));
+
+    WriteFileBytes(SettingsFile(), {});
+    ASSERT_TRUE(InstallDefaultSettingsIfMissing());
+    EXPECT_EQ(ReadFileBytes(SettingsFile()).size(), 1018u);
+
+    WriteFileBytes(SettingsFile(), Filled(500, 'q'));
+    InstallDefaultSettingsIfMissing();
+    EXPECT_EQ(ReadFileBytes(SettingsFile()), Filled(500, 'q'));
+}
+
+TEST_F(StartupTest, DefaultSettingsStartTheProgram) {
+    ASSERT_TRUE(InstallDefaultSettingsIfMissing());
+    InitProgram();
+    EXPECT_EQ(Vars().TeamsFileError, ' ');
+    EXPECT_EQ(Vars().TeamNames[100], "Team 100" + std::string(17, ' '));
+    EXPECT_EQ(Vars().GameTypeNames[1], "League    ");
+}
+
+}  // namespace

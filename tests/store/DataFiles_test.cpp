@@ -1,0 +1,254 @@
+// The numbered data files: names, opening rules, record reads and writes, and the file errors.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "store/DataFiles.h"
+#include "store/OsFiles.h"
+#include "store/Shared.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+class DataFilesTest : public StoreTest {};
+
+TEST_F(DataFilesTest, NamesAndRecordLengthsByFileNumber) {
+    Vars().TeamFileNo = "7";
+    Vars().FormatPath = "/formats/";
+    const std::string d = DataFolder();
+    struct Row {
+        int Which;
+        std::string Name;
+        std::size_t Length;
+    };
+    const Row rows[] = {
+        {kSettingsFile, SettingsFolder() + "CRQZ.INI", 1018},
+        {kTeamsFile, d + "QZTEAMS.DAT", 40},
+        {kRosterFile, d + "QZPN7.DAT", 201},
+        {kGamesFile, d + "QZGS7.DAT", 200},
+        {kResultsFile, d + "QZPS7.DAT", 110},
+        {kFormatsFile, "/formats/QZRPTFMT.DAT", 167},
+        {kImportGamesFile, d + "QZGS7.DAT", 200},
+        {kPlayerInfoFile, d + "QZPI7.DAT", 500},
+        {7, "", 0},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(DataFileName(r.Which), r.Name) << r.Which;
+        EXPECT_EQ(DataFileRecordLength(r.Which), r.Length) << r.Which;
+    }
+}
+
+TEST_F(DataFilesTest, OpeningCreatesAnEmptyFileAndCloseIsQuietWhenNothingIsOpen) {
+    Vars().TeamFileNo = "3";
+    CloseDataFile(kAllFiles);
+    CloseDataFile(kRosterFile);
+    OpenDataFile(kGamesFile);
+    EXPECT_TRUE(IsDataFileOpen(kGamesFile));
+    EXPECT_EQ(DataFileLength(kGamesFile), 0);
+    EXPECT_TRUE(PathExists(DataFolder() + "QZGS3.DAT"));
+    OpenDataFile(7);  // no such number: nothing opens
+    CloseDataFile(kAllFiles);
+    EXPECT_FALSE(IsDataFileOpen(kGamesFile));
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+TEST_F(DataFilesTest, OpeningAnOpenNumberOrDeletingAnOpenFileIsAnError) {
+    Vars().TeamFileNo = "1";
+    OpenDataFile(kResultsFile);
+    EXPECT_THROW(OpenDataFile(kResultsFile), ProgramEnded);
+    ASSERT_EQ(MessageLines(host_).size(), 1u);
+    EXPECT_EQ(MessageLines(host_)[0], "Error: Unrecoverable Error - File already open");
+
+    OpenDataFile(kRosterFile);
+    EXPECT_THROW(DeleteDataFile(kRosterFile), ProgramEnded);
+    EXPECT_TRUE(PathExists(DataFolder() + "QZPN1.DAT"));
+}
+
+TEST_F(DataFilesTest, GameReadsSetTheTotalsAndOnlyCapitalGReads) {
+    Vars().TeamFileNo = "1";
+    OpenDataFile(kGamesFile);
+    GameRecord g;
+    g.GameNo = 1;
+    g.Status = "A";
+    g.OppScores = {0, 3, 7, 0, 6};
+    g.TeamScores = {0, 14, 0, 0, 0};
+    GetPutGame("P", 1, g);
+    EXPECT_EQ(Vars().OppTotal, 0);  // a write leaves the totals alone
+
+    GameRecord read;
+    GetPutGame("G", 1, read);
+    EXPECT_EQ(read, g);
+    EXPECT_EQ(Vars().OppTotal, 16);
+    EXPECT_EQ(Vars().TeamTotal, 14);
+
+    read.GameNo = 2;
+    GetPutGame("g", 2, read);  // lower case writes
+    EXPECT_EQ(DataFileRecordCount(kGamesFile), 2);
+}
+
+TEST_F(DataFilesTest, TotalsOfLargeScoresDoNotWrap) {
+    Vars().TeamFileNo = "1";
+    OpenDataFile(kGamesFile);
+    GameRecord g;
+    g.TeamScores = {30000, 30000, 0, 0, 0};
+    GetPutGame("P", 1, g);
+    GetPutGame("G", 1, g);
+    EXPECT_EQ(Vars().TeamTotal, 60000);
+}
+
+TEST_F(DataFilesTest, ReadPastTheEndGivesAnEmptyRecord) {
+    Vars().TeamFileNo = "1";
+    OpenDataFile(kRosterFile);
+    RosterRecord r;
+    r.PlayerNo = 5;
+    r.PlayerName = "Somebody";
+    GetPutRoster("G", 1, r);
+    EXPECT_EQ(r.PlayerNo, 0);
+    EXPECT_EQ(r.PlayerName, "");
+    EXPECT_EQ(r.PlayerName.Str(), std::string(17, ' '));
+}
+
+TEST_F(DataFilesTest, OldRosterLayoutIsConvertedOnOpen) {
+    // Older roster: 16-byte entries of a player number and a 14-character name.
+    auto entry = [](int number, const std::string& name) {
+        Bytes e = Filled(kOldRosterLen, ' ');
+        Patch(e, 0, {static_cast<std::uint8_t>(number), 0});
+        Patch(e, 2, name);
+        return e;
+    };
+    WriteFileBytes(DataFolder() + "QZPN4.DAT",
+                   Concat({entry(12, "Adams"), entry(0, "Nobody"), entry(3, "Baker"),
+                           entry(120, "Out of range"), entry(12, "Twice")}));
+    Vars().TeamFileNo = "4";
+    OpenDataFile(kRosterFile);
+    ASSERT_EQ(DataFileLength(kRosterFile), 2 * 201);
+    RosterRecord r;
+    GetPutRoster("G", 1, r);
+    EXPECT_EQ(r.PlayerNo, 3);
+    EXPECT_EQ(r.PlayerName, "Baker");
+    EXPECT_EQ(r.Reserved.Str(), std::string(182, ' '));
+    GetPutRoster("G", 2, r);
+    EXPECT_EQ(r.PlayerNo, 12);
+    EXPECT_EQ(r.PlayerName, "Adams");
+}
+
+TEST_F(DataFilesTest, OldSettingsLayoutIsConvertedOnOpen) {
+    SettingsRecord s;
+    s.SaveMark = 9;
+    s.GameTypeNames[0] = "League";
+    s.DataPath = DataFolder();
+    const Bytes full = ToBytes(s, kSettingsLen);
+    WriteFileBytes(SettingsFolder() + "CRQZ.INI", Bytes(full.begin(), full.begin() + 669));
+    OpenDataFile(kSettingsFile);
+    EXPECT_EQ(DataFileLength(kSettingsFile), 1018);
+    EXPECT_FALSE(IsDataFileOpen(kOldSettingsFile));
+    GetPutSettings("G", Vars().SettingsBuf);
+    EXPECT_EQ(Vars().SettingsBuf.GameTypeNames[0], "League");
+    EXPECT_EQ(Vars().SettingsBuf.DefUserCols[0], "D1");
+    EXPECT_EQ(Vars().SettingsBuf.KickColumns[6], 17);
+}
+
+// A fault injected into one step of one file, a given number of times.
+struct Fault {
+    FileStep Step;
+    int Errno;
+    int Times;
+};
+
+void Inject(Fault fault) {
+    auto left = std::make_shared<int>(fault.Times);
+    SetFileFaultHook([fault, left](FileStep step, const std::string&) {
+        if (step != fault.Step || *left == 0)
+            return 0;
+        --*left;
+        return fault.Errno;
+    });
+}
+
+TEST_F(DataFilesTest, RetryRepeatsTheFailedWriteOnce) {
+    Vars().TeamFileNo = "1";
+    OpenDataFile(kRosterFile);
+    RosterRecord r;
+    r.PlayerNo = 8;
+    r.PlayerName = "Carter";
+    Inject({FileStep::Write, EIO, 1});
+    host_.Will(Answer::Retry);
+    GetPutRoster("P", 1, r);
+    ASSERT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(host_.Messages[0].Title, "Error");
+    EXPECT_EQ(host_.Messages[0].Text, "Disk not ready");
+    EXPECT_EQ(host_.Messages[0].Buttons, MsgButtons::RetryCancel);
+    EXPECT_EQ(ReadFileBytes(DataFolder() + "QZPN1.DAT"), ToBytes(r, kRosterLen));
+}
+
+TEST_F(DataFilesTest, FileErrorMessagesAndOutcomes) {
+    struct Row {
+        int Errno;
+        Answer Choice;
+        std::string Title;
+        std::string Text;
+        MsgButtons Buttons;
+    };
+    const Row rows[] = {
+        {ETIMEDOUT, Answer::Cancel, "Error", "Device timeout", MsgButtons::RetryCancel},
+        {EIO, Answer::Cancel, "Error", "Disk not ready", MsgButtons::RetryCancel},
+        {EACCES, Answer::OK, "Disk Error", "Disk write-protected", MsgButtons::OK},
+        {EROFS, Answer::OK, "Disk Error", "Disk write-protected", MsgButtons::OK},
+        {ENOSPC, Answer::OK, "Error", "Unrecoverable Error - Disk full", MsgButtons::OK},
+        {ENOTDIR, Answer::OK, "Error", "Unrecoverable Error - Path not found", MsgButtons::OK},
+    };
+    const std::string settings = SettingsFolder() + "CRQZ.INI";
+    WriteFileBytes(settings, Filled(kSettingsLen, 'S'));
+    Vars().TeamFileNo = "1";
+    for (const Row& row : rows) {
+        host_.Messages.clear();
+        OpenDataFile(kGamesFile);
+        Inject({FileStep::Write, row.Errno, 1});
+        host_.Will(row.Choice);
+        GameRecord g;
+        try {
+            GetPutGame("P", 1, g);
+            ADD_FAILURE() << "the program went on after errno " << row.Errno;
+        } catch (const ProgramEnded& end) {
+            EXPECT_EQ(end.Status, 1);
+        }
+        ASSERT_EQ(host_.Messages.size(), 1u);
+        EXPECT_EQ(host_.Messages[0].Title, row.Title);
+        EXPECT_EQ(host_.Messages[0].Text, row.Text);
+        EXPECT_EQ(host_.Messages[0].Buttons, row.Buttons);
+        EXPECT_FALSE(IsDataFileOpen(kGamesFile));  // the end closes every file
+        SetFileFaultHook(nullptr);
+    }
+    EXPECT_EQ(ReadFileBytes(settings), Filled(kSettingsLen, 'S'));
+}
+
+TEST_F(DataFilesTest, AFailedReplaceLeavesTheOldContent) {
+    Vars().TeamFileNo = "2";
+    OpenDataFile(kGamesFile);
+    GameRecord g;
+    g.GameNo = 1;
+    GetPutGame("P", 1, g);
+    const Bytes before = ReadFileBytes(DataFolder() + "QZGS2.DAT");
+    Inject({FileStep::Replace, ENOSPC, 1});
+    EXPECT_THROW(ReplaceDataFile(kGamesFile, Filled(400, 0)), ProgramEnded);
+    EXPECT_EQ(ReadFileBytes(DataFolder() + "QZGS2.DAT"), before);
+
+    OpenDataFile(kGamesFile);
+    ReplaceDataFile(kGamesFile, Filled(400, 1));
+    EXPECT_EQ(DataFileRecordCount(kGamesFile), 2);
+    GetPutGame("G", 2, g);
+    EXPECT_EQ(g.GameNo, 0x0101);
+}
+
+TEST_F(DataFilesTest, SettingsFolderFollowsXdgConfigHome) {
+    ::setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+    EXPECT_EQ(GetWindowsDir(), "/somewhere/config/tallyard/");
+    ::setenv("XDG_CONFIG_HOME", "/somewhere/config/", 1);
+    EXPECT_EQ(GetWindowsDir(), "/somewhere/config/tallyard/");
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::setenv("HOME", "/home/coach", 1);
+    EXPECT_EQ(GetWindowsDir(), "/home/coach/.config/tallyard/");
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "support_gui/WindowTest.h"
+
+#include <QApplication>
+
+#include "platform/Forms.h"
+#include "platform/QtHost.h"
+#include "shell/Installation.h"
+
+void WindowTest::SetUp() {
+    StoreTest::SetUp();
+    ASSERT_TRUE(InstallDefaultSettingsIfMissing());
+}
+
+void WindowTest::TearDown() {
+    while (!LoadedForms().empty()) {
+        ChildForm* form = LoadedForms().begin()->second;
+        LoadedForms().erase(LoadedForms().begin());
+        delete form;
+    }
+    mdi_.reset();
+    Settle();
+    SetBusyPointerState(false);
+    EXPECT_EQ(PendingModalScripts(), 0) << "a scripted modal window never opened";
+    while (PendingModalScripts() > 0)
+        RunModal(*std::make_unique<QDialog>());
+    StoreTest::TearDown();
+}
+
+FrmMDI& WindowTest::StartProgram() {
+    mdi_ = std::make_unique<FrmMDI>();
+    mdi_->show();
+    mdi_->MDIForm_Load();
+    Settle();
+    return *mdi_;
+}
+
+void WindowTest::Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
