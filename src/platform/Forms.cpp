@@ -46,8 +46,7 @@ std::map<std::type_index, ChildForm*>& LoadedForms() {
 
 ChildForm* FindByFlag(int flag) {
     for (auto& [type, form] : LoadedForms()) {
-        if (form->Flag() == flag)
-            return form;
+        if (form->Flag() == flag) return form;
     }
     return nullptr;
 }
@@ -64,44 +63,40 @@ ChildForm::~ChildForm() {
 }
 
 void ChildForm::RunLoad() {
-    if (flag_)
-        Vars().FormLoaded[flag_] = true;
-    Form_Load();
-}
-
-void ChildForm::Show() {
-    if (unloading_)
-        return;
-    QMdiArea* area = ChildArea();
-    if (!frame_ && area) {
+    // The frame exists (hidden) before Form_Load runs, so that Load can place the window.
+    if (QMdiArea* area = ChildArea()) {
         frame_ = area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint |
                                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         frame_->setAttribute(Qt::WA_DeleteOnClose, false);
         frame_->installEventFilter(this);
+        frame_->hide();
         frame_->adjustSize();
     }
+    if (flag_) Vars().FormLoaded[flag_] = true;
+    Form_Load();
+}
+
+void ChildForm::Show() {
+    if (unloading_) return;
     if (frame_) {
         frame_->show();
-        area->setActiveSubWindow(frame_);
+        frame_->raise();
+        ChildArea()->setActiveSubWindow(frame_);
     } else {
         show();
     }
 }
 
 bool ChildForm::Unload() {
-    if (unloading_)
-        return true;
+    if (unloading_) return true;
     bool cancel = false;
     Form_Unload(cancel);
-    if (cancel)
-        return false;
+    if (cancel) return false;
     unloading_ = true;
-    if (flag_)
-        Vars().FormLoaded[flag_] = false;
+    if (flag_) Vars().FormLoaded[flag_] = false;
     auto& forms = LoadedForms();
     auto it = forms.find(std::type_index(typeid(*this)));
-    if (it != forms.end() && it->second == this)
-        forms.erase(it);
+    if (it != forms.end() && it->second == this) forms.erase(it);
     if (frame_) {
         frame_->hide();
         frame_->deleteLater();
@@ -130,14 +125,12 @@ void ChildForm::PressDefault() {
             return;
         }
     }
-    if (defaultButton_ && defaultButton_->isEnabled())
-        defaultButton_->click();
+    if (defaultButton_ && defaultButton_->isEnabled()) defaultButton_->click();
 }
 
 void ChildForm::CloseBox() {
     if (cancelButton_) {
-        if (cancelButton_->isEnabled())
-            cancelButton_->click();
+        if (cancelButton_->isEnabled()) cancelButton_->click();
         return;
     }
     Unload();
@@ -157,14 +150,12 @@ void CenterForm(QWidget& form) {
         qobject_cast<QMdiSubWindow*>(form.parentWidget()) ? form.parentWidget() : &form;
     QMdiArea* area = ChildArea();
     QWidget* main = area ? area->window() : nullptr;
-    if (!main)
-        return;
+    if (!main) return;
     const QSize outer = main->frameGeometry().size();
     const QSize size = frame->frameGeometry().size();
     const int left = (outer.width() - size.width()) / 2;
     int top = (outer.height() - size.height()) / 2 - TwipsToPixels(800, *main);
-    if (top < 0)
-        top = 0;
+    if (top < 0) top = 0;
     if (frame->isWindow()) {
         frame->move(main->frameGeometry().topLeft() + QPoint(left, top));
     } else {
@@ -193,8 +184,7 @@ void ModalForm::SetDefaultButton(QPushButton* button) {
 
 void ModalForm::reject() {
     if (cancelButton_) {
-        if (cancelButton_->isEnabled())
-            cancelButton_->click();
+        if (cancelButton_->isEnabled()) cancelButton_->click();
         return;
     }
     QDialog::reject();
@@ -224,13 +214,10 @@ int RunModal(QDialog& dialog) {
         dialog.setResult(QDialog::Rejected);
         dialog.show();
         script(dialog);
-        if (dialog.isVisible())
-            dialog.reject();
-        if (dialog.isVisible())
-            dialog.done(QDialog::Rejected);
+        if (dialog.isVisible()) dialog.reject();
+        if (dialog.isVisible()) dialog.done(QDialog::Rejected);
         return dialog.result();
     }
-    if (modalFallback)
-        return modalFallback(dialog);
+    if (modalFallback) return modalFallback(dialog);
     return dialog.exec();
 }

@@ -71,8 +71,7 @@ T* Find() {
 // The loaded instance of T, loading it (running its Form_Load) when there is none.
 template <class T>
 T& Load() {
-    if (T* f = Find<T>())
-        return *f;
+    if (T* f = Find<T>()) return *f;
     auto* f = new T();
     LoadedForms()[std::type_index(typeid(T))] = f;
     f->RunLoad();

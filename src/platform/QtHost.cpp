@@ -68,19 +68,15 @@ Answer QtHost::Ask(const Message& m) {
     box.setDefaultButton(choices[std::min(def, choices.size() - 1)].Button);
     // A message is answered with the arrow pointer, whatever the program was doing.
     const bool wasBusy = busyShown;
-    if (wasBusy)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int chosen = box.exec();
-    if (wasBusy)
-        QApplication::restoreOverrideCursor();
+    if (wasBusy) QApplication::restoreOverrideCursor();
     for (const auto& c : choices) {
-        if (chosen == c.Button)
-            return c.Result;
+        if (chosen == c.Button) return c.Result;
     }
     // Closed with Esc or the close box: the box's cancel button.
     for (const auto& c : choices) {
-        if (c.Result == Answer::Cancel || c.Result == Answer::No)
-            return c.Result;
+        if (c.Result == Answer::Cancel || c.Result == Answer::No) return c.Result;
     }
     return choices.front().Result;
 }
@@ -99,8 +95,7 @@ void QtHost::EndProgram(int status) {
 }
 
 void SetBusyPointerState(bool busy) {
-    if (busy == busyShown)
-        return;
+    if (busy == busyShown) return;
     busyShown = busy;
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

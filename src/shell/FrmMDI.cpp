@@ -13,6 +13,8 @@
 #include "platform/Forms.h"
 #include "platform/QtHost.h"
 #include "shell/Startup.h"
+#include "shell/TeamSelection.h"
+#include "shell/frmSelectTeam.h"
 #include "store/Shared.h"
 
 namespace {
@@ -22,8 +24,7 @@ FrmMDI* instance = nullptr;
 QAction* Item(QMenu* menu, const char* caption, QKeySequence shortcut, FrmMDI* owner,
               void (FrmMDI::*handler)()) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     QObject::connect(action, &QAction::triggered, owner, [owner, handler] { (owner->*handler)(); });
     return action;
 }
@@ -43,8 +44,7 @@ FrmMDI::FrmMDI() {
 }
 
 FrmMDI::~FrmMDI() {
-    if (instance == this)
-        instance = nullptr;
+    if (instance == this) instance = nullptr;
     SetChildArea(nullptr);
 }
 
@@ -160,29 +160,46 @@ void FrmMDI::MDIForm_Load() {
     }
     SetBusyPointerState(true);
     std::string dir = ToAnsi(QCoreApplication::applicationDirPath());
-    if (dir.empty() || dir.back() != '/')
-        dir += '/';
+    if (dir.empty() || dir.back() != '/') dir += '/';
     v.ProgramDir = dir;
     InitProgram();
-    if (v.TeamsFileError != 'E')
-        setWindowTitle(FromAnsi(ProgramCaption()));
+    if (v.TeamsFileError != 'E') setWindowTitle(FromAnsi(ProgramCaption()));
     SetBusyPointerState(false);
+    if (v.TeamsFileError != 'E') {
+        Load<frmSelectTeam>().Show();
+        CenterForm(Load<frmSelectTeam>());
+    } else {
+        // Until a valid data directory is chosen, only Exit Program and Help work.
+        DisableCommandMenus();
+    }
 }
 
 void FrmMDI::UnloadOpenForms() {
-    for (int flag = 1; flag <= 16; ++flag) {
-        if (!Vars().FormLoaded[flag])
-            continue;
-        if (ChildForm* form = FindByFlag(flag))
-            form->Unload();
+    // A window's unload may show the team selection again (a report window returns to it).
+    // The command then closes that one too, and the menus stay as the command left them.
+    std::vector<bool> enabled;
+    for (QAction* menu : CommandMenus())
+        enabled.push_back(menu->isEnabled());
+    for (int pass = 0; pass < 3; ++pass) {
+        bool unloaded = false;
+        for (int flag = 1; flag <= 16; ++flag) {
+            if (!Vars().FormLoaded[flag]) continue;
+            ChildForm* form = FindByFlag(flag);
+            if (form && !form->Unload()) continue;
+            if (!form) Vars().FormLoaded[flag] = false;
+            unloaded = true;
+        }
+        if (!unloaded) break;
     }
+    const auto menus = CommandMenus();
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        menus[i]->setEnabled(enabled[i]);
 }
 
 void FrmMDI::MDIForm_Resize() {
     if (!Vars().NoRecenter && area_) {
         if (QMdiSubWindow* active = area_->activeSubWindow()) {
-            if (active->widget())
-                CenterForm(*active->widget());
+            if (active->widget()) CenterForm(*active->widget());
         }
     }
 }
@@ -192,40 +209,126 @@ void FrmMDI::resizeEvent(QResizeEvent* event) {
     MDIForm_Resize();
 }
 
+bool FrmMDI::ExitAllowed() const {
+    // While a game or its player results are open, the program is not left without them.
+    return cmdExit->isEnabled();
+}
+
 void FrmMDI::MDIForm_Unload() {
     SaveSettingsAndExit();
 }
 
 void FrmMDI::closeEvent(QCloseEvent* event) {
     event->ignore();
-    MDIForm_Unload();
+    if (ExitAllowed()) MDIForm_Unload();
 }
 
 void FrmMDI::cmdExit_Click() {
     SaveSettingsAndExit();
 }
+
 void FrmMDI::mnuExitProgram_Click() {
-    SaveSettingsAndExit();
+    if (ExitAllowed()) SaveSettingsAndExit();
 }
 
-void FrmMDI::mnuDataPath_Click() {}
-void FrmMDI::mnuBackUp_Click() {}
-void FrmMDI::mnuRestore_Click() {}
-void FrmMDI::mnuPassing_Click() {}
-void FrmMDI::mnuReceiving_Click() {}
-void FrmMDI::mnuRushing_Click() {}
-void FrmMDI::mnuDefense_Click() {}
-void FrmMDI::mnuKicking_Click() {}
-void FrmMDI::mnuReturns_Click() {}
-void FrmMDI::mnuGames_Click() {}
-void FrmMDI::mnuRecord_Click() {}
-void FrmMDI::mnuStandings_Click() {}
-void FrmMDI::mnuUpdateGames_Click() {}
-void FrmMDI::mnuRoster_Click() {}
-void FrmMDI::mnuTeamName_Click() {}
-void FrmMDI::mnuChangePlayerNumber_Click() {}
-void FrmMDI::mnuDeleteFiles_Click() {}
-void FrmMDI::mnuNameYourOwn_Click() {}
+void OpenSelectedTeam() {
+    TakeTeamSelection(Load<frmSelectTeam>().SelectedItems());
+}
+
+void FrmMDI::StartReport(char category) {
+    OpenSelectedTeam();
+    ResetReportOptions();
+    Vars().ReportCategory = category;
+    UnloadOpenForms();
+    // The report windows are not part of the program yet: back to the team selection.
+    Load<frmSelectTeam>().Show();
+}
+
+void FrmMDI::mnuDataPath_Click() {
+    OpenSelectedTeam();
+    DisableCommandMenus();
+    UnloadOpenForms();
+}
+
+void FrmMDI::mnuBackUp_Click() {
+    OpenSelectedTeam();
+    DisableCommandMenus();
+    UnloadOpenForms();
+    Vars().BackupMode = 'Y';
+}
+
+void FrmMDI::mnuRestore_Click() {
+    OpenSelectedTeam();
+    DisableCommandMenus();
+    UnloadOpenForms();
+    Vars().BackupMode = 'N';
+}
+
+void FrmMDI::mnuPassing_Click() {
+    StartReport('P');
+}
+void FrmMDI::mnuReceiving_Click() {
+    StartReport('C');
+}
+void FrmMDI::mnuRushing_Click() {
+    StartReport('R');
+}
+void FrmMDI::mnuDefense_Click() {
+    StartReport('D');
+}
+void FrmMDI::mnuKicking_Click() {
+    StartReport('K');
+}
+void FrmMDI::mnuReturns_Click() {
+    StartReport('T');
+}
+void FrmMDI::mnuGames_Click() {
+    StartReport('G');
+}
+void FrmMDI::mnuRecord_Click() {
+    StartReport('E');
+}
+void FrmMDI::mnuStandings_Click() {
+    StartReport('S');
+}
+
+void FrmMDI::mnuUpdateGames_Click() {
+    OpenSelectedTeam();
+    Vars().MenuGameNo = 0;
+    UnloadOpenForms();
+    DisableCommandMenus();
+}
+
+void FrmMDI::mnuRoster_Click() {
+    OpenSelectedTeam();
+    Vars().CurrentPlayer = 1;
+    UnloadOpenForms();
+}
+
+void FrmMDI::mnuTeamName_Click() {
+    OpenSelectedTeam();
+    UnloadOpenForms();
+    DisableCommandMenus();
+}
+
+void FrmMDI::mnuChangePlayerNumber_Click() {
+    OpenSelectedTeam();
+    UnloadOpenForms();
+    DisableCommandMenus();
+}
+
+void FrmMDI::mnuDeleteFiles_Click() {
+    OpenSelectedTeam();
+    UnloadOpenForms();
+    DisableCommandMenus();
+}
+
+void FrmMDI::mnuNameYourOwn_Click() {
+    OpenSelectedTeam();
+    DisableCommandMenus();
+    UnloadOpenForms();
+}
+
 void FrmMDI::mnuGettingStarted_Click() {}
 void FrmMDI::mnuPassingStatistics_Click() {}
 void FrmMDI::mnuReceivingStatistics_Click() {}

@@ -11,6 +11,10 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 
+// Copies the team selection into the team-selection variables and opens the first team's files
+// (loading the team selection window when it is not loaded).
+void OpenSelectedTeam();
+
 class FrmMDI : public QMainWindow {
     Q_OBJECT
   public:
@@ -99,6 +103,8 @@ class FrmMDI : public QMainWindow {
 
   private:
     void BuildMenus();
+    bool ExitAllowed() const;
+    void StartReport(char category);
     void BuildToolBox();
     void MDIForm_Resize();
     void MDIForm_Unload();

@@ -77,8 +77,7 @@ std::string DefaultDataFolder() {
             base.pop_back();
         base += "/.local/share";
     }
-    if (base.back() != '/')
-        base += '/';
+    if (base.back() != '/') base += '/';
     return base + "tallyard/";
 }
 
@@ -87,8 +86,7 @@ bool MakeFolderPath(const std::string& path) {
     for (std::size_t i = 0; i < path.size(); ++i) {
         sofar += path[i];
         if ((path[i] == '/' || i + 1 == path.size()) && sofar != "/" && !OsIsFolder(sofar)) {
-            if (OsMakeFolder(sofar) != 0 && !OsIsFolder(sofar))
-                return false;
+            if (OsMakeFolder(sofar) != 0 && !OsIsFolder(sofar)) return false;
         }
     }
     return OsIsFolder(path);
@@ -98,10 +96,8 @@ bool InstallDefaultSettingsIfMissing() {
     const std::string folder = GetWindowsDir();
     const std::string path = folder + "CRQZ.INI";
     const std::int64_t length = OsFileLength(path);
-    if (length > 0)
-        return true;
+    if (length > 0) return true;
     const std::string dataFolder = DefaultDataFolder();
-    if (!MakeFolderPath(folder) || !MakeFolderPath(dataFolder))
-        return false;
+    if (!MakeFolderPath(folder) || !MakeFolderPath(dataFolder)) return false;
     return OsReplaceContent(path, ToBytes(DefaultSettingsRecord(dataFolder), kSettingsLen)) == 0;
 }

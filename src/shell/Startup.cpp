@@ -94,8 +94,7 @@ bool IsDataFileName(const std::string& name) {
 
 std::string FolderFromSetting(const std::string& stored) {
     std::string path = Trim(stored);
-    if (path.empty() || path.back() != '/')
-        path += '/';
+    if (path.empty() || path.back() != '/') path += '/';
     return path;
 }
 
@@ -157,21 +156,16 @@ std::string ProgramCaption() {
 
 void DeleteEmptyDataFiles(const std::string& folder) {
     std::vector<std::string> names;
-    if (OsListFolder(folder, names) != 0)
-        return;
+    if (OsListFolder(folder, names) != 0) return;
     for (const std::string& name : names) {
-        if (!IsDataFileName(name))
-            continue;
+        if (!IsDataFileName(name)) continue;
         const std::string path = folder + name;
         int fd = -1;
         std::int64_t length = 0;
-        if (OsOpen(path, fd) != 0)
-            return;
+        if (OsOpen(path, fd) != 0) return;
         const int lengthError = OsLength(fd, path, length);
-        if (OsClose(fd, path) != 0 || lengthError != 0)
-            return;
-        if (length == 0 && OsDelete(path) != 0)
-            return;
+        if (OsClose(fd, path) != 0 || lengthError != 0) return;
+        if (length == 0 && OsDelete(path) != 0) return;
     }
 }
 

@@ -13,18 +13,15 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t ByteToCodePoint(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F)
-        return kHigh[b - 0x80];
+    if (b >= 0x80 && b <= 0x9F) return kHigh[b - 0x80];
     return b;
 }
 
 // Returns -1 when the code point has no Windows-1252 byte.
 int CodePointToByte(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<int>(c);
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
     for (std::size_t i = 0; i < kHigh.size(); ++i) {
-        if (kHigh[i] == c)
-            return static_cast<int>(0x80 + i);
+        if (kHigh[i] == c) return static_cast<int>(0x80 + i);
     }
     return -1;
 }
@@ -106,8 +103,7 @@ std::string AnsiToUtf8(std::string_view ansi) {
 
 bool FitsAnsi(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        if (CodePointToByte(NextCodePoint(utf8, i)) < 0)
-            return false;
+        if (CodePointToByte(NextCodePoint(utf8, i)) < 0) return false;
     }
     return true;
 }

@@ -27,18 +27,15 @@ template <class Step>
 void Retrying(Step step) {
     for (;;) {
         const int err = step();
-        if (err == 0)
-            return;
+        if (err == 0) return;
         HandleFileError(err);
     }
 }
 
 int OpenUnder(int fileNo, const std::string& path, std::size_t recordLength) {
-    if (Table().count(fileNo))
-        return kErrFileAlreadyOpen;
+    if (Table().count(fileNo)) return kErrFileAlreadyOpen;
     int fd = -1;
-    if (int err = OsOpen(path, fd))
-        return err;
+    if (int err = OsOpen(path, fd)) return err;
     Table()[fileNo] = OpenFile{fd, path, recordLength};
     return 0;
 }
@@ -49,10 +46,8 @@ void OpenRetrying(int fileNo, const std::string& path, std::size_t recordLength)
 
 int CloseNumber(int fileNo) {
     auto it = Table().find(fileNo);
-    if (it == Table().end())
-        return 0;
-    if (int err = OsClose(it->second.Fd, it->second.Path))
-        return err;
+    if (it == Table().end()) return 0;
+    if (int err = OsClose(it->second.Fd, it->second.Path)) return err;
     Table().erase(it);
     return 0;
 }
@@ -67,10 +62,8 @@ template <class R>
 void ReadRecord(int fileNo, int recordNo, R& record) {
     Retrying([&]() -> int {
         const OpenFile* f = Find(fileNo);
-        if (!f)
-            return kErrBadFileName;
-        if (recordNo < 1)
-            return kErrBadRecordNumber;
+        if (!f) return kErrBadFileName;
+        if (recordNo < 1) return kErrBadRecordNumber;
         Bytes image(f->RecordLength, 0);
         std::size_t got = 0;
         const auto offset = static_cast<std::int64_t>(recordNo - 1) * f->RecordLength;
@@ -90,10 +83,8 @@ template <class R>
 void WriteRecord(int fileNo, int recordNo, const R& record) {
     Retrying([&]() -> int {
         const OpenFile* f = Find(fileNo);
-        if (!f)
-            return kErrBadFileName;
-        if (recordNo < 1)
-            return kErrBadRecordNumber;
+        if (!f) return kErrBadFileName;
+        if (recordNo < 1) return kErrBadRecordNumber;
         Bytes image(f->RecordLength, 0);
         Encode(record, image.data());
         const auto offset = static_cast<std::int64_t>(recordNo - 1) * f->RecordLength;
@@ -137,8 +128,7 @@ void ConvertOldRosterFile() {
     for (std::size_t i = 0; i < entries; ++i) {
         const std::uint8_t* p = old.data() + i * kOldRosterLen;
         const int number = GetI16(p, 0);
-        if (number < 1 || number > kMaxPlayerNo || names.count(number))
-            continue;
+        if (number < 1 || number > kMaxPlayerNo || names.count(number)) continue;
         FixedText<14> name;
         GetText(p, 2, name);
         names[number] = name;
@@ -156,11 +146,9 @@ void ConvertOldRosterFile() {
 
 std::string EnvFolder(const char* name) {
     const char* v = std::getenv(name);
-    if (!v || v[0] != '/')
-        return {};
+    if (!v || v[0] != '/') return {};
     std::string s = Utf8ToAnsi(v);
-    if (s.back() != '/')
-        s += '/';
+    if (s.back() != '/') s += '/';
     return s;
 }
 
@@ -222,22 +210,19 @@ std::size_t DataFileRecordLength(int which) {
 
 int TryOpenDataFile(int which) {
     const std::size_t length = DataFileRecordLength(which);
-    if (length == 0)
-        return 0;
+    if (length == 0) return 0;
     return OpenUnder(which, DataFileName(which), length);
 }
 
 void OpenDataFile(int which) {
     const std::size_t length = DataFileRecordLength(which);
-    if (length == 0)
-        return;
+    if (length == 0) return;
     OpenRetrying(which, DataFileName(which), length);
     if (which == kSettingsFile && DataFileLength(kSettingsFile) == kOldSettingsLen) {
         ConvertOldSettingsFile();
     } else if (which == kRosterFile) {
         const std::int64_t bytes = DataFileLength(kRosterFile);
-        if (bytes % kRosterLen != 0)
-            ConvertOldRosterFile();
+        if (bytes % kRosterLen != 0) ConvertOldRosterFile();
     }
 }
 
@@ -259,13 +244,11 @@ void CloseAllFilesQuietly() {
 }
 
 void DeleteDataFile(int which) {
-    if (DataFileRecordLength(which) == 0)
-        return;
+    if (DataFileRecordLength(which) == 0) return;
     const std::string path = DataFileName(which);
     Retrying([&]() -> int {
         for (const auto& [number, f] : Table()) {
-            if (f.Path == path)
-                return kErrFileAlreadyOpen;
+            if (f.Path == path) return kErrFileAlreadyOpen;
         }
         return OsDelete(path);
     });
@@ -283,8 +266,7 @@ std::int64_t DataFileLength(int fileNo) {
     std::int64_t length = 0;
     Retrying([&]() -> int {
         const OpenFile* f = Find(fileNo);
-        if (!f)
-            return kErrBadFileName;
+        if (!f) return kErrBadFileName;
         return OsLength(f->Fd, f->Path, length);
     });
     return length;
@@ -293,8 +275,7 @@ std::int64_t DataFileLength(int fileNo) {
 int DataFileRecordCount(int fileNo) {
     const OpenFile* f = Find(fileNo);
     const std::int64_t length = DataFileLength(fileNo);
-    if (!f || f->RecordLength == 0)
-        return 0;
+    if (!f || f->RecordLength == 0) return 0;
     return static_cast<int>(length / static_cast<std::int64_t>(f->RecordLength));
 }
 
@@ -302,11 +283,9 @@ Bytes ReadWholeDataFile(int fileNo) {
     Bytes content;
     Retrying([&]() -> int {
         const OpenFile* f = Find(fileNo);
-        if (!f)
-            return kErrBadFileName;
+        if (!f) return kErrBadFileName;
         std::int64_t length = 0;
-        if (int err = OsLength(f->Fd, f->Path, length))
-            return err;
+        if (int err = OsLength(f->Fd, f->Path, length)) return err;
         content.assign(static_cast<std::size_t>(length), 0);
         std::size_t got = 0;
         if (int err = OsReadAt(f->Fd, f->Path, 0, content.data(), content.size(), got)) {
@@ -343,8 +322,7 @@ void GetPutRoster(std::string_view mode, int recordNo, RosterRecord& record) {
 }
 void GetPutGame(std::string_view mode, int recordNo, GameRecord& record) {
     GetPut(mode, kGamesFile, recordNo, record);
-    if (mode == "G")
-        SetGameTotals(record);
+    if (mode == "G") SetGameTotals(record);
 }
 void GetPutResult(std::string_view mode, int recordNo, PlayerResultRecord& record) {
     GetPut(mode, kResultsFile, recordNo, record);
@@ -375,8 +353,7 @@ void HandleFileError(int errNum) {
     switch (errNum) {
         case kErrDeviceTimeout:
         case kErrDiskNotReady:
-            if (Ask(description, "Error", MsgButtons::RetryCancel) == Answer::Retry)
-                return;
+            if (Ask(description, "Error", MsgButtons::RetryCancel) == Answer::Retry) return;
             break;
         case kErrPermissionDenied:
             Ask("Disk write-protected", "Disk Error");

@@ -107,15 +107,12 @@ std::string FileErrorDescription(int code) {
 }
 
 int OsOpen(const std::string& path, int& fd) {
-    if (int e = Injected(FileStep::Open, path))
-        return Fail(e);
-    if (path.empty())
-        return kErrBadFileName;
+    if (int e = Injected(FileStep::Open, path)) return Fail(e);
+    if (path.empty()) return kErrBadFileName;
     fd = ::open(Sys(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         // A missing folder on the way is a path error, not a missing file.
-        if (errno == ENOENT)
-            return kErrPathNotFound;
+        if (errno == ENOENT) return kErrPathNotFound;
         return Fail(errno);
     }
     struct stat st {};
@@ -127,35 +124,29 @@ int OsOpen(const std::string& path, int& fd) {
 }
 
 int OsClose(int fd, const std::string& path) {
-    if (int e = Injected(FileStep::Close, path))
-        return Fail(e);
+    if (int e = Injected(FileStep::Close, path)) return Fail(e);
     return ::close(fd) == 0 ? 0 : Fail(errno);
 }
 
 int OsLength(int fd, const std::string& path, std::int64_t& length) {
-    if (int e = Injected(FileStep::Length, path))
-        return Fail(e);
+    if (int e = Injected(FileStep::Length, path)) return Fail(e);
     struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return Fail(errno);
+    if (::fstat(fd, &st) != 0) return Fail(errno);
     length = st.st_size;
     return 0;
 }
 
 int OsReadAt(int fd, const std::string& path, std::int64_t offset, std::uint8_t* buf, std::size_t n,
              std::size_t& got) {
-    if (int e = Injected(FileStep::Read, path))
-        return Fail(e);
+    if (int e = Injected(FileStep::Read, path)) return Fail(e);
     got = 0;
     while (got < n) {
         const ssize_t r = ::pread(fd, buf + got, n - got, offset + static_cast<off_t>(got));
         if (r < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return Fail(errno);
         }
-        if (r == 0)
-            break;
+        if (r == 0) break;
         got += static_cast<std::size_t>(r);
     }
     return 0;
@@ -163,14 +154,12 @@ int OsReadAt(int fd, const std::string& path, std::int64_t offset, std::uint8_t*
 
 int OsWriteAt(int fd, const std::string& path, std::int64_t offset, const std::uint8_t* buf,
               std::size_t n) {
-    if (int e = Injected(FileStep::Write, path))
-        return Fail(e);
+    if (int e = Injected(FileStep::Write, path)) return Fail(e);
     std::size_t done = 0;
     while (done < n) {
         const ssize_t w = ::pwrite(fd, buf + done, n - done, offset + static_cast<off_t>(done));
         if (w < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return Fail(errno);
         }
         done += static_cast<std::size_t>(w);
@@ -179,8 +168,7 @@ int OsWriteAt(int fd, const std::string& path, std::int64_t offset, const std::u
 }
 
 int OsDelete(const std::string& path) {
-    if (int e = Injected(FileStep::Delete, path))
-        return Fail(e);
+    if (int e = Injected(FileStep::Delete, path)) return Fail(e);
     return ::unlink(Sys(path).c_str()) == 0 ? 0 : Fail(errno);
 }
 
@@ -189,14 +177,12 @@ namespace {
 int WriteWholeFile(const std::string& sysPath, const std::uint8_t* data, std::size_t n,
                    bool syncToDisk) {
     const int fd = ::open(sysPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) return errno;
     std::size_t done = 0;
     while (done < n) {
         const ssize_t w = ::write(fd, data + done, n - done);
         if (w < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             const int e = errno;
             ::close(fd);
             return e;
@@ -213,21 +199,18 @@ int WriteWholeFile(const std::string& sysPath, const std::uint8_t* data, std::si
 
 int ReadWholeFile(const std::string& sysPath, Bytes& out) {
     const int fd = ::open(sysPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) return errno;
     out.clear();
     std::uint8_t buf[65536];
     for (;;) {
         const ssize_t r = ::read(fd, buf, sizeof buf);
         if (r < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             const int e = errno;
             ::close(fd);
             return e;
         }
-        if (r == 0)
-            break;
+        if (r == 0) break;
         out.insert(out.end(), buf, buf + r);
     }
     ::close(fd);
@@ -237,11 +220,9 @@ int ReadWholeFile(const std::string& sysPath, Bytes& out) {
 }  // namespace
 
 int OsCopy(const std::string& source, const std::string& target) {
-    if (int e = Injected(FileStep::Copy, source))
-        return Fail(e);
+    if (int e = Injected(FileStep::Copy, source)) return Fail(e);
     Bytes content;
-    if (int e = ReadWholeFile(Sys(source), content))
-        return Fail(e);
+    if (int e = ReadWholeFile(Sys(source), content)) return Fail(e);
     // Copy through a file beside the target, so the target is replaced whole or not at all.
     const std::string sysTarget = Sys(target);
     const std::string temp = sysTarget + ".tmp-copy";
@@ -258,8 +239,7 @@ int OsCopy(const std::string& source, const std::string& target) {
 }
 
 int OsReplaceContent(const std::string& path, const Bytes& content) {
-    if (int e = Injected(FileStep::Replace, path))
-        return Fail(e);
+    if (int e = Injected(FileStep::Replace, path)) return Fail(e);
     const std::string sysPath = Sys(path);
     const std::string temp = sysPath + ".tmp-new";
     if (int e = WriteWholeFile(temp, content.data(), content.size(), true)) {
@@ -275,16 +255,13 @@ int OsReplaceContent(const std::string& path, const Bytes& content) {
 }
 
 int OsListFolder(const std::string& folder, std::vector<std::string>& names) {
-    if (int e = Injected(FileStep::List, folder))
-        return Fail(e);
+    if (int e = Injected(FileStep::List, folder)) return Fail(e);
     names.clear();
     DIR* dir = ::opendir(Sys(folder).c_str());
-    if (!dir)
-        return errno == ENOENT ? kErrPathNotFound : Fail(errno);
+    if (!dir) return errno == ENOENT ? kErrPathNotFound : Fail(errno);
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
+        if (name == "." || name == "..") continue;
         names.push_back(Utf8ToAnsi(name));
     }
     ::closedir(dir);
@@ -292,8 +269,7 @@ int OsListFolder(const std::string& folder, std::vector<std::string>& names) {
 }
 
 int OsMakeFolder(const std::string& path) {
-    if (int e = Injected(FileStep::MakeDir, path))
-        return Fail(e);
+    if (int e = Injected(FileStep::MakeDir, path)) return Fail(e);
     return ::mkdir(Sys(path).c_str(), 0755) == 0 ? 0 : Fail(errno);
 }
 
@@ -309,7 +285,6 @@ bool OsIsFolder(const std::string& path) {
 
 std::int64_t OsFileLength(const std::string& path) {
     struct stat st {};
-    if (::stat(Sys(path).c_str(), &st) != 0)
-        return -1;
+    if (::stat(Sys(path).c_str(), &st) != 0) return -1;
     return st.st_size;
 }

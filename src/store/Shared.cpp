@@ -16,8 +16,7 @@ void ResetVars() {
 
 int CategoryIndex(char letter) {
     for (int i = 0; i < kCategoryCount; ++i) {
-        if (kCategoryLetters[i] == letter)
-            return i;
+        if (kCategoryLetters[i] == letter) return i;
     }
     return -1;
 }

@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "shell/Installation.h"
+#include "shell/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Records.h"
 #include "store/Shared.h"
@@ -27,24 +29,28 @@ QStringList Captions(QMenu* menu) {
     return list;
 }
 
-TEST_F(FrmMDITest, StartUpShowsTheCaptionAndDisablesTheTeamMenus) {
+TEST_F(FrmMDITest, StartUpShowsTheCaptionAndTheTeamSelection) {
     FrmMDI& mdi = StartProgram();
     EXPECT_EQ(mdi.windowTitle().toStdString(),
               "Tallyard for Football 2.1.7 (Data Directory: " + Vars().DataPath + ")");
-    EXPECT_TRUE(Vars().FirstTeamSelect);
     EXPECT_TRUE(Vars().NoRecenter);
-    for (QAction* off :
-         {mdi.mnuPassing, mdi.mnuReceiving, mdi.mnuRushing, mdi.mnuDefense, mdi.mnuKicking,
-          mdi.mnuReturns, mdi.mnuStandings, mdi.mnuRecord, mdi.mnuGames, mdi.mnuUpdateGames,
-          mdi.mnuRoster, mdi.mnuTeamName, mdi.mnuChangePlayerNumber, mdi.mnuDeleteFiles}) {
-        EXPECT_FALSE(off->isEnabled()) << off->text().toStdString();
-    }
-    for (QAction* on : {mdi.mnuDataPath, mdi.mnuBackUp, mdi.mnuRestore, mdi.mnuExitProgram,
-                        mdi.mnuNameYourOwn, mdi.mnuAbout, mdi.mnuGettingStarted}) {
-        EXPECT_TRUE(on->isEnabled()) << on->text().toStdString();
-    }
+    EXPECT_NE(Find<frmSelectTeam>(), nullptr);
     EXPECT_EQ(mdi.cmdExit->text(), "Exit Tallyard");
     EXPECT_FALSE(host_.Busy);
+}
+
+TEST_F(FrmMDITest, BadDataDirectoryLeavesOnlyExitAndHelp) {
+    SettingsRecord s = DefaultSettingsRecord(DataFolder() + "gone/");
+    WriteFileBytes(GetWindowsDir() + "CRQZ.INI", ToBytes(s, kSettingsLen));
+    FrmMDI& mdi = StartProgram();
+    EXPECT_EQ(Vars().TeamsFileError, 'E');
+    EXPECT_EQ(mdi.windowTitle(), "Tallyard for Football v2.1");
+    EXPECT_EQ(Find<frmSelectTeam>(), nullptr);
+    for (QAction* menu : mdi.CommandMenus())
+        EXPECT_FALSE(menu->isEnabled());
+    for (QAction* on : {mdi.mnuExitProgram, mdi.mnuAbout, mdi.mnuGettingStarted}) {
+        EXPECT_TRUE(on->isEnabled());
+    }
 }
 
 TEST_F(FrmMDITest, MenuCaptionsAccessKeysAndShortcuts) {
@@ -72,12 +78,9 @@ TEST_F(FrmMDITest, EveryWayOutSavesTheSettingsAndSweepsEmptyFiles) {
         WriteFileBytes(Vars().DataPath + "QZPN1.DAT", {});
         Vars().GameTypeNames[1] = "Way " + std::to_string(way);
         try {
-            if (way == 0)
-                mdi.mnuExitProgram->trigger();
-            if (way == 1)
-                mdi.cmdExit->click();
-            if (way == 2)
-                mdi.close();
+            if (way == 0) mdi.mnuExitProgram->trigger();
+            if (way == 1) mdi.cmdExit->click();
+            if (way == 2) mdi.close();
             ADD_FAILURE() << "way " << way << " did not end the program";
         } catch (const ProgramEnded& end) {
             EXPECT_EQ(end.Status, 0);
@@ -93,6 +96,16 @@ TEST_F(FrmMDITest, EveryWayOutSavesTheSettingsAndSweepsEmptyFiles) {
         CloseAllFilesQuietly();
         ResetVars();
     }
+}
+
+TEST_F(FrmMDITest, ExitIsRefusedWhileTheExitButtonIsDisabled) {
+    FrmMDI& mdi = StartProgram();
+    mdi.cmdExit->setEnabled(false);  // as while a game is being entered
+    mdi.mnuExitProgram->trigger();
+    mdi.close();
+    EXPECT_TRUE(mdi.isVisible());
+    EXPECT_EQ(ReadFileBytes(GetWindowsDir() + "CRQZ.INI"),
+              ToBytes(DefaultSettingsRecord(DefaultDataFolder()), kSettingsLen));
 }
 
 }  // namespace

@@ -159,8 +159,7 @@ struct Fault {
 void Inject(Fault fault) {
     auto left = std::make_shared<int>(fault.Times);
     SetFileFaultHook([fault, left](FileStep step, const std::string&) {
-        if (step != fault.Step || *left == 0)
-            return 0;
+        if (step != fault.Step || *left == 0) return 0;
         --*left;
         return fault.Errno;
     });

@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 TempFolder::TempFolder() {
     std::string pattern = (fs::temp_directory_path() / "tallyard-test-XXXXXX").string();
     char* made = ::mkdtemp(pattern.data());
-    if (!made)
-        throw std::runtime_error("mkdtemp failed");
+    if (!made) throw std::runtime_error("mkdtemp failed");
     path_ = std::string(made) + "/";
 }
 

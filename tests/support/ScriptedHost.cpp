@@ -9,8 +9,7 @@ Answer ScriptedHost::Ask(const Message& message) {
         answers_.pop_front();
         return a;
     }
-    if (message.Buttons == MsgButtons::OK)
-        return Answer::OK;
+    if (message.Buttons == MsgButtons::OK) return Answer::OK;
     ADD_FAILURE() << "Unexpected question: " << message.Title << ": " << message.Text;
     switch (message.Buttons) {
         case MsgButtons::OKCancel:
@@ -23,8 +22,7 @@ Answer ScriptedHost::Ask(const Message& message) {
 }
 
 void ScriptedHost::SetBusyPointer(bool busy) {
-    if (busy != Busy)
-        ++BusyChanges;
+    if (busy != Busy) ++BusyChanges;
     Busy = busy;
 }
 

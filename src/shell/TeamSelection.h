@@ -1,0 +1,20 @@
+#pragma once
+// The team selection behind every command: which teams are chosen, the first team's files, and
+// the report options each report starts from.
+
+#include <array>
+#include <vector>
+
+// Copies the selection of the team list (item i is team i + 1) into the team-selection
+// variables and closes the team files; when a team is selected, opens the first one: its roster
+// names, its roster, games and results files.
+void TakeTeamSelection(const std::vector<bool>& itemSelected);
+
+// Sets the report options to their defaults.
+void ResetReportOptions();
+
+// Which of the 18 command menus are enabled for a number of selected teams, in the order
+// Data Directory, Back Up Files, Restore Files, Passing, Receiving, Rushing, Defense, Kicking,
+// Returns, Standings, Record, Game Scores, Games, Roster, Team Name, Change Player Number,
+// Delete Files, Name Your Own.
+std::array<bool, 18> CommandMenuStates(int teamCount);
