@@ -61,12 +61,7 @@ void LoadEntryFromRecord(CategoryEntry& entry, const KickReturnRecord& record) {
 PlayerResultRecord BuildPlayerResult(const CategoryEntry& entry, char category,
                                      const ResultHeader& header) {
     PlayerResultRecord r;  // every value 0, Reserved2 blank
-    r.GameNo = header.GameNo;
-    r.PlayerNo = header.PlayerNo;
-    r.Category = header.Category;
-    r.Status = header.Status;
-    r.GameType = header.GameType;
-    r.SpecialSelect = header.SpecialSelect;
+    SetHeader(r, header);
     if (const CategoryBoxes* boxes = BoxesOf(category)) {
         for (int k = 0; k <= boxes->LastBox(); ++k) {
             const auto field = boxes->Boxes[k].Field;
@@ -80,12 +75,7 @@ PlayerResultRecord BuildPlayerResult(const CategoryEntry& entry, char category,
 
 KickReturnRecord BuildKickReturn(const CategoryEntry& entry, const ResultHeader& header) {
     KickReturnRecord r;  // empty slots, user values 0, Reserved blank
-    r.GameNo = header.GameNo;
-    r.PlayerNo = header.PlayerNo;
-    r.Category = header.Category;
-    r.Status = header.Status;
-    r.GameType = header.GameType;
-    r.SpecialSelect = header.SpecialSelect;
+    SetHeader(r, header);
     for (int k = 0; k < kMaxPlays; ++k) {
         r.PlayKind[k] = std::string(1, entry.PlayKind[k]);
         r.PlayYards[k] = entry.PlayYards[k];

@@ -23,7 +23,9 @@ void SetUserCols(UserColNames& names, char letter) {
 }  // namespace
 
 SettingsRecord DefaultSettingsRecord(const std::string& dataFolder) {
-    SettingsRecord s;
+    // Passing, Receiving and Rushing are set here; Defense, Kicking and Returns take the
+    // defaults an older settings file gets when it is converted.
+    OldSettingsRecord s;
     s.SaveMark = 100;
     const char* types[] = {"League",     "Non-League", "Playoff", "Scrimmage",
                            "Tournament", "Bowl",       "Other"};
@@ -32,29 +34,17 @@ SettingsRecord DefaultSettingsRecord(const std::string& dataFolder) {
     SetUserCols(s.PassUserCols, 'P');
     SetUserCols(s.RecvUserCols, 'C');
     SetUserCols(s.RushUserCols, 'R');
-    SetUserCols(s.DefUserCols, 'D');
-    SetUserCols(s.KickUserCols, 'K');
-    SetUserCols(s.RetUserCols, 'T');
     // Passing: G Att Cm Pct Yds Avg TD Int Lg Sk Rtg; Receiving: G Rec Yds Avg TD Lg FD;
-    // Rushing: G Rsh Yds Avg TD Lg FD; the others as the older-settings conversion sets them.
+    // Rushing: G Rsh Yds Avg TD Lg FD.
     SetColumns(s.PassColumns, {1, 2, 3, 15, 4, 16, 6, 5, 8, 7, 17});
     SetColumns(s.RecvColumns, {1, 2, 3, 15, 4, 5, 8});
     SetColumns(s.RushColumns, {1, 2, 3, 12, 5, 4, 6});
-    SetColumns(s.DefColumns, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    SetColumns(s.KickColumns, {1, 2, 4, 9, 10, 11, 17});
-    SetColumns(s.RetColumns, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     s.PassSortCol = 4;
     s.PassSortDir = "D";
     s.RecvSortCol = 3;
     s.RecvSortDir = "D";
     s.RushSortCol = 3;
     s.RushSortDir = "D";
-    s.DefSortCol = 2;
-    s.DefSortDir = "D";
-    s.KickSortCol = 1;
-    s.KickSortDir = "D";
-    s.RetSortCol = 1;
-    s.RetSortDir = "D";
     s.DataPath = dataFolder;
     s.FormatPath = dataFolder;
     s.TitleFontSize = 14;
@@ -62,7 +52,7 @@ SettingsRecord DefaultSettingsRecord(const std::string& dataFolder) {
     s.ReportFontSize = 10;
     s.ReportBold = 0;
     s.LinesPerPage = 50;
-    return s;
+    return ConvertOldSettings(s);
 }
 
 std::string DefaultDataFolder() {

@@ -1,10 +1,6 @@
 #include "store/Records.h"
 
-namespace {
-
-// The fields both settings layouts share, at offsets 0..668.
-template <class S>
-void EncodeSettingsHead(const S& r, std::uint8_t* p) {
+void Encode(const OldSettingsRecord& r, std::uint8_t* p) {
     PutI16(p, 0, r.SaveMark);
     PutTexts(p, 2, r.GameTypeNames);
     PutTexts(p, 72, r.PassUserCols);
@@ -32,8 +28,7 @@ void EncodeSettingsHead(const S& r, std::uint8_t* p) {
     PutText(p, 638, r.Reserved3);
 }
 
-template <class S>
-void DecodeSettingsHead(const std::uint8_t* p, S& r) {
+void Decode(const std::uint8_t* p, OldSettingsRecord& r) {
     r.SaveMark = GetI16(p, 0);
     GetTexts(p, 2, r.GameTypeNames);
     GetTexts(p, 72, r.PassUserCols);
@@ -61,6 +56,8 @@ void DecodeSettingsHead(const std::uint8_t* p, S& r) {
     GetText(p, 638, r.Reserved3);
 }
 
+namespace {
+
 template <class R>
 void EncodeHeader(const R& r, std::uint8_t* p) {
     PutI16(p, 0, r.GameNo);
@@ -79,6 +76,16 @@ void DecodeHeader(const std::uint8_t* p, R& r) {
     GetText(p, 5, r.Status);
     GetText(p, 6, r.GameType);
     GetText(p, 7, r.SpecialSelect);
+}
+
+template <class R>
+void ApplyHeader(R& r, const ResultHeader& h) {
+    r.GameNo = h.GameNo;
+    r.PlayerNo = h.PlayerNo;
+    r.Category = h.Category;
+    r.Status = h.Status;
+    r.GameType = h.GameType;
+    r.SpecialSelect = h.SpecialSelect;
 }
 
 template <class R>
@@ -120,7 +127,7 @@ FixedText<1>& SettingsRecord::SortDir(int category) {
 }
 
 void Encode(const SettingsRecord& r, std::uint8_t* p) {
-    EncodeSettingsHead(r, p);
+    Encode(static_cast<const OldSettingsRecord&>(r), p);
     PutTexts(p, 669, r.DefUserCols);
     PutTexts(p, 687, r.KickUserCols);
     PutTexts(p, 705, r.RetUserCols);
@@ -137,7 +144,7 @@ void Encode(const SettingsRecord& r, std::uint8_t* p) {
 }
 
 void Decode(const std::uint8_t* p, SettingsRecord& r) {
-    DecodeSettingsHead(p, r);
+    Decode(p, static_cast<OldSettingsRecord&>(r));
     GetTexts(p, 669, r.DefUserCols);
     GetTexts(p, 687, r.KickUserCols);
     GetTexts(p, 705, r.RetUserCols);
@@ -151,13 +158,6 @@ void Decode(const std::uint8_t* p, SettingsRecord& r) {
     r.RetSortCol = GetI16(p, 915);
     GetText(p, 917, r.RetSortDir);
     GetText(p, 918, r.Reserved4);
-}
-
-void Encode(const OldSettingsRecord& r, std::uint8_t* p) {
-    EncodeSettingsHead(r, p);
-}
-void Decode(const std::uint8_t* p, OldSettingsRecord& r) {
-    DecodeSettingsHead(p, r);
 }
 
 void Encode(const TeamRecord& r, std::uint8_t* p) {
@@ -355,33 +355,19 @@ ResultHeader HeaderOf(const PlayerResultRecord& r) {
 ResultHeader HeaderOf(const KickReturnRecord& r) {
     return MakeHeader(r);
 }
+void SetHeader(PlayerResultRecord& r, const ResultHeader& h) {
+    ApplyHeader(r, h);
+}
+void SetHeader(KickReturnRecord& r, const ResultHeader& h) {
+    ApplyHeader(r, h);
+}
 
 SettingsRecord ConvertOldSettings(const OldSettingsRecord& old) {
     SettingsRecord s;
-    s.SaveMark = old.SaveMark;
-    s.GameTypeNames = old.GameTypeNames;
-    s.PassUserCols = old.PassUserCols;
-    s.RecvUserCols = old.RecvUserCols;
-    s.RushUserCols = old.RushUserCols;
-    s.PassColumns = old.PassColumns;
-    s.RecvColumns = old.RecvColumns;
-    s.RushColumns = old.RushColumns;
-    s.PassSortCol = old.PassSortCol;
-    s.PassSortDir = old.PassSortDir;
-    s.RecvSortCol = old.RecvSortCol;
-    s.RecvSortDir = old.RecvSortDir;
-    s.RushSortCol = old.RushSortCol;
-    s.RushSortDir = old.RushSortDir;
-    s.DataPath = old.DataPath;
-    s.FormatPath = old.FormatPath;
-    s.TitleFontSize = old.TitleFontSize;
-    s.TitleBold = old.TitleBold;
-    s.ReportFontSize = old.ReportFontSize;
-    s.ReportBold = old.ReportBold;
-    s.Reserved2 = old.Reserved2;
-    s.Reserved5 = old.Reserved5;
-    s.LinesPerPage = old.LinesPerPage;
-    // Reserved1, Reserved3 and Reserved4 stay blank (FixedText starts blank).
+    static_cast<OldSettingsRecord&>(s) = old;
+    s.Reserved1 = "";
+    s.Reserved3 = "";
+    // Reserved4 starts blank.
     for (int i = 0; i < 6; ++i) {
         const std::string digit(1, static_cast<char>('1' + i));
         s.DefUserCols[i] = "D" + digit;

@@ -28,50 +28,7 @@ constexpr int kMaxPlays = 18;
 using UserColNames = std::array<FixedText<3>, 6>;
 using ColumnList = std::array<std::int16_t, 31>;
 
-// The settings record (CRQZ.INI). The first 669 bytes are the older layout.
-struct SettingsRecord {
-    std::int16_t SaveMark = 0;
-    std::array<FixedText<10>, 7> GameTypeNames;
-    UserColNames PassUserCols, RecvUserCols, RushUserCols;
-    ColumnList PassColumns{}, RecvColumns{}, RushColumns{};
-    std::int16_t PassSortCol = 0;
-    FixedText<1> PassSortDir;
-    std::int16_t RecvSortCol = 0;
-    FixedText<1> RecvSortDir;
-    std::int16_t RushSortCol = 0;
-    FixedText<1> RushSortDir;
-    FixedText<8> Reserved1;
-    FixedText<145> DataPath;
-    FixedText<145> FormatPath;
-    std::int16_t TitleFontSize = 0;
-    std::int16_t TitleBold = 0;
-    std::int16_t ReportFontSize = 0;
-    std::int16_t ReportBold = 0;
-    std::int16_t Reserved2 = 0;
-    FixedText<7> Reserved5;
-    std::int16_t LinesPerPage = 0;
-    FixedText<31> Reserved3;
-    // Behind the older layout:
-    UserColNames DefUserCols, KickUserCols, RetUserCols;
-    ColumnList DefColumns{}, KickColumns{}, RetColumns{};
-    std::int16_t DefSortCol = 0;
-    FixedText<1> DefSortDir;
-    std::int16_t KickSortCol = 0;
-    FixedText<1> KickSortDir;
-    std::int16_t RetSortCol = 0;
-    FixedText<1> RetSortDir;
-    FixedText<100> Reserved4;
-
-    // The per-category fields by category index 0..5 (Passing .. Returns).
-    UserColNames& UserCols(int category);
-    ColumnList& Columns(int category);
-    std::int16_t& SortCol(int category);
-    FixedText<1>& SortDir(int category);
-
-    bool operator==(const SettingsRecord&) const = default;
-};
-
-// The older 669-byte settings layout: the fields of SettingsRecord up to Reserved3.
+// The older 669-byte settings layout, which is also the first part of the settings record.
 struct OldSettingsRecord {
     std::int16_t SaveMark = 0;
     std::array<FixedText<10>, 7> GameTypeNames;
@@ -96,6 +53,28 @@ struct OldSettingsRecord {
     FixedText<31> Reserved3;
 
     bool operator==(const OldSettingsRecord&) const = default;
+};
+
+// The settings record (CRQZ.INI): the older layout followed by the fields of Defense, Kicking
+// and Returns.
+struct SettingsRecord : OldSettingsRecord {
+    UserColNames DefUserCols, KickUserCols, RetUserCols;
+    ColumnList DefColumns{}, KickColumns{}, RetColumns{};
+    std::int16_t DefSortCol = 0;
+    FixedText<1> DefSortDir;
+    std::int16_t KickSortCol = 0;
+    FixedText<1> KickSortDir;
+    std::int16_t RetSortCol = 0;
+    FixedText<1> RetSortDir;
+    FixedText<100> Reserved4;
+
+    // The per-category fields by category index 0..5 (Passing .. Returns).
+    UserColNames& UserCols(int category);
+    ColumnList& Columns(int category);
+    std::int16_t& SortCol(int category);
+    FixedText<1>& SortDir(int category);
+
+    bool operator==(const SettingsRecord&) const = default;
 };
 
 struct TeamRecord {
@@ -271,6 +250,8 @@ Bytes ToBytes(const R& r, std::size_t len) {
 // Builds a settings record from the older layout, with the defaults of the newer fields.
 SettingsRecord ConvertOldSettings(const OldSettingsRecord& old);
 
-// The header of a results record (both layouts share it).
+// The header fields of a results record (both layouts share them).
 ResultHeader HeaderOf(const PlayerResultRecord& r);
 ResultHeader HeaderOf(const KickReturnRecord& r);
+void SetHeader(PlayerResultRecord& r, const ResultHeader& h);
+void SetHeader(KickReturnRecord& r, const ResultHeader& h);
