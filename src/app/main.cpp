@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/QtDesktop.h"
 #include "platform/QtHost.h"
 #include "shell/FrmMDI.h"
 #include "shell/Installation.h"
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(kProductName);
     QtHost host;
     SetHost(&host);
+    QtDesktop desktop;
+    SetDesktop(&desktop);
     InstallDefaultSettingsIfMissing();
     FrmMDI main;
     main.show();

@@ -12,8 +12,11 @@
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
 #include "platform/QtHost.h"
+#include "services/Help.h"
+#include "services/WebLinks.h"
 #include "shell/Startup.h"
 #include "shell/TeamSelection.h"
+#include "shell/frmBegScreen.h"
 #include "shell/frmSelectTeam.h"
 #include "store/Shared.h"
 
@@ -329,11 +332,27 @@ void FrmMDI::mnuNameYourOwn_Click() {
     UnloadOpenForms();
 }
 
-void FrmMDI::mnuGettingStarted_Click() {}
-void FrmMDI::mnuPassingStatistics_Click() {}
-void FrmMDI::mnuReceivingStatistics_Click() {}
-void FrmMDI::mnuDefensiveStatistics_Click() {}
-void FrmMDI::mnuKickingStatistics_Click() {}
-void FrmMDI::mnuReturnStatistics_Click() {}
-void FrmMDI::mnu_techsupport_Click() {}
-void FrmMDI::mnuAbout_Click() {}
+void FrmMDI::mnuGettingStarted_Click() {
+    ShowHelpTopic("10");
+}
+void FrmMDI::mnuPassingStatistics_Click() {
+    ShowHelpTopic("240");
+}
+void FrmMDI::mnuReceivingStatistics_Click() {
+    ShowHelpTopic("250");
+}
+void FrmMDI::mnuDefensiveStatistics_Click() {
+    ShowHelpTopic("270");
+}
+void FrmMDI::mnuKickingStatistics_Click() {
+    ShowHelpTopic("280");
+}
+void FrmMDI::mnuReturnStatistics_Click() {
+    ShowHelpTopic("290");
+}
+void FrmMDI::mnu_techsupport_Click() {
+    WebPage(kTechSupportPage);
+}
+void FrmMDI::mnuAbout_Click() {
+    Load<frmBegScreen>().Show();
+}
