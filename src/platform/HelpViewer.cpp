@@ -47,8 +47,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 HelpWindow::~HelpWindow() {
-    if (helpWindow == this)
-        helpWindow = nullptr;
+    if (helpWindow == this) helpWindow = nullptr;
 }
 
 HelpWindow* HelpWindow::Instance() {
@@ -87,8 +86,7 @@ void HelpWindow::LinkClicked(const QUrl& url) {
     const QUrl target = browser_->source().resolved(url);
     if (target.isLocalFile()) {
         Open(target.toLocalFile());
-        if (target.hasFragment())
-            browser_->scrollToAnchor(target.fragment());
+        if (target.hasFragment()) browser_->scrollToAnchor(target.fragment());
         return;
     }
     WebPage(ToAnsi(url.toString()));

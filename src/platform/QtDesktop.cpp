@@ -9,8 +9,7 @@ QtDesktop::QtDesktop() : opener_([](const QUrl& url) { return QDesktopServices::
 
 int QtDesktop::OpenAddress(const std::string& address) {
     const QUrl url(FromAnsi(address), QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative())
-        return kShellNoAssociation;
+    if (!url.isValid() || url.isRelative()) return kShellNoAssociation;
     return opener_(url) ? 0 : kShellNoAssociation;
 }
 

@@ -15,23 +15,19 @@ enum class EntryKind { Missing, File, Folder, Link };
 
 EntryKind KindOf(const std::string& path) {
     struct stat st {};
-    if (::lstat(AnsiToUtf8(path).c_str(), &st) != 0)
-        return EntryKind::Missing;
-    if (S_ISLNK(st.st_mode))
-        return EntryKind::Link;
+    if (::lstat(AnsiToUtf8(path).c_str(), &st) != 0) return EntryKind::Missing;
+    if (S_ISLNK(st.st_mode)) return EntryKind::Link;
     return S_ISDIR(st.st_mode) ? EntryKind::Folder : EntryKind::File;
 }
 
 int CopyLink(const std::string& source, const std::string& target) {
     std::vector<char> buffer(4096);
     const ssize_t n = ::readlink(AnsiToUtf8(source).c_str(), buffer.data(), buffer.size());
-    if (n < 0)
-        return FileErrorFromErrno(errno);
+    if (n < 0) return FileErrorFromErrno(errno);
     const std::string linkTarget(buffer.data(), static_cast<std::size_t>(n));
     const std::string sysTarget = AnsiToUtf8(target);
     const EntryKind existing = KindOf(target);
-    if (existing == EntryKind::Folder)
-        return kErrPathFileAccess;
+    if (existing == EntryKind::Folder) return kErrPathFileAccess;
     if (existing != EntryKind::Missing && ::unlink(sysTarget.c_str()) != 0)
         return FileErrorFromErrno(errno);
     return ::symlink(linkTarget.c_str(), sysTarget.c_str()) == 0 ? 0 : FileErrorFromErrno(errno);
@@ -41,12 +37,10 @@ int CopyLink(const std::string& source, const std::string& target) {
 
 int CopyFolderTree(const std::string& source, const std::string& target) {
     if (!OsIsFolder(target)) {
-        if (int e = OsMakeFolder(target))
-            return e;
+        if (int e = OsMakeFolder(target)) return e;
     }
     std::vector<std::string> names;
-    if (int e = OsListFolder(source, names))
-        return e;
+    if (int e = OsListFolder(source, names)) return e;
     for (const std::string& name : names) {
         const std::string from = source + "/" + name;
         const std::string to = target + "/" + name;
@@ -65,23 +59,19 @@ int CopyFolderTree(const std::string& source, const std::string& target) {
                 e = kErrFileNotFound;
                 break;
         }
-        if (e)
-            return e;
+        if (e) return e;
     }
     return 0;
 }
 
 int DeleteFolderTree(const std::string& folder) {
-    if (KindOf(folder) == EntryKind::Link)
-        return OsDelete(folder);
+    if (KindOf(folder) == EntryKind::Link) return OsDelete(folder);
     std::vector<std::string> names;
-    if (int e = OsListFolder(folder, names))
-        return e;
+    if (int e = OsListFolder(folder, names)) return e;
     for (const std::string& name : names) {
         const std::string path = folder + "/" + name;
         const int e = KindOf(path) == EntryKind::Folder ? DeleteFolderTree(path) : OsDelete(path);
-        if (e)
-            return e;
+        if (e) return e;
     }
     return ::rmdir(AnsiToUtf8(folder).c_str()) == 0 ? 0 : FileErrorFromErrno(errno);
 }
@@ -91,8 +81,7 @@ int MakeFolderChain(const std::string& path, unsigned mode) {
     for (std::size_t i = 0; i < path.size(); ++i) {
         sofar += path[i];
         const bool end = path[i] == '/' || i + 1 == path.size();
-        if (!end || sofar == "/" || OsIsFolder(sofar))
-            continue;
+        if (!end || sofar == "/" || OsIsFolder(sofar)) continue;
         if (::mkdir(AnsiToUtf8(sofar).c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST)
             return FileErrorFromErrno(errno);
     }

@@ -1,10 +1,11 @@
 #include "services/Help.h"
 
-#include <cctype>
-#include <climits>
+#include <cmath>
+#include <cstdint>
 
 #include "services/Desktop.h"
 #include "services/FolderTree.h"
+#include "services/NumberText.h"
 #include "services/SystemHelpers.h"
 #include "store/Host.h"
 #include "store/Shared.h"
@@ -31,33 +32,21 @@ std::string FolderOf(const std::string& path) {
 
 std::string HelpPageForContext(int contextId) {
     for (const HelpTopic& topic : kHelpTopics) {
-        if (topic.ContextId == contextId)
-            return topic.Page;
+        if (topic.ContextId == contextId) return topic.Page;
     }
     return kHelpFileName;
 }
 
-int LeadingNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        value = value * 10 + (text[i++] - '0');
-        if (value > INT_MAX)
-            return 0;
-    }
-    return static_cast<int>(negative ? -value : value);
+int ContextIdOf(const std::string& text) {
+    const double id = RoundHalfEven(LeadingNumber(text));
+    if (!std::isfinite(id) || id < INT32_MIN || id > INT32_MAX) return 0;
+    return static_cast<int>(id);
 }
 
 void LocateHelpFile() {
     Shared& v = Vars();
     v.HelpFilePath = v.ProgramDir + kHelpFolderName + "/" + kHelpFileName;
-    if (IsLocalDrive(v.HelpFilePath))
-        return;
+    if (IsLocalDrive(v.HelpFilePath)) return;
     // Help is not shown from a network folder: use a copy in the user's temporary folder. A
     // failed copy is not reported; showing the help then finds no page.
     const std::string temp = GetTempFolder();
@@ -71,7 +60,7 @@ void ShowHelpTopic(const std::string& contextId) {
     std::string& helpFile = Vars().HelpFilePath;
     if (IsLocalDrive(helpFile)) {
         host().ProcessEvents();
-        desktop().ShowHelpPage(FolderOf(helpFile) + HelpPageForContext(LeadingNumber(contextId)));
+        desktop().ShowHelpPage(FolderOf(helpFile) + HelpPageForContext(ContextIdOf(contextId)));
         return;
     }
     Ask("Unable to display help.  This is because the program is installed to a network folder "

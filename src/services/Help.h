@@ -21,8 +21,9 @@ constexpr int kHelpReturns = 290;
 // The page of a context id; an id without a page of its own opens the contents page.
 std::string HelpPageForContext(int contextId);
 
-// The leading whole number of a text (blanks before it allowed); 0 when there is none.
-int LeadingNumber(const std::string& text);
+// The context id of a text: its leading number as a 32-bit whole number (halves to even); 0 when
+// there is none or it does not fit.
+int ContextIdOf(const std::string& text);
 
 // Sets HelpFilePath: the help folder of ProgramDir, or, when that is not on a local drive, a copy
 // of the help folder in the temporary folder (a failed copy is ignored).

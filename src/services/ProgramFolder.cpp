@@ -19,8 +19,7 @@ class ProgramFolderSetUp {
         OldFolder = site_.ProgramFolder;
         NewFolder = StandardProgramFolder(site_);
         const std::string marker = site_.ProgramFolder + "/" + kMoveMarkerName;
-        if (FileExists(marker) && RunsFromStandardFolder(site_))
-            Move(marker);
+        if (FileExists(marker) && RunsFromStandardFolder(site_)) Move(marker);
     }
 
   private:
@@ -39,15 +38,13 @@ class ProgramFolderSetUp {
     void MoveEntry(const std::string& name) {
         const std::string source = site_.ProgramFolder + "/" + name;
         const bool isFolder = FolderExists(source);
-        if (StaysInProgramFolder(name, isFolder, site_.ExecutableName))
-            return;
+        if (StaysInProgramFolder(name, isFolder, site_.ExecutableName)) return;
         int error = 0;
         const std::string dataFolder = GetDataFolder(site_, error);
         OldFolder = source;
         NewFolder = (error ? StandardDataFolder() : dataFolder) + name;
         // Without its data folder the entry has nowhere to go: it stays.
-        if (!Check(error))
-            return;
+        if (!Check(error)) return;
         host().ProcessEvents();
         if (!Check(isFolder ? CopyFolderTree(OldFolder, NewFolder) : OsCopy(OldFolder, NewFolder)))
             return;
@@ -64,8 +61,7 @@ class ProgramFolderSetUp {
     // True when the step succeeded. A failure shows the error box; No ends the program, Yes
     // goes on (and the caller skips what depended on the failed step).
     bool Check(int error) {
-        if (error == 0)
-            return true;
+        if (error == 0) return true;
         std::string text = "An internal error has been encountered.\r\n";
         text += " Location: ReadINI\r\n";
         text += " Error: " + std::to_string(error) + "\r\n";
@@ -75,8 +71,7 @@ class ProgramFolderSetUp {
             text += "NewFolder: " + NewFolder + "\r\n";
         }
         text += "\r\n\r\nWould you like to continue with the program?";
-        if (Ask(text, "Error Handler", MsgButtons::YesNo) != Answer::Yes)
-            EndProgramNow(1);
+        if (Ask(text, "Error Handler", MsgButtons::YesNo) != Answer::Yes) EndProgramNow(1);
         return false;
     }
 
@@ -90,11 +85,9 @@ class ProgramFolderSetUp {
 
 bool StaysInProgramFolder(const std::string& name, bool isFolder,
                           const std::string& executableName) {
-    if (isFolder)
-        return LowerAnsi(Trim(name)) == "help";
+    if (isFolder) return LowerAnsi(Trim(name)) == "help";
     const std::string lower = LowerAnsi(name);
-    if (!executableName.empty() && lower == LowerAnsi(executableName))
-        return true;
+    if (!executableName.empty() && lower == LowerAnsi(executableName)) return true;
     return lower.size() >= 3 && lower.compare(lower.size() - 3, 3, "log") == 0;
 }
 

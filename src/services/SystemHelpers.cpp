@@ -18,8 +18,7 @@ std::string programFilesRoot;
 std::string commonDataRoot;
 
 std::string WithSlash(std::string path) {
-    if (path.empty() || path.back() != '/')
-        path += '/';
+    if (path.empty() || path.back() != '/') path += '/';
     return path;
 }
 
@@ -33,32 +32,28 @@ std::string WithoutSlash(std::string path) {
 std::string ParentOf(const std::string& path) {
     const std::string trimmed = WithoutSlash(path);
     const auto slash = trimmed.find_last_of('/');
-    if (slash == std::string::npos || slash == 0)
-        return "/";
+    if (slash == std::string::npos || slash == 0) return "/";
     return trimmed.substr(0, slash);
 }
 
 // An environment folder that is usable as a base: set and absolute.
 std::string AbsoluteEnv(const char* name) {
     const char* value = std::getenv(name);
-    if (!value || value[0] != '/')
-        return {};
+    if (!value || value[0] != '/') return {};
     return Utf8ToAnsi(value);
 }
 
 // A folder that only the user can reach: owned by the user, closed to group and others.
 bool IsPrivateFolder(const std::string& path) {
     struct stat st {};
-    if (::stat(AnsiToUtf8(path).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return false;
+    if (::stat(AnsiToUtf8(path).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     return st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
 std::string ExecutableFileName() {
     char buffer[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return {};
+    if (n <= 0) return {};
     const std::string path(buffer, static_cast<std::size_t>(n));
     const auto slash = path.find_last_of('/');
     return Utf8ToAnsi(slash == std::string::npos ? path : path.substr(slash + 1));
@@ -96,16 +91,13 @@ void SetDriveTypeHook(DriveTypeHook hook) {
 }
 
 int GetDriveType(const std::string& path) {
-    if (driveTypeHook)
-        return driveTypeHook(path);
-    if (path.empty() || path[0] != '/')
-        return kDriveNoRootDir;
+    if (driveTypeHook) return driveTypeHook(path);
+    if (path.empty() || path[0] != '/') return kDriveNoRootDir;
     // The path itself need not exist: the nearest existing folder on it decides.
     std::string probe = path;
     struct statfs fs {};
     while (::statfs(AnsiToUtf8(probe).c_str(), &fs) != 0) {
-        if (probe == "/")
-            return kDriveNoRootDir;
+        if (probe == "/") return kDriveNoRootDir;
         probe = ParentOf(probe);
     }
     return DriveTypeOfFileSystem(static_cast<unsigned long>(fs.f_type));
@@ -113,8 +105,7 @@ int GetDriveType(const std::string& path) {
 
 bool IsLocalDrive(std::string& path) {
     path = Trim(path);
-    if (path.rfind("\\\\", 0) == 0)
-        return false;
+    if (path.rfind("\\\\", 0) == 0) return false;
     const int type = GetDriveType(path);
     return type >= kDriveRemovable && type != kDriveRemote;
 }
@@ -126,13 +117,11 @@ std::string StripNulls(const std::string& text) {
 
 std::string GetTempFolder() {
     const std::string runtime = AbsoluteEnv("XDG_RUNTIME_DIR");
-    if (!runtime.empty() && IsPrivateFolder(runtime))
-        return WithSlash(runtime) + "tallyard/";
+    if (!runtime.empty() && IsPrivateFolder(runtime)) return WithSlash(runtime) + "tallyard/";
     std::string cache = AbsoluteEnv("XDG_CACHE_HOME");
     if (cache.empty()) {
         const std::string home = AbsoluteEnv("HOME");
-        if (home.empty())
-            return {};
+        if (home.empty()) return {};
         cache = WithSlash(home) + ".cache";
     }
     return WithSlash(cache) + "tallyard/";
@@ -150,10 +139,8 @@ ProgramSite RunningProgramSite() {
     ProgramSite site;
     site.ProgramFolder = WithoutSlash(Vars().ProgramDir);
     site.ExecutableName = ExecutableFileName();
-    if (!programFilesRoot.empty())
-        site.ProgramFilesFolder = programFilesRoot;
-    if (!commonDataRoot.empty())
-        site.CommonDataFolder = commonDataRoot;
+    if (!programFilesRoot.empty()) site.ProgramFilesFolder = programFilesRoot;
+    if (!commonDataRoot.empty()) site.CommonDataFolder = commonDataRoot;
     return site;
 }
 
@@ -168,8 +155,7 @@ std::string GetSpecialFolderPath(const ProgramSite& site, int csidl) {
         folder = site.ProgramFilesFolder;
     else if (csidl == kCsidlCommonAppData)
         folder = site.CommonDataFolder;
-    if (folder.empty() || folder[0] != '/' || !FolderExists(folder))
-        return {};
+    if (folder.empty() || folder[0] != '/' || !FolderExists(folder)) return {};
     return WithSlash(folder);
 }
 
@@ -184,8 +170,7 @@ bool RunsFromStandardFolder(const ProgramSite& site) {
 
 std::string GetDataFolder(const ProgramSite& site, int& error) {
     error = 0;
-    if (!RunsFromStandardFolder(site))
-        return site.ProgramFolder + "/";
+    if (!RunsFromStandardFolder(site)) return site.ProgramFolder + "/";
     const std::string common = GetSpecialFolderPath(site, kCsidlCommonAppData);
     if (common.empty()) {
         // Never make the folders relative to the current folder.
@@ -197,8 +182,7 @@ std::string GetDataFolder(const ProgramSite& site, int& error) {
     for (const std::string& folder : {maker, product}) {
         if (!FolderExists(folder)) {
             error = OsMakeFolder(folder);
-            if (error != 0)
-                return {};
+            if (error != 0) return {};
         }
     }
     return product + "/";

@@ -9,8 +9,7 @@ bool IsOpenableAddress(const std::string& address) {
     const std::string lower = LowerAnsi(Trim(address));
     for (const char* prefix : {"http://", "https://", "mailto:"}) {
         const std::string p = prefix;
-        if (lower.size() > p.size() && lower.compare(0, p.size(), p) == 0)
-            return true;
+        if (lower.size() > p.size() && lower.compare(0, p.size(), p) == 0) return true;
     }
     return false;
 }

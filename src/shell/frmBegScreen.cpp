@@ -199,8 +199,7 @@ void frmBegScreen::OpenLink(QLabel* label, const std::string& address) {
     label->setCursor(Qt::WaitCursor);
     host().ProcessEvents();
     WebPage(address);
-    if (guard)
-        guard->setCursor(Qt::PointingHandCursor);
+    if (guard) guard->setCursor(Qt::PointingHandCursor);
 }
 
 void frmBegScreen::Label1_Click() {
@@ -213,6 +212,5 @@ void frmBegScreen::Label7_Click() {
 
 void frmBegScreen::cmdOK_Click() {
     Unload();
-    if (Vars().NoRecenter)
-        Vars().NoRecenter = false;
+    if (Vars().NoRecenter) Vars().NoRecenter = false;
 }

@@ -67,8 +67,7 @@ class HelpTest : public StoreTest {
     void NetworkDrives(std::vector<std::string> prefixes) {
         SetDriveTypeHook([prefixes](const std::string& path) {
             for (const std::string& p : prefixes) {
-                if (path.rfind(p, 0) == 0)
-                    return static_cast<int>(kDriveRemote);
+                if (path.rfind(p, 0) == 0) return static_cast<int>(kDriveRemote);
             }
             return path.empty() || path[0] != '/' ? static_cast<int>(kDriveNoRootDir)
                                                   : static_cast<int>(kDriveFixed);
@@ -104,13 +103,13 @@ TEST(HelpPagesTest, EveryContextIdHasItsPage) {
 TEST(HelpPagesTest, ContextIdTextIsReadByItsLeadingNumber) {
     struct Case {
         const char* Text;
-        int Number;
+        int Id;
     };
-    const Case cases[] = {{"240", 240}, {"  10", 10}, {"290abc", 290},
-                          {"", 0},      {"abc", 0},   {"-5", -5},
-                          {"+7", 7},    {"2 40", 2},  {"99999999999", 0}};
+    const Case cases[] = {{"240", 240}, {"  10", 10},   {"290abc", 290},   {"", 0},
+                          {"abc", 0},   {"-5", -5},     {"2 40", 2},       {"240.5", 240},
+                          {"1e2", 100}, {"280.6", 281}, {"99999999999", 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(LeadingNumber(c.Text), c.Number) << c.Text;
+        EXPECT_EQ(ContextIdOf(c.Text), c.Id) << c.Text;
 }
 
 // The help pages shipped with the program: one page per context id, each with a title, and every
@@ -135,8 +134,7 @@ TEST(HelpPagesTest, ShippedPagesExistAndTheirLinksResolve) {
     const std::regex title("<title>[^<]+</title>");
     const std::regex link("(href|src)=\"([^\"]*)\"");
     for (const auto& entry : fs::directory_iterator(help)) {
-        if (entry.path().extension() != ".html")
-            continue;
+        if (entry.path().extension() != ".html") continue;
         const std::string text = read(entry.path());
         EXPECT_TRUE(std::regex_search(text, title)) << entry.path();
         for (std::sregex_iterator m(text.begin(), text.end(), link), end; m != end; ++m) {

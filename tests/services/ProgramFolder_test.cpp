@@ -51,8 +51,7 @@ class ProgramFolderTest : public StoreTest {
         fs::create_directories(folder + "/help");
         fs::create_directories(folder + "/Samples/2024");
         fs::create_directories(folder + "/HELP ");
-        if (marker)
-            WriteFileBytes(folder + "/movefile.txt", TextBytes("move"));
+        if (marker) WriteFileBytes(folder + "/movefile.txt", TextBytes("move"));
         for (const char* name : {"tallyard", "QZTEAMS.DAT", "readme.txt", "setup.log",
                                  "INSTALL.LOG", "catalog", "logbook.txt"})
             WriteFileBytes(folder + "/" + name, TextBytes(std::string("new ") + name));
