@@ -1,0 +1,54 @@
+#include "shell/TeamFiles.h"
+
+#include "store/DataFiles.h"
+#include "store/FixedText.h"
+#include "store/Shared.h"
+#include "store/TextUtil.h"
+
+std::string DefaultTeamName(int team) {
+    return "Team " + std::to_string(team);
+}
+
+TeamNamePair TeamNamesFromText(const std::string& typedLong, const std::string& typedShort,
+                               int team) {
+    std::string longName = Trim(typedLong);
+    std::string shortName = Trim(typedShort);
+    if (!longName.empty()) {
+        if (shortName.empty()) shortName = longName;
+    } else {
+        longName = DefaultTeamName(team);
+    }
+    if (shortName.empty()) shortName = DefaultTeamName(team);
+    return {FixedText<25>(longName).Str(), FixedText<10>(shortName).Str()};
+}
+
+void StoreTeamNames(int team, const TeamNamePair& names) {
+    Shared& v = Vars();
+    v.TeamNames[team] = names.Long;
+    v.TeamShortNames[team] = names.Short;
+    TeamRecord& r = v.TeamBuf;
+    r.TeamName = names.Long;
+    r.ShortName = names.Short;
+    r.Reserved = "";
+    GetPutTeam("P", team, r);
+}
+
+void SaveCurrentTeamNames(const std::string& typedLong, const std::string& typedShort) {
+    Shared& v = Vars();
+    const TeamNamePair names = TeamNamesFromText(typedLong, typedShort, v.CurrentTeam);
+    v.CurrentTeamName = TrimRight(names.Long);
+    StoreTeamNames(v.CurrentTeam, names);
+}
+
+void DeleteCurrentTeamFiles() {
+    // The player information file is opened first (a missing one is created), so that all four
+    // files exist when they are deleted.
+    OpenDataFile(kPlayerInfoFile);
+    for (int file : {kRosterFile, kGamesFile, kResultsFile, kPlayerInfoFile})
+        CloseDataFile(file);
+    for (int file : {kRosterFile, kGamesFile, kResultsFile, kPlayerInfoFile})
+        DeleteDataFile(file);
+    const int team = Vars().CurrentTeam;
+    StoreTeamNames(team, {FixedText<25>(DefaultTeamName(team)).Str(),
+                          FixedText<10>(DefaultTeamName(team)).Str()});
+}
