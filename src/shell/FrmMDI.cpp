@@ -16,8 +16,13 @@
 #include "services/WebLinks.h"
 #include "shell/Startup.h"
 #include "shell/TeamSelection.h"
+#include "shell/frmBackup.h"
 #include "shell/frmBegScreen.h"
+#include "shell/frmDatapath.h"
+#include "shell/frmDeleteFiles.h"
+#include "shell/frmNameYourOwn.h"
 #include "shell/frmSelectTeam.h"
+#include "shell/frmTeamName.h"
 #include "store/Shared.h"
 
 namespace {
@@ -174,6 +179,7 @@ void FrmMDI::MDIForm_Load() {
     } else {
         // Until a valid data directory is chosen, only Exit Program and Help work.
         DisableCommandMenus();
+        Load<frmDatapath>().Show();
     }
 }
 
@@ -251,6 +257,7 @@ void FrmMDI::mnuDataPath_Click() {
     OpenSelectedTeam();
     DisableCommandMenus();
     UnloadOpenForms();
+    Load<frmDatapath>().Show();
 }
 
 void FrmMDI::mnuBackUp_Click() {
@@ -258,6 +265,7 @@ void FrmMDI::mnuBackUp_Click() {
     DisableCommandMenus();
     UnloadOpenForms();
     Vars().BackupMode = 'Y';
+    Load<frmBackup>().Show();
 }
 
 void FrmMDI::mnuRestore_Click() {
@@ -265,6 +273,7 @@ void FrmMDI::mnuRestore_Click() {
     DisableCommandMenus();
     UnloadOpenForms();
     Vars().BackupMode = 'N';
+    Load<frmBackup>().Show();
 }
 
 void FrmMDI::mnuPassing_Click() {
@@ -311,6 +320,7 @@ void FrmMDI::mnuRoster_Click() {
 void FrmMDI::mnuTeamName_Click() {
     OpenSelectedTeam();
     UnloadOpenForms();
+    Load<frmTeamName>().Show();
     DisableCommandMenus();
 }
 
@@ -323,6 +333,7 @@ void FrmMDI::mnuChangePlayerNumber_Click() {
 void FrmMDI::mnuDeleteFiles_Click() {
     OpenSelectedTeam();
     UnloadOpenForms();
+    Load<frmDeleteFiles>().Show();
     DisableCommandMenus();
 }
 
@@ -330,6 +341,7 @@ void FrmMDI::mnuNameYourOwn_Click() {
     OpenSelectedTeam();
     DisableCommandMenus();
     UnloadOpenForms();
+    Load<frmNameYourOwn>().Show();
 }
 
 void FrmMDI::mnuGettingStarted_Click() {

@@ -1,0 +1,107 @@
+#include "shell/frmBackup.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/Ansi.h"
+#include "platform/FolderPicker.h"
+#include "shell/Backup.h"
+#include "shell/Folders.h"
+#include "shell/Startup.h"
+#include "shell/frmSelectTeam.h"
+#include "store/Host.h"
+#include "store/Shared.h"
+
+frmBackup::frmBackup() : ChildForm(kFormBackup) {
+    setWindowTitle("Back Up Data Files");
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QGridLayout;
+    lblFrom = new QLabel("Back up data files:");
+    lblPathDesc = new QLabel;
+    lblPathDesc->setMinimumWidth(320);
+    lblTo = new QLabel("To:");
+    top->addWidget(lblFrom, 0, 0);
+    top->addWidget(lblPathDesc, 0, 1);
+    top->addWidget(lblTo, 1, 0);
+    top->setColumnStretch(1, 1);
+    outer->addLayout(top);
+    Dir1 = new FolderPicker;
+    outer->addWidget(Dir1, 1);
+
+    lblNote = new QLabel("Backs up ALL team and player files.");
+    outer->addWidget(lblNote);
+    auto* warning = new QHBoxLayout;
+    Label5 = new QLabel("WARNING:");
+    Label6 = new QLabel("Will replace like named files!");
+    warning->addWidget(Label5);
+    warning->addWidget(Label6);
+    warning->addStretch(1);
+    outer->addLayout(warning);
+
+    auto* buttons = new QHBoxLayout;
+    cmdOK = new QPushButton("&OK");
+    cmdCancel = new QPushButton("Cancel");
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    buttons->addStretch(1);
+    outer->addLayout(buttons);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    SetCancelButton(cmdCancel);
+    SetDefaultButton(cmdOK);
+}
+
+void frmBackup::Form_Load() {
+    CenterForm(*this);
+    const Shared& v = Vars();
+    if (v.BackupMode != 'Y') {
+        setWindowTitle("Restore Data Files");
+        lblFrom->setText("Restore data files to:");
+        lblTo->setText("From:");
+        lblNote->setText("Restores team and player files.");
+        lblPathDesc->setText(FromAnsi(v.DataPath));
+    } else {
+        lblPathDesc->setText(FromAnsi(v.DataPath + "*.DAT"));
+    }
+    Dir1->SetPlaces(
+        {{"Home", QDir::homePath()}, {"Data Directory", FromAnsi(v.DataPath)}, {"Computer", "/"}});
+    // A data directory that is gone opens the list on the nearest folder above it.
+    Dir1->SetPath(FromAnsi(NearestExistingFolder(v.DataPath)));
+}
+
+void frmBackup::cmdOK_Click() {
+    const Shared& v = Vars();
+    const char mode = v.BackupMode;
+    const QString folder = Dir1->Path();
+    const std::string problem = BackupFolderProblem(folder.toStdString(), mode);
+    if (!problem.empty()) {
+        Ask(problem, kInvalidDirectory);
+        return;
+    }
+    host().SetBusyPointer(true);
+    std::function<void(const std::string&)> showing;
+    if (mode == 'Y') {
+        showing = [this](const std::string& source) {
+            lblPathDesc->setText(FromAnsi(source));
+            lblPathDesc->repaint();
+        };
+    }
+    const int count = CopyBackupFiles(mode, ToAnsi(folder), showing);
+    lblPathDesc->setText(FromAnsi(v.DataPath + "*.DAT"));
+    host().SetBusyPointer(false);
+    Ask(BackupCompleteText(mode, count), BackupCompleteTitle(mode));
+    Unload();
+    LoadTeamList();
+    Load<frmSelectTeam>().Show();
+}
+
+void frmBackup::cmdCancel_Click() {
+    Unload();
+    Load<frmSelectTeam>().Show();
+}

@@ -1,0 +1,167 @@
+// The back-up and restore window.
+
+#include "shell/frmBackup.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+
+#include "platform/FolderPicker.h"
+#include "shell/frmSelectTeam.h"
+#include "store/DataFiles.h"
+#include "store/Shared.h"
+#include "support_gui/WindowTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BackupWindowTest : public WindowTest {
+  protected:
+    frmBackup& Open(QAction* command) {
+        if (!mdi_) StartProgram();
+        command->trigger();
+        Settle();
+        frmBackup* f = Find<frmBackup>();
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    std::string OtherFolder() {
+        const std::string folder = DataFolder() + "../backup";
+        fs::create_directories(folder);
+        return fs::canonical(folder).string();
+    }
+    static Bytes TeamsWithTeamFive(const std::string& name) {
+        Bytes teams;
+        for (int n = 1; n <= 100; ++n) {
+            Bytes r = Filled(40, ' ');
+            Patch(r, 0, n == 5 ? name : "Team " + std::to_string(n));
+            teams = Concat({teams, r});
+        }
+        return teams;
+    }
+    QString ListedName(int team) {
+        return Find<frmSelectTeam>()->lstSelectTeam->item(team - 1)->text();
+    }
+};
+
+TEST_F(BackupWindowTest, TextsOfBothModes) {
+    frmBackup& b = Open(StartProgram().mnuBackUp);
+    const QString data = QString::fromStdString(Vars().DataPath);
+    EXPECT_EQ(Vars().BackupMode, 'Y');
+    EXPECT_TRUE(Vars().FormLoaded[kFormBackup]);
+    EXPECT_EQ(b.windowTitle(), "Back Up Data Files");
+    EXPECT_EQ(b.lblFrom->text(), "Back up data files:");
+    EXPECT_EQ(b.lblPathDesc->text(), data + "*.DAT");
+    EXPECT_EQ(b.lblTo->text(), "To:");
+    EXPECT_EQ(b.lblNote->text(), "Backs up ALL team and player files.");
+    EXPECT_EQ(b.Label5->text() + " " + b.Label6->text(), "WARNING: Will replace like named files!");
+    EXPECT_EQ(b.Dir1->Path() + "/", data);
+    for (QAction* menu : mdi_->CommandMenus())
+        EXPECT_FALSE(menu->isEnabled());
+
+    b.cmdCancel->click();
+    Settle();
+    frmBackup& r = Open(mdi_->mnuRestore);
+    EXPECT_EQ(Vars().BackupMode, 'N');
+    EXPECT_EQ(r.windowTitle(), "Restore Data Files");
+    EXPECT_EQ(r.lblFrom->text(), "Restore data files to:");
+    EXPECT_EQ(r.lblPathDesc->text(), data);
+    EXPECT_EQ(r.lblTo->text(), "From:");
+    EXPECT_EQ(r.lblNote->text(), "Restores team and player files.");
+    EXPECT_EQ(r.Dir1->Path() + "/", data);
+}
+
+TEST_F(BackupWindowTest, TheDataDirectoryItselfIsRefused) {
+    StartProgram();
+    const std::string other = OtherFolder();
+    fs::create_directory_symlink(Vars().DataPath, other + "/link");
+    struct Case {
+        QAction* command;
+        std::string folder;
+        std::string message;
+    } cases[] = {
+        {mdi_->mnuBackUp, "", "Invalid Directory: Can not back up to working directory"},
+        {mdi_->mnuRestore, "", "Invalid Directory: Can not restore from working directory"},
+        {mdi_->mnuBackUp, other + "/link",
+         "Invalid Directory: Can not back up to working directory"},
+        {mdi_->mnuRestore, other + "/link",
+         "Invalid Directory: Can not restore from working directory"},
+    };
+    for (const Case& c : cases) {
+        frmBackup& f = Open(c.command);
+        if (!c.folder.empty()) {
+            ASSERT_TRUE(f.Dir1->SetPath(QString::fromStdString(c.folder)));
+        }
+        const auto before = fs::last_write_time(Vars().DataPath + "QZTEAMS.DAT");
+        host_.Messages.clear();
+        f.cmdOK->click();
+        Settle();
+        EXPECT_EQ(MessageLines(host_), std::vector<std::string>{c.message});
+        EXPECT_EQ(Find<frmBackup>(), &f);
+        EXPECT_TRUE(IsDataFileOpen(kTeamsFile));  // nothing was closed for a copy
+        EXPECT_EQ(fs::last_write_time(Vars().DataPath + "QZTEAMS.DAT"), before);
+        f.cmdCancel->click();
+        Settle();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(other), fs::directory_iterator()), 1);
+}
+
+TEST_F(BackupWindowTest, BackUpThenRestore) {
+    StartProgram();
+    const std::string data = Vars().DataPath;
+    const std::string other = OtherFolder();
+    WriteFileBytes(data + "QZTEAMS.DAT", TeamsWithTeamFive("Owls"));
+    WriteFileBytes(data + "QZPN5.DAT", Filled(201, 5));
+    WriteFileBytes(data + "QZPI5.DAT", {});
+
+    frmBackup& b = Open(mdi_->mnuBackUp);
+    ASSERT_TRUE(b.Dir1->SetPath(QString::fromStdString(other)));
+    b.cmdOK->click();
+    Settle();
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Back Up Complete: 2 files backed up!"});
+    EXPECT_EQ(host_.Messages[0].Icon, MsgIcon::None);
+    EXPECT_FALSE(host_.Busy);
+    EXPECT_GE(host_.BusyChanges, 2);
+    EXPECT_EQ(Find<frmBackup>(), nullptr);
+    EXPECT_FALSE(Vars().FormLoaded[kFormBackup]);
+    EXPECT_EQ(ReadFileBytes(other + "/QZPN5.DAT"), Filled(201, 5));
+    EXPECT_FALSE(PathExists(other + "/QZPI5.DAT"));
+    EXPECT_EQ(ListedName(5), "Owls");
+    EXPECT_TRUE(IsDataFileOpen(kTeamsFile));
+    EXPECT_TRUE(mdi_->mnuBackUp->isEnabled());
+
+    // The data changes; the restore brings back the backed-up names.
+    WriteFileBytes(data + "QZTEAMS.DAT", TeamsWithTeamFive("Hawks"));
+    WriteFileBytes(data + "QZPN5.DAT", Filled(402, 9));
+    frmBackup& r = Open(mdi_->mnuRestore);
+    ASSERT_TRUE(r.Dir1->SetPath(QString::fromStdString(other)));
+    host_.Messages.clear();
+    r.cmdOK->click();
+    Settle();
+    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Restore Complete: 2 files restored!"});
+    EXPECT_EQ(ReadFileBytes(data + "QZTEAMS.DAT"), TeamsWithTeamFive("Owls"));
+    EXPECT_EQ(ReadFileBytes(data + "QZPN5.DAT"), Filled(201, 5));
+    EXPECT_EQ(Vars().TeamNames[5], FixedText<25>("Owls").Str());
+    EXPECT_EQ(ListedName(5), "Owls");
+}
+
+TEST_F(BackupWindowTest, CancelCopiesNothing) {
+    StartProgram();
+    const std::string other = OtherFolder();
+    frmBackup& f = Open(mdi_->mnuBackUp);
+    ASSERT_TRUE(f.Dir1->SetPath(QString::fromStdString(other)));
+    f.cmdCancel->click();
+    Settle();
+    EXPECT_EQ(Find<frmBackup>(), nullptr);
+    EXPECT_NE(Find<frmSelectTeam>(), nullptr);
+    EXPECT_TRUE(fs::is_empty(other));
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+}  // namespace
