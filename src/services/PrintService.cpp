@@ -1,0 +1,161 @@
+#include "services/PrintService.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "services/PrintFile.h"
+#include "store/Host.h"
+#include "store/OsFiles.h"
+#include "store/Shared.h"
+
+namespace {
+
+PrinterDevice* printer = nullptr;
+PrintFileOutput printFile;
+SecondsTimer secondsTimer;
+
+constexpr double kSecondsPerDay = 86400.0;
+const char* const kPrintFontName = "Courier New";
+
+std::string ErrorText(int code, bool toPrinter) {
+    if (code == kErrOwnDataFile)
+        return kOwnDataFileMessage;
+    if (toPrinter && code == kErrDiskNotReady)
+        return "Printer not ready";
+    return FileErrorDescription(code);
+}
+
+// Runs an output step until it succeeds or the user cancels its error. Returns false after
+// Cancel, which sets PrintError.
+template <class Step>
+bool Attempt(bool toPrinter, Step step) {
+    for (;;) {
+        const int err = step();
+        if (err == 0)
+            return true;
+        if (Ask(ErrorText(err, toPrinter), "Printer/File Error", MsgButtons::RetryCancel) !=
+            Answer::Retry) {
+            Vars().PrintError = 'Y';
+            return false;
+        }
+    }
+}
+
+// Font settings made while no printer is installed change nothing.
+void WithPrinter(const std::function<void(PrinterDevice&)>& action) {
+    if (printer)
+        action(*printer);
+}
+
+}  // namespace
+
+void SetPrinterDevice(PrinterDevice* device) {
+    printer = device;
+}
+
+PrinterDevice* InstalledPrinterDevice() {
+    return printer;
+}
+
+void ResetPrintOutput() {
+    printFile.Discard();
+    if (printer)
+        printer->Discard();
+}
+
+void PrintLine(const std::string& text, std::string_view mode) {
+    Shared& v = Vars();
+    v.PrintError = 'N';
+    WithPrinter([](PrinterDevice& p) { p.SetFontName(kPrintFontName); });
+    const std::string& fileName = v.PrintOptions.PrintFileName;
+    const bool toFile = !fileName.empty();
+
+    if (mode == "O") {
+        // Output an earlier, cancelled printout left open is dropped.
+        ResetPrintOutput();
+        if (toFile) {
+            const bool append = v.PrintOptions.PrintFileMode == 'A';
+            Attempt(false, [&] { return printFile.Open(fileName, append); });
+        }
+        return;
+    }
+    if (mode == "C") {
+        if (toFile) {
+            Attempt(false, [] { return printFile.Close(); });
+        } else {
+            Attempt(true, [] { return printer ? printer->EndDoc() : 0; });
+        }
+        return;
+    }
+    if (toFile) {
+        Attempt(false, [&] {
+            if (!printFile.IsOpen())
+                return static_cast<int>(kErrBadFileName);
+            printFile.AddLine(text);
+            return 0;
+        });
+        return;
+    }
+    Attempt(true, [&] {
+        if (!printer)
+            return static_cast<int>(kErrDiskNotReady);
+        return text == kFormFeedLine ? printer->NewPage() : printer->PrintText(text);
+    });
+}
+
+void SetPrinterFont(int which) {
+    const Shared& v = Vars();
+    const int size = which == 1 ? v.TitleFontSize : v.ReportFontSize;
+    const bool bold = (which == 1 ? v.TitleBold : v.ReportBold) != 0;
+    WithPrinter([&](PrinterDevice& p) {
+        p.SetFontBold(bold);
+        p.SetFontSize(size >= 2 ? size : 12);
+    });
+}
+
+void CenterPrintText(const std::string& text) {
+    WithPrinter([&](PrinterDevice& p) {
+        const double page = std::round(p.PageWidth());
+        const double width = std::round(p.TextWidth(text));
+        p.SetCurrentX(page / 2 - width / 2);
+    });
+}
+
+void ShowHourglassPointer() {
+    host().SetBusyPointer(true);
+}
+
+void ShowArrowPointer() {
+    host().SetBusyPointer(false);
+}
+
+void SetSecondsTimer(SecondsTimer timer) {
+    secondsTimer = std::move(timer);
+}
+
+double SecondsSinceMidnight() {
+    if (secondsTimer)
+        return secondsTimer();
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto whole = floor<std::chrono::seconds>(now);
+    const std::time_t t = system_clock::to_time_t(whole);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const double fraction = duration<double>(now - whole).count();
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+void WaitSeconds(float seconds) {
+    const double start = SecondsSinceMidnight();
+    // Rounded to the nearest whole second, a half to the even one.
+    double end = std::nearbyint(start + seconds);
+    if (end >= kSecondsPerDay) {
+        end -= kSecondsPerDay;
+        while (SecondsSinceMidnight() >= start) {
+        }
+    }
+    while (SecondsSinceMidnight() < end) {
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The print service: every printout writes its lines through PrintLine, one line per call, to
+// the printer or into a text file (Vars().PrintOptions.PrintFileName; empty means the printer).
+// A line holding only the form-feed character is a page break and the end of a copy.
+//
+// Output errors show a Retry/Cancel box titled "Printer/File Error"; Cancel sets
+// Vars().PrintError to 'Y' and the printout stops.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The line that breaks the page and ends every copy.
+inline const std::string kFormFeedLine = "\f";
+
+// The printer as the print service uses it. Positions and widths are in twips (1/1440 inch).
+// The operations that can fail return 0 or an error code; kErrDiskNotReady stands for a printer
+// that is not ready.
+class PrinterDevice {
+  public:
+    virtual ~PrinterDevice() = default;
+    virtual void SetFontName(const std::string& name) = 0;
+    virtual void SetFontSize(int points) = 0;
+    virtual void SetFontBold(bool bold) = 0;
+    // The width of the printed page and of a text in the current font.
+    virtual double PageWidth() = 0;
+    virtual double TextWidth(const std::string& text) = 0;
+    // Where the next printed text starts on its line.
+    virtual void SetCurrentX(double x) = 0;
+    // Prints a text (ANSI) at the current position and moves to the start of the next line.
+    // The document begins with the first printed line.
+    virtual int PrintText(const std::string& text) = 0;
+    // Ends the page; the next printed line starts a new one.
+    virtual int NewPage() = 0;
+    // Ends the document and sends it to the printer.
+    virtual int EndDoc() = 0;
+    // Drops a document that was not ended.
+    virtual void Discard() = 0;
+};
+
+// The printer used for printer output (the program installs its own; none: printer output
+// reports that the printer is not ready).
+void SetPrinterDevice(PrinterDevice* device);
+PrinterDevice* InstalledPrinterDevice();
+
+// Mode "O" opens the output, "C" closes it, any other mode prints the text as one line.
+void PrintLine(const std::string& text, std::string_view mode);
+// 1 selects the title font, any other value the report font.
+void SetPrinterFont(int which);
+// Places the printer's position so that the text, printed next in the current font, is centred.
+void CenterPrintText(const std::string& text);
+void ShowHourglassPointer();
+void ShowArrowPointer();
+// Waits on the seconds-since-midnight timer until it reaches the whole second nearest to the
+// given time from now. Processes no events.
+void WaitSeconds(float seconds);
+
+// The timer WaitSeconds reads: seconds since midnight, 0 up to 86400. Tests install their own;
+// none means the system clock.
+using SecondsTimer = std::function<double()>;
+void SetSecondsTimer(SecondsTimer timer);
+double SecondsSinceMidnight();
+
+// Drops any output left open by a cancelled printout (the text file is not written).
+void ResetPrintOutput();

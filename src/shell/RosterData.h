@@ -1,0 +1,53 @@
+#pragma once
+// The current team's roster and player information as the roster and player number windows keep
+// them: the roster in the shared PlayerNames and PlayerSlotFree, the information in a table of
+// the window. Both files are rewritten whole, in one step each.
+
+#include <array>
+#include <string>
+
+#include "store/ByteCodec.h"
+#include "store/FixedText.h"
+#include "store/Records.h"
+
+// The information kept for one player number (the other information has room for 200
+// characters; the file keeps 70).
+struct PlayerInfoEntry {
+    FixedText<20> Phone;
+    FixedText<40> Address1;
+    FixedText<40> Address2;
+    FixedText<20> City;
+    FixedText<5> State;
+    FixedText<10> Zip;
+    FixedText<200> OtherInfo;
+
+    // True when any of the seven fields holds a non-blank character.
+    bool HasText() const;
+    bool operator==(const PlayerInfoEntry&) const = default;
+};
+
+// Entries 1..99 by player number; entry 0 is unused.
+using PlayerInfoTable = std::array<PlayerInfoEntry, kMaxPlayerNo + 1>;
+
+// Reads the team's player information file into a blank table. A record whose player number is
+// outside 1..99 is skipped. The file is closed again.
+PlayerInfoTable LoadPlayerInfo();
+
+// The player information file of a table: one record per number with information, ascending.
+Bytes PlayerInfoFileContent(const PlayerInfoTable& info);
+// Rewrites the team's player information file from the table.
+void SavePlayerInfo(const PlayerInfoTable& info);
+
+// The roster file of the roster in memory: one record per number on the roster, ascending.
+Bytes RosterFileContent();
+// Rewrites the team's roster file from the roster in memory; it stays open.
+void SaveRoster();
+
+// The name a number not on the roster holds: "Player 7" (as the team opening sets it) or, with
+// lowerCase, "player 7" (as the roster window sets it when it removes a number).
+std::string PlaceholderName(int number, bool lowerCase = false);
+
+// The text of number n in the player lists: the number right-aligned in three characters, then
+// a blank and the 17-character name, or a blank and 20 underscores for a number not on the
+// roster.
+std::string PlayerListEntry(int number);
