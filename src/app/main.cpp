@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/Printer.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtHost.h"
 #include "shell/FrmMDI.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     SetHost(&host);
     QtDesktop desktop;
     SetDesktop(&desktop);
+    InstallProgramPrinter();
     InstallDefaultSettingsIfMissing();
     FrmMDI main;
     main.show();

@@ -50,11 +50,9 @@ void QtPrinterDevice::SetCurrentX(double x) {
 }
 
 int QtPrinterDevice::BeginDocument() {
-    if (painter_)
-        return 0;
+    if (painter_) return 0;
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&printer_))
-        return kErrDiskNotReady;
+    if (!painter->begin(&printer_)) return kErrDiskNotReady;
     painter_ = std::move(painter);
     y_ = 0;
     pageEnded_ = false;
@@ -62,16 +60,14 @@ int QtPrinterDevice::BeginDocument() {
 }
 
 int QtPrinterDevice::PrintText(const std::string& text) {
-    if (int err = BeginDocument())
-        return err;
+    if (int err = BeginDocument()) return err;
     painter_->setFont(font_);
     const QFontMetricsF metrics(font_, &printer_);
     const double pageHeight = printer_.pageRect(QPrinter::DevicePixel).height();
     // A page ended by a page break, or one with no room left for this line, is followed by a
     // new one; a page break at the end of the document leaves no empty sheet.
     if (pageEnded_ || (y_ > 0 && y_ + metrics.height() > pageHeight)) {
-        if (!printer_.newPage())
-            return kErrDiskNotReady;
+        if (!printer_.newPage()) return kErrDiskNotReady;
         y_ = 0;
         pageEnded_ = false;
     }
@@ -82,16 +78,14 @@ int QtPrinterDevice::PrintText(const std::string& text) {
 }
 
 int QtPrinterDevice::NewPage() {
-    if (painter_)
-        pageEnded_ = true;
+    if (painter_) pageEnded_ = true;
     x_ = 0;
     return 0;
 }
 
 int QtPrinterDevice::EndDoc() {
     x_ = 0;
-    if (!painter_)
-        return 0;
+    if (!painter_) return 0;
     const bool ended = painter_->end();
     painter_.reset();
     pageEnded_ = false;
@@ -100,8 +94,7 @@ int QtPrinterDevice::EndDoc() {
 
 void QtPrinterDevice::Discard() {
     x_ = 0;
-    if (!painter_)
-        return;
+    if (!painter_) return;
     printer_.abort();
     painter_->end();
     painter_.reset();

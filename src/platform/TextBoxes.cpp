@@ -26,8 +26,7 @@ class EventHook : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!test_(event))
-            return false;
+        if (!test_(event)) return false;
         if (passFirst_) {
             watched->event(event);
             action_();
@@ -45,8 +44,7 @@ class EventHook : public QObject {
 };
 
 bool IsEnter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress)
-        return false;
+    if (e->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(e)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -63,8 +61,7 @@ void OnLostFocus(QWidget& widget, std::function<void()> action) {
     new EventHook(
         widget,
         [](QEvent* e) {
-            if (e->type() != QEvent::FocusOut)
-                return false;
+            if (e->type() != QEvent::FocusOut) return false;
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
             return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         },
@@ -76,10 +73,8 @@ void OnEnterKey(QWidget& widget, std::function<void()> action) {
 }
 
 QString BoxText(const QWidget& box) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(&box))
-        return line->text();
-    if (const auto* area = qobject_cast<const QPlainTextEdit*>(&box))
-        return area->toPlainText();
+    if (const auto* line = qobject_cast<const QLineEdit*>(&box)) return line->text();
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(&box)) return area->toPlainText();
     return {};
 }
 
@@ -96,21 +91,4 @@ void SelectToLastNonBlank(QWidget& box) {
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         area->setTextCursor(cursor);
     }
-}
-
-void AllowDigitsOnly(QWidget& box) {
-    new EventHook(
-        box,
-        [](QEvent* e) {
-            if (e->type() != QEvent::KeyPress)
-                return false;
-            const auto* key = static_cast<QKeyEvent*>(e);
-            if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
-                return false;
-            const QString text = key->text();
-            if (text.isEmpty() || !text[0].isPrint())
-                return false;  // moving keys, Enter, Esc and Tab type no character
-            return !(text.size() == 1 && text[0] >= '0' && text[0] <= '9');
-        },
-        [] {}, false, true);
 }

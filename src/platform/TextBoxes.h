@@ -19,7 +19,3 @@ void OnEnterKey(QWidget& widget, std::function<void()> action);
 void SelectToLastNonBlank(QWidget& box);
 // The text of a line box or a text area.
 QString BoxText(const QWidget& box);
-
-// Drops every typed character but the digits 0..9 (Backspace, Delete and the keys that type no
-// character pass).
-void AllowDigitsOnly(QWidget& box);

@@ -25,18 +25,15 @@ fs::path SysPath(const std::string& ansi) {
 fs::path Resolved(const fs::path& p) {
     std::error_code ec;
     fs::path abs = fs::absolute(p, ec);
-    if (ec)
-        return {};
+    if (ec) return {};
     fs::path r = fs::weakly_canonical(abs, ec);
     return ec ? abs.lexically_normal() : r;
 }
 
 // True when two paths name the same file or folder.
 bool SameFile(const fs::path& a, const fs::path& b) {
-    if (a.empty() || b.empty())
-        return false;
-    if (Resolved(a) == Resolved(b))
-        return true;
+    if (a.empty() || b.empty()) return false;
+    if (Resolved(a) == Resolved(b)) return true;
     std::error_code ec;
     return fs::equivalent(a, b, ec);
 }
@@ -48,15 +45,14 @@ bool IsDataFileName(const std::string& name) {
 // Reads a whole file; a missing file reads as empty (it is created).
 int ReadExisting(const std::string& path, std::string& content) {
     int fd = -1;
-    if (int err = OsOpen(path, fd))
-        return err;
+    if (int err = OsOpen(path, fd)) return err;
     std::int64_t length = 0;
     int err = OsLength(fd, path, length);
     if (err == 0) {
         content.assign(static_cast<std::size_t>(length), '\0');
         std::size_t got = 0;
-        err = OsReadAt(fd, path, 0, reinterpret_cast<std::uint8_t*>(content.data()),
-                       content.size(), got);
+        err = OsReadAt(fd, path, 0, reinterpret_cast<std::uint8_t*>(content.data()), content.size(),
+                       got);
         content.resize(got);
     }
     const int closeErr = OsClose(fd, path);
@@ -67,8 +63,7 @@ int ReadExisting(const std::string& path, std::string& content) {
 std::string TargetOf(const std::string& path) {
     std::error_code ec;
     const fs::path real = fs::canonical(SysPath(path), ec);
-    if (ec)
-        return path;
+    if (ec) return path;
     const std::string utf8 = real.string();
     return FitsAnsi(utf8) ? Utf8ToAnsi(utf8) : path;
 }
@@ -80,26 +75,20 @@ std::string PrintFileLine(std::string_view text) {
 }
 
 bool IsProgramFile(const std::string& path) {
-    if (Trim(path).empty())
-        return false;
+    if (Trim(path).empty()) return false;
     const Shared& v = Vars();
     const fs::path target = SysPath(path);
-    if (SameFile(target, SysPath(DataFileName(kSettingsFile))))
-        return true;
-    if (!v.FormatPath.empty() && SameFile(target, SysPath(DataFileName(kFormatsFile))))
-        return true;
-    if (v.DataPath.empty())
-        return false;
+    if (SameFile(target, SysPath(DataFileName(kSettingsFile)))) return true;
+    if (!v.FormatPath.empty() && SameFile(target, SysPath(DataFileName(kFormatsFile)))) return true;
+    if (v.DataPath.empty()) return false;
     fs::path folder = SysPath(v.DataPath);
-    if (!folder.has_filename())
-        folder = folder.parent_path();
+    if (!folder.has_filename()) folder = folder.parent_path();
     const fs::path resolved = Resolved(target);
     if (IsDataFileName(resolved.filename().string()) && SameFile(resolved.parent_path(), folder))
         return true;
     // Another name (a link) of an existing data file.
     std::error_code ec;
-    if (!fs::exists(target, ec))
-        return false;
+    if (!fs::exists(target, ec)) return false;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (IsDataFileName(it->path().filename().string()) && SameFile(target, it->path()))
             return true;
@@ -109,15 +98,11 @@ bool IsProgramFile(const std::string& path) {
 
 int PrintFileOutput::Open(const std::string& path, bool append) {
     Discard();
-    if (Trim(path).empty())
-        return kErrBadFileName;
-    if (IsProgramFile(path))
-        return kErrOwnDataFile;
+    if (Trim(path).empty()) return kErrBadFileName;
+    if (IsProgramFile(path)) return kErrOwnDataFile;
     int fd = -1;
-    if (int err = OsOpen(path, fd))
-        return err;
-    if (int err = OsClose(fd, path))
-        return err;
+    if (int err = OsOpen(path, fd)) return err;
+    if (int err = OsClose(fd, path)) return err;
     open_ = true;
     append_ = append;
     path_ = path;
@@ -129,12 +114,10 @@ void PrintFileOutput::AddLine(std::string_view text) {
 }
 
 int PrintFileOutput::Close() {
-    if (!open_)
-        return 0;
+    if (!open_) return 0;
     std::string content;
     if (append_) {
-        if (int err = ReadExisting(path_, content))
-            return err;
+        if (int err = ReadExisting(path_, content)) return err;
     }
     content += lines_;
     if (int err = OsReplaceContent(TargetOf(path_), Bytes(content.begin(), content.end())))

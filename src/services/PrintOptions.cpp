@@ -1,8 +1,6 @@
 #include "services/PrintOptions.h"
 
-#include <cctype>
-#include <cmath>
-
+#include "services/NumberText.h"
 #include "services/PrintFile.h"
 #include "store/Shared.h"
 
@@ -37,44 +35,14 @@ bool IsPlayerStatsCategory(char category) {
     return category != '\0' && std::string_view("PCRDKT").find(category) != std::string_view::npos;
 }
 
-int LeadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    double value = 0;
-    bool digits = false;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        digits = true;
-    }
-    if (i < text.size() && text[i] == '.') {
-        double scale = 0.1;
-        for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-            value += (text[i] - '0') * scale;
-            scale /= 10;
-            digits = true;
-        }
-    }
-    if (!digits)
-        return 0;
-    value = std::nearbyint(negative ? -value : value);
-    if (value > 32767)
-        return 32767;
-    if (value < -32768)
-        return -32768;
-    return static_cast<int>(value);
+int BoxNumber(std::string_view text) {
+    return ToInt16(LeadingNumber(text));
 }
 
 void CorrectPrintFontSizes() {
     Shared& v = Vars();
     for (std::int16_t* size : {&v.TitleFontSize, &v.ReportFontSize}) {
-        if (*size < 6 || *size > 18)
-            *size = 12;
+        if (*size < 6 || *size > 18) *size = 12;
     }
 }
 
@@ -82,16 +50,16 @@ std::optional<PrintOptionsProblem> CheckPrintOptions(std::string_view copies,
                                                      std::string_view lines,
                                                      std::string_view topPlayers,
                                                      const std::string& fileName) {
-    const int copyCount = LeadingNumber(copies);
+    const int copyCount = BoxNumber(copies);
     if (copyCount < 1)
         return PrintOptionsProblem{PrintOptionsBox::Copies, "Copies Invalid",
                                    "Must be greater than 1"};
     if (copyCount > 50)
         return PrintOptionsProblem{PrintOptionsBox::Copies, "Copies Invalid", "50 copies maximum"};
-    if (LeadingNumber(lines) < 21)
+    if (BoxNumber(lines) < 21)
         return PrintOptionsProblem{PrintOptionsBox::Lines, "Lines per Page Invalid",
                                    "Must be greater than 20"};
-    if (LeadingNumber(topPlayers) == 0)
+    if (BoxNumber(topPlayers) == 0)
         return PrintOptionsProblem{PrintOptionsBox::TopX, "Top Players Invalid",
                                    "Must be 1 to 999"};
     if (IsProgramFile(fileName))

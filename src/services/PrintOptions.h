@@ -16,9 +16,9 @@ std::string ProposedReportTitle(char category);
 // True for the six player statistics reports, the only ones that print a top-players number.
 bool IsPlayerStatsCategory(char category);
 
-// The leading number of a typed text as a whole number; a text that does not begin with a
-// number counts as 0.
-int LeadingNumber(std::string_view text);
+// A number typed into a box as a whole number: its leading number rounded (a text that does
+// not begin with a number counts as 0).
+int BoxNumber(std::string_view text);
 
 // A stored title or report font size outside 6..18 becomes 12 (in the shared settings).
 void CorrectPrintFontSizes();

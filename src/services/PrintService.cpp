@@ -19,10 +19,8 @@ constexpr double kSecondsPerDay = 86400.0;
 const char* const kPrintFontName = "Courier New";
 
 std::string ErrorText(int code, bool toPrinter) {
-    if (code == kErrOwnDataFile)
-        return kOwnDataFileMessage;
-    if (toPrinter && code == kErrDiskNotReady)
-        return "Printer not ready";
+    if (code == kErrOwnDataFile) return kOwnDataFileMessage;
+    if (toPrinter && code == kErrDiskNotReady) return "Printer not ready";
     return FileErrorDescription(code);
 }
 
@@ -32,8 +30,7 @@ template <class Step>
 bool Attempt(bool toPrinter, Step step) {
     for (;;) {
         const int err = step();
-        if (err == 0)
-            return true;
+        if (err == 0) return true;
         if (Ask(ErrorText(err, toPrinter), "Printer/File Error", MsgButtons::RetryCancel) !=
             Answer::Retry) {
             Vars().PrintError = 'Y';
@@ -44,8 +41,7 @@ bool Attempt(bool toPrinter, Step step) {
 
 // Font settings made while no printer is installed change nothing.
 void WithPrinter(const std::function<void(PrinterDevice&)>& action) {
-    if (printer)
-        action(*printer);
+    if (printer) action(*printer);
 }
 
 }  // namespace
@@ -60,8 +56,7 @@ PrinterDevice* InstalledPrinterDevice() {
 
 void ResetPrintOutput() {
     printFile.Discard();
-    if (printer)
-        printer->Discard();
+    if (printer) printer->Discard();
 }
 
 void PrintLine(const std::string& text, std::string_view mode) {
@@ -90,16 +85,14 @@ void PrintLine(const std::string& text, std::string_view mode) {
     }
     if (toFile) {
         Attempt(false, [&] {
-            if (!printFile.IsOpen())
-                return static_cast<int>(kErrBadFileName);
+            if (!printFile.IsOpen()) return static_cast<int>(kErrBadFileName);
             printFile.AddLine(text);
             return 0;
         });
         return;
     }
     Attempt(true, [&] {
-        if (!printer)
-            return static_cast<int>(kErrDiskNotReady);
+        if (!printer) return static_cast<int>(kErrDiskNotReady);
         return text == kFormFeedLine ? printer->NewPage() : printer->PrintText(text);
     });
 }
@@ -135,8 +128,7 @@ void SetSecondsTimer(SecondsTimer timer) {
 }
 
 double SecondsSinceMidnight() {
-    if (secondsTimer)
-        return secondsTimer();
+    if (secondsTimer) return secondsTimer();
     using namespace std::chrono;
     const auto now = system_clock::now();
     const auto whole = floor<std::chrono::seconds>(now);

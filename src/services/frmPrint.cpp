@@ -13,6 +13,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/CommonDialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/Printer.h"
 #include "platform/TextBoxes.h"
 #include "services/PrintOptions.h"
@@ -133,8 +134,8 @@ void frmPrint::BuildControls() {
 
     for (QLineEdit* box : {txtTitle, txtTopX, txtCopies, txtLines, txtFileName})
         OnGotFocus(*box, [box] { SelectToLastNonBlank(*box); });
-    AllowDigitsOnly(*txtLines);
-    AllowDigitsOnly(*txtTopX);
+    AllowDigitsOnly(txtLines);
+    AllowDigitsOnly(txtTopX);
 }
 
 void frmPrint::Form_Load() {
@@ -181,16 +182,15 @@ void frmPrint::cmdOK_Click() {
     }
     if (problem) {
         Ask(problem->Message, problem->Title);
-        if (QWidget* box = BoxOf(problem->Box))
-            box->setFocus(Qt::OtherFocusReason);
+        if (QWidget* box = BoxOf(problem->Box)) box->setFocus(Qt::OtherFocusReason);
         return;
     }
     Shared& v = Vars();
     v.PrintOptions.ReportTitle = ToAnsi(txtTitle->text());
     v.PrintOptions.PrintFileName = fileName;
-    v.LinesPerPage = static_cast<std::int16_t>(LeadingNumber(ToAnsi(txtLines->text())));
-    v.PrintOptions.PrintTopN = LeadingNumber(ToAnsi(txtTopX->text()));
-    v.PrintOptions.PrintCopies = LeadingNumber(ToAnsi(txtCopies->text()));
+    v.LinesPerPage = static_cast<std::int16_t>(BoxNumber(ToAnsi(txtLines->text())));
+    v.PrintOptions.PrintTopN = BoxNumber(ToAnsi(txtTopX->text()));
+    v.PrintOptions.PrintCopies = BoxNumber(ToAnsi(txtCopies->text()));
     v.PrintOptions.PrintFileMode = optAppend->isChecked() ? 'A' : 'R';
     v.TitleFontSize = ChosenSize(*cmbTitleFont, v.TitleFontSize);
     v.ReportFontSize = ChosenSize(*cmbReportFont, v.ReportFontSize);
@@ -208,8 +208,7 @@ void frmPrint::cmdFind_Click() {
     const QString chosen = ShowFileOpenDialog(
         this, {"Set Filename to Print To:", "Text (*.TXT)", "TXT", FromAnsi(Vars().DataPath)});
     // A cancelled dialog leaves the box as it was.
-    if (!chosen.isEmpty())
-        txtFileName->setText(chosen);
+    if (!chosen.isEmpty()) txtFileName->setText(chosen);
 }
 
 void frmPrint::cmdSetup_Click() {

@@ -21,6 +21,8 @@
 #include "shell/frmDatapath.h"
 #include "shell/frmDeleteFiles.h"
 #include "shell/frmNameYourOwn.h"
+#include "shell/frmPlayerNumber.h"
+#include "shell/frmRoster.h"
 #include "shell/frmSelectTeam.h"
 #include "shell/frmTeamName.h"
 #include "store/Shared.h"
@@ -315,6 +317,7 @@ void FrmMDI::mnuRoster_Click() {
     OpenSelectedTeam();
     Vars().CurrentPlayer = 1;
     UnloadOpenForms();
+    frmRoster(this).ShowModal();
 }
 
 void FrmMDI::mnuTeamName_Click() {
@@ -327,6 +330,7 @@ void FrmMDI::mnuTeamName_Click() {
 void FrmMDI::mnuChangePlayerNumber_Click() {
     OpenSelectedTeam();
     UnloadOpenForms();
+    Load<frmPlayerNumber>().Show();
     DisableCommandMenus();
 }
 

@@ -12,8 +12,7 @@ void ForEachHeader(const Bytes& results, Visit visit) {
     for (std::size_t i = 0; i < count; ++i) {
         ResultHeader h;
         Decode(results.data() + i * kResultLen, h);
-        if (!visit(i, h))
-            return;
+        if (!visit(i, h)) return;
     }
 }
 
@@ -64,20 +63,16 @@ void MovePlayerInfo(PlayerInfoTable& info, int oldNo, int newNo) {
 }
 
 bool ChangePlayerNumber(int oldNo, int newNo, PlayerInfoTable& info) {
-    if (newNo < 1 || newNo > kMaxPlayerNo)
-        return Refuse("Must be 1 to 99!");
-    if (newNo == oldNo)
-        return Refuse("Same as old player number!");
-    if (!IsDataFileOpen(kResultsFile))
-        OpenDataFile(kResultsFile);
+    if (oldNo < 1 || oldNo > kMaxPlayerNo) return false;
+    if (newNo < 1 || newNo > kMaxPlayerNo) return Refuse("Must be 1 to 99!");
+    if (newNo == oldNo) return Refuse("Same as old player number!");
+    if (!IsDataFileOpen(kResultsFile)) OpenDataFile(kResultsFile);
     const Bytes results = ReadWholeDataFile(kResultsFile);
-    if (HasActiveResults(results, newNo))
-        return Refuse("Games already recorded for new number!");
+    if (HasActiveResults(results, newNo)) return Refuse("Games already recorded for new number!");
 
     host().SetBusyPointer(true);
     const Bytes moved = MoveResultRecords(results, oldNo, newNo);
-    if (moved != results)
-        ReplaceDataFile(kResultsFile, moved);
+    if (moved != results) ReplaceDataFile(kResultsFile, moved);
     MoveRosterEntry(oldNo, newNo);
     SaveRoster();
     MovePlayerInfo(info, oldNo, newNo);

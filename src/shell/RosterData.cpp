@@ -28,8 +28,7 @@ PlayerInfoTable LoadPlayerInfo() {
     PlayerInfoRecord& r = Vars().PlayerInfoBuf;
     for (int rec = 1; rec <= count; ++rec) {
         GetPutPlayerInfo("G", rec, r);
-        if (r.PlayerNo < 1 || r.PlayerNo > kMaxPlayerNo)
-            continue;
+        if (r.PlayerNo < 1 || r.PlayerNo > kMaxPlayerNo) continue;
         PlayerInfoEntry& e = info[r.PlayerNo];
         e.Phone = r.Phone.Str();
         e.Address1 = r.Address1.Str();
@@ -47,8 +46,7 @@ Bytes PlayerInfoFileContent(const PlayerInfoTable& info) {
     Bytes content;
     for (int n = 1; n <= kMaxPlayerNo; ++n) {
         const PlayerInfoEntry& e = info[n];
-        if (!e.HasText())
-            continue;
+        if (!e.HasText()) continue;
         PlayerInfoRecord r;
         r.PlayerNo = static_cast<std::int16_t>(n);
         r.Phone = e.Phone.Str();
@@ -74,8 +72,7 @@ Bytes RosterFileContent() {
     const Shared& v = Vars();
     Bytes content;
     for (int n = 1; n <= kMaxPlayerNo; ++n) {
-        if (v.PlayerSlotFree[n] == 'Y')
-            continue;
+        if (v.PlayerSlotFree[n] == 'Y') continue;
         RosterRecord r;
         r.PlayerNo = static_cast<std::int16_t>(n);
         r.PlayerName = v.PlayerNames[n];
@@ -86,8 +83,7 @@ Bytes RosterFileContent() {
 
 void SaveRoster() {
     const Bytes content = RosterFileContent();
-    if (!IsDataFileOpen(kRosterFile))
-        OpenDataFile(kRosterFile);
+    if (!IsDataFileOpen(kRosterFile)) OpenDataFile(kRosterFile);
     ReplaceDataFile(kRosterFile, content);
 }
 
@@ -98,7 +94,6 @@ std::string PlaceholderName(int number, bool lowerCase) {
 std::string PlayerListEntry(int number) {
     std::string digits = std::to_string(number);
     std::string text = std::string(3 - std::min<std::size_t>(3, digits.size()), ' ') + digits;
-    if (Vars().PlayerSlotFree[number] == 'Y')
-        return text + " ____________________";
+    if (Vars().PlayerSlotFree[number] == 'Y') return text + " ____________________";
     return text + " " + FixedText<17>(Vars().PlayerNames[number]).Str();
 }

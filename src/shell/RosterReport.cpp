@@ -16,18 +16,14 @@ class RosterPrintout {
     // One copy: headings, every player, a blank line and the form-feed line. False when the
     // printout stopped.
     bool Copy() {
-        if (!Headings())
-            return false;
+        if (!Headings()) return false;
         const Shared& v = Vars();
         for (int n = 1; n <= kMaxPlayerNo; ++n) {
-            if (v.PlayerSlotFree[n] == 'Y')
-                continue;
+            if (v.PlayerSlotFree[n] == 'Y') continue;
             for (const std::string& line : RosterPlayerLines(n, info_[n])) {
-                if (!BodyLine(line))
-                    return false;
+                if (!BodyLine(line)) return false;
             }
-            if (!Line(""))
-                return false;
+            if (!Line("")) return false;
         }
         return Line("") && Line(kFormFeedLine);
     }
@@ -55,8 +51,7 @@ class RosterPrintout {
         const Shared& v = Vars();
         const std::string team =
             v.CurrentTeam >= 1 && v.CurrentTeam <= kTeamCount ? v.TeamNames[v.CurrentTeam] : "";
-        if (!Line(""))
-            return false;
+        if (!Line("")) return false;
         SetPrinterFont(1);
         if (!Centred(v.PrintOptions.ReportTitle) || !Line("") || !Centred(team) || !Line(""))
             return false;
@@ -68,11 +63,9 @@ class RosterPrintout {
     bool BodyLine(const std::string& text) {
         Shared& v = Vars();
         if (v.PrintLineCount >= v.LinesPerPage) {
-            if (!Line(kFormFeedLine))
-                return false;
+            if (!Line(kFormFeedLine)) return false;
             v.PrintLineCount = 0;
-            if (!Headings())
-                return false;
+            if (!Headings()) return false;
         }
         CenterPrintText(std::string(kBodyWidth, 'X'));
         return Line(text);
@@ -87,12 +80,9 @@ std::string RosterCityLine(const PlayerInfoEntry& info) {
     const std::string city = Trim(info.City.Str());
     const std::string state = Trim(info.State.Str());
     const std::string zip = Trim(info.Zip.Str());
-    if (city.empty() && state.empty())
-        return {};
-    if (city.empty())
-        return TrimRight(state + " " + zip);
-    if (state.empty())
-        return TrimRight(city + " " + zip);
+    if (city.empty() && state.empty()) return {};
+    if (city.empty()) return TrimRight(state + " " + zip);
+    if (state.empty()) return TrimRight(city + " " + zip);
     return TrimRight(city + ", " + state + " " + zip);
 }
 
@@ -102,8 +92,7 @@ std::vector<std::string> RosterPlayerLines(int number, const PlayerInfoEntry& in
     for (const std::string& text :
          {Trim(info.Phone.Str()), Trim(info.Address1.Str()), Trim(info.Address2.Str()),
           RosterCityLine(info), Trim(info.OtherInfo.Str())}) {
-        if (!text.empty())
-            lines.push_back(text);
+        if (!text.empty()) lines.push_back(text);
     }
     return lines;
 }
@@ -120,11 +109,9 @@ void PrintRoster(const PlayerInfoTable& info) {
     WaitSeconds(0.5f);
     RosterPrintout printout(info);
     for (;;) {
-        if (!printout.Copy())
-            return;
+        if (!printout.Copy()) return;
         --v.PrintOptions.PrintCopies;
-        if (v.PrintOptions.PrintCopies <= 0)
-            break;
+        if (v.PrintOptions.PrintCopies <= 0) break;
         v.PrintLineCount = 0;
     }
     PrintLine("", "C");
