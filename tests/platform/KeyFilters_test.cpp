@@ -20,3 +20,16 @@ TEST(AllowDigitsOnly, DropsEverythingButDigitsAndEditingKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AllowDigitsOnly, EnterStillReachesTheWindow) {
+    QLineEdit box;
+    AllowDigitsOnly(&box);
+    int pressed = 0;
+    QObject::connect(&box, &QLineEdit::returnPressed, [&] { ++pressed; });
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
+}
+
+}  // namespace
