@@ -4,34 +4,25 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace {
 
-// Calls an action for one kind of event of one widget.
+// Calls an action for one kind of event of one widget, before the widget handles the event.
 class EventHook : public QObject {
   public:
     using Test = std::function<bool(QEvent*)>;
-    // passFirst: the widget handles the event before the action runs; consume: the event goes
-    // no further after the action.
-    EventHook(QWidget& widget, Test test, std::function<void()> action, bool passFirst,
-              bool consume)
-        : QObject(&widget),
-          test_(std::move(test)),
-          action_(std::move(action)),
-          passFirst_(passFirst),
-          consume_(consume) {
+    // consume: the event goes no further after the action.
+    EventHook(QWidget& widget, Test test, std::function<void()> action, bool consume)
+        : QObject(&widget), test_(std::move(test)), action_(std::move(action)), consume_(consume) {
         widget.installEventFilter(this);
     }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (!test_(event)) return false;
-        if (passFirst_) {
-            watched->event(event);
-            action_();
-            return true;
-        }
         action_();
         return consume_;
     }
@@ -39,7 +30,6 @@ class EventHook : public QObject {
   private:
     Test test_;
     std::function<void()> action_;
-    bool passFirst_;
     bool consume_;
 };
 
@@ -53,8 +43,7 @@ bool IsEnter(QEvent* e) {
 
 void OnGotFocus(QWidget& widget, std::function<void()> action) {
     new EventHook(
-        widget, [](QEvent* e) { return e->type() == QEvent::FocusIn; }, std::move(action), true,
-        true);
+        widget, [](QEvent* e) { return e->type() == QEvent::FocusIn; }, std::move(action), false);
 }
 
 void OnLostFocus(QWidget& widget, std::function<void()> action) {
@@ -65,11 +54,11 @@ void OnLostFocus(QWidget& widget, std::function<void()> action) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
             return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         },
-        std::move(action), true, true);
+        std::move(action), false);
 }
 
 void OnEnterKey(QWidget& widget, std::function<void()> action) {
-    new EventHook(widget, IsEnter, std::move(action), false, true);
+    new EventHook(widget, IsEnter, std::move(action), true);
 }
 
 QString BoxText(const QWidget& box) {
@@ -78,7 +67,9 @@ QString BoxText(const QWidget& box) {
     return {};
 }
 
-void SelectToLastNonBlank(QWidget& box) {
+namespace {
+
+void SelectNow(QWidget& box) {
     const QString text = BoxText(box);
     int end = static_cast<int>(text.size());
     while (end > 0 && text[end - 1] == ' ')
@@ -91,4 +82,14 @@ void SelectToLastNonBlank(QWidget& box) {
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         area->setTextCursor(cursor);
     }
+}
+
+}  // namespace
+
+void SelectToLastNonBlank(QWidget& box) {
+    // After the click that gave the focus has placed the cursor.
+    QPointer<QWidget> target(&box);
+    QTimer::singleShot(0, &box, [target] {
+        if (target) SelectNow(*target);
+    });
 }

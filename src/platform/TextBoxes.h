@@ -7,7 +7,7 @@
 
 class QWidget;
 
-// Runs the action after the widget has taken the focus.
+// Runs the action when the widget takes the focus.
 void OnGotFocus(QWidget& widget, std::function<void()> action);
 // Runs the action when the widget loses the focus to another widget of the program (not when
 // the whole window is deactivated or a menu pops up).
@@ -15,7 +15,8 @@ void OnLostFocus(QWidget& widget, std::function<void()> action);
 // Runs the action for the Enter key typed into the widget; the key goes no further.
 void OnEnterKey(QWidget& widget, std::function<void()> action);
 
-// Selects the text of a line box or a text area from its start to its last non-blank character.
+// Selects the text of a line box or a text area from its start to its last non-blank character,
+// once the event that gave it the focus has been handled.
 void SelectToLastNonBlank(QWidget& box);
 // The text of a line box or a text area.
 QString BoxText(const QWidget& box);

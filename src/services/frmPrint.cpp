@@ -15,7 +15,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/KeyFilters.h"
 #include "platform/Printer.h"
-#include "platform/TextBoxes.h"
+#include "platform/TextBoxFocus.h"
 #include "services/PrintOptions.h"
 #include "store/CodePage.h"
 #include "store/Host.h"
@@ -133,7 +133,7 @@ void frmPrint::BuildControls() {
     connect(cmdSetup, &QPushButton::clicked, this, [this] { cmdSetup_Click(); });
 
     for (QLineEdit* box : {txtTitle, txtTopX, txtCopies, txtLines, txtFileName})
-        OnGotFocus(*box, [box] { SelectToLastNonBlank(*box); });
+        SelectTextOnFocus(box);
     AllowDigitsOnly(txtLines);
     AllowDigitsOnly(txtTopX);
 }

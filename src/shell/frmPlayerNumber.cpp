@@ -10,7 +10,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/KeyFilters.h"
-#include "platform/TextBoxes.h"
+#include "platform/TextBoxFocus.h"
 #include "services/NumberText.h"
 #include "shell/PlayerNumberMove.h"
 #include "shell/frmSelectTeam.h"
@@ -44,7 +44,7 @@ frmPlayerNumber::frmPlayerNumber() : ChildForm(kFormPlayerNumber) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(lstPlayer, &QListWidget::itemDoubleClicked, this, [this] { lstPlayer_DblClick(); });
-    OnGotFocus(*txtNewNumber, [this] { SelectToLastNonBlank(*txtNewNumber); });
+    SelectTextOnFocus(txtNewNumber);
     AllowDigitsOnly(txtNewNumber);
 }
 

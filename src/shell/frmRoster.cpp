@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Ansi.h"
+#include "platform/TextBoxFocus.h"
 #include "platform/TextBoxes.h"
 #include "services/frmPrint.h"
 #include "shell/RosterReport.h"
@@ -105,7 +106,7 @@ void frmRoster::ConnectBoxes() {
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
-    OnGotFocus(*txtPlayerName, [this] { SelectToLastNonBlank(*txtPlayerName); });
+    SelectTextOnFocus(txtPlayerName);
     OnEnterKey(*txtPlayerName, [this] { txtPhone->setFocus(Qt::TabFocusReason); });
     OnLostFocus(*txtPlayerName, [this] { txtPlayerName_LostFocus(); });
 
