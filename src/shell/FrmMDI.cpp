@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include "entry/frmGameMenu.h"
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
 #include "platform/QtHost.h"
@@ -310,6 +311,7 @@ void FrmMDI::mnuUpdateGames_Click() {
     OpenSelectedTeam();
     Vars().MenuGameNo = 0;
     UnloadOpenForms();
+    Load<frmGameMenu>().Show();
     DisableCommandMenus();
 }
 

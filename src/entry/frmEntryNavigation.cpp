@@ -1,0 +1,15 @@
+#include "entry/frmEntryNavigation.h"
+
+#include <QPushButton>
+
+#include "entry/frmGameMenu.h"
+#include "shell/FrmMDI.h"
+
+void ShowGameList() {
+    Load<frmGameMenu>().Show();
+    if (FrmMDI* mdi = FrmMDI::Instance()) mdi->cmdExit->setEnabled(true);
+}
+
+void ShowPlayerResults() {
+    ShowGameList();
+}
