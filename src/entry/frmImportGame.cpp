@@ -56,9 +56,17 @@ void frmImportGame::Form_Load() {
     Shared& v = Vars();
     const int source = EntryVars().OpponentTeam;
     EntryVars().ImportAccepted = 'N';
+    CenterForm(*this);
+    if (source < 1 || source > kTeamCount) {
+        // No team to read from: only Cancel, and the current team's files stay as they are.
+        for (QWidget* w : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(lstGameMenu),
+                           static_cast<QWidget*>(chkGameComment)}) {
+            w->setEnabled(false);
+        }
+        return;
+    }
     SavedTeamFileNo = v.TeamFileNo;
     switched_ = true;
-    CenterForm(*this);
     setWindowTitle("Import Game Information - " +
                    FromAnsi(TrimRight(v.TeamNames[static_cast<std::size_t>(source)])));
     lstGameMenu->clear();
