@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "entry/ResultSave.h"
 #include "store/Records.h"
 #include "store/Shared.h"
 
@@ -17,7 +18,7 @@ struct EntryShared {
     // Result index of the current game, built by IndexGameStats. By category index 0..5
     // (Passing, Receiving, Rushing, Defense, Kicking, Returns) and player number 1..99: the
     // record number of the player's active result record in that category, 0 for none.
-    std::array<std::array<int, kMaxPlayerNo + 1>, kCategoryCount> GameResultIndex{};
+    ResultIndexTable GameResultIndex{};
     // Active result records of the current game per category.
     std::array<int, kCategoryCount> PlayedCount{};
     // The record number at which a new result record of the current game goes.

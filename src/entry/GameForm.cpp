@@ -1,6 +1,7 @@
 #include "entry/GameForm.h"
 
 #include "entry/EntryShared.h"
+#include "services/NumberText.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
 
@@ -58,20 +59,7 @@ std::string RunDateCheck(std::string_view boxText) {
 }
 
 int BoxValue(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 32767) value = 32767;
-    }
-    return static_cast<int>(negative ? -value : value);
+    return ToInt16(LeadingNumber(text));
 }
 
 std::array<int, 5> PointValues(const std::array<std::string, 5>& boxes) {

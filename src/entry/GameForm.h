@@ -38,7 +38,7 @@ std::string FormatLongDate(std::string_view mmddyy);
 // date label (empty for no date and for an invalid date).
 std::string RunDateCheck(std::string_view boxText);
 
-// The value of a box: its leading whole number, 0 for none.
+// The value of a box: its leading number as a whole number, 0 for none.
 int BoxValue(std::string_view text);
 
 // The five values of a row of point boxes.

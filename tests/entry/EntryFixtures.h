@@ -16,7 +16,7 @@ inline void PutNumber(Bytes& image, std::size_t at, int value) {
     Patch(image, at, {static_cast<std::uint8_t>(u & 0xFF), static_cast<std::uint8_t>(u >> 8)});
 }
 
-struct GameSpec {
+struct GameFields {
     int No = 1;
     char Status = 'A';
     std::string Date = "091307";
@@ -32,7 +32,7 @@ struct GameSpec {
 };
 
 // A game record image: texts blank-padded at their offsets, points little-endian.
-inline Bytes GameImage(const GameSpec& g) {
+inline Bytes GameImage(const GameFields& g) {
     Bytes b = Filled(kGameLen, ' ');
     PutNumber(b, 0, g.No);
     Patch(b, 2, std::string(1, g.Status));
@@ -50,7 +50,7 @@ inline Bytes GameImage(const GameSpec& g) {
 }
 
 inline Bytes Game(int no, char status, const std::string& opponent = "Rivals") {
-    GameSpec g;
+    GameFields g;
     g.No = no;
     g.Status = status;
     g.Opponent = opponent;

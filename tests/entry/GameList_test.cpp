@@ -32,7 +32,7 @@ class GameListTest : public StoreTest {
 };
 
 TEST_F(GameListTest, AWonGameFillsTheColumns) {
-    GameSpec s;
+    GameFields s;
     s.No = 7;
     s.Date = "091307";
     s.Opponent = "Central Tigers";
@@ -63,7 +63,7 @@ TEST_F(GameListTest, LossesTiesAndOddRecords) {
         {5, "010107", ' ', 0, 1, "5   01/01/07              ", "   0-1   lost"},
     };
     for (const Case& c : cases) {
-        GameSpec s;
+        GameFields s;
         s.No = c.No;
         s.Date = c.Date;
         s.Type = c.Type;

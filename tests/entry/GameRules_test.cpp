@@ -56,7 +56,7 @@ class GameRulesTest : public StoreTest {
     }
     // The image SaveGame must write for NewGame() as game number no.
     static Bytes NewGameImage(int no) {
-        GameSpec g;
+        GameFields g;
         g.No = no;
         g.Date = "101507";
         g.Location = "Away Park";
@@ -221,7 +221,7 @@ TEST_F(GameRulesTest, AFullGamesFileTakesNoMoreGames) {
 }
 
 TEST_F(GameRulesTest, FindGameRecordSearchesForwardFromTheGameNumber) {
-    GameSpec second;
+    GameFields second;
     second.No = 2;
     second.Opp[0] = 10;
     second.Team[4] = 3;

@@ -75,7 +75,7 @@ TEST_F(GameScreenTest, AddOpensEmptyAndOkSavesTheGame) {
     f.cmdOK->click();
     Settle();
     EXPECT_TRUE(host_.Messages.empty());
-    GameSpec expected;
+    GameFields expected;
     expected.No = 2;
     expected.Date = "091307";
     expected.Location = "Stadium";
@@ -96,7 +96,7 @@ TEST_F(GameScreenTest, AddOpensEmptyAndOkSavesTheGame) {
 }
 
 TEST_F(GameScreenTest, ChangeFillsTheWindowWithoutMarkingItChanged) {
-    GameSpec s;
+    GameFields s;
     s.No = 1;
     s.Date = "000000";
     s.Opponent = "Team 3";

@@ -35,7 +35,7 @@ class ImportGameTest : public EntryWindowTest {
     }
     // Team 2's win over team 1, 21 to 14 at home.
     static Bytes Team2Games() {
-        GameSpec won;
+        GameFields won;
         won.No = 1;
         won.Date = "091307";
         won.Location = "North Field";
@@ -47,7 +47,7 @@ class ImportGameTest : public EntryWindowTest {
         won.Type = '3';
         won.Home = '1';
         won.Special = '2';
-        GameSpec tie;
+        GameFields tie;
         tie.No = 2;
         tie.Opponent = "Team 9";
         tie.Home = '2';
@@ -209,7 +209,7 @@ TEST_F(ImportGameTest, OvertimeLooksAtTheWindowsBoxesNotTheDialogsReads) {
     EXPECT_TRUE(host_.Messages.empty());
 
     // Now the last game the dialog reads is the 21-14 one: a window tied 7-7 still asks.
-    GameSpec tie;
+    GameFields tie;
     tie.Opponent = "Team 9";
     std::fill(tie.Team, tie.Team + 5, 0);
     std::fill(tie.Opp, tie.Opp + 5, 0);
