@@ -1,9 +1,8 @@
 #include "entry/frmGameScreen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "entry/EntryShared.h"
@@ -20,6 +18,7 @@
 #include "entry/frmImportGame.h"
 #include "platform/Ansi.h"
 #include "platform/KeyFilters.h"
+#include "platform/TextBoxes.h"
 #include "shell/FrmMDI.h"
 #include "store/Host.h"
 #include "store/Shared.h"
@@ -196,14 +195,30 @@ frmGameScreen::frmGameScreen() : ChildForm(kFormGameScreen) {
     for (QLineEdit* box :
          {txtGameDate, txtGameLoc, txtGameComment, txtOpp1, txtOpp2, txtOpp3, txtOpp4, txtOppot,
           txtScore1, txtScore2, txtScore3, txtScore4, txtScoreOT, cmbOpponents->lineEdit()}) {
-        box->installEventFilter(this);
+        OnGotFocus(*box, [box] { SelectToLastNonBlank(*box); });
     }
-    cmbOpponents->installEventFilter(this);
+    OnLostFocus(*txtGameDate, [this] {
+        if (!closing_) txtGameDate_LostFocus();
+    });
+    for (QWidget* opponent :
+         {static_cast<QWidget*>(cmbOpponents), static_cast<QWidget*>(cmbOpponents->lineEdit())}) {
+        OnLostFocus(*opponent, [this] {
+            if (!closing_) cmbOpponents_LostFocus();
+        });
+    }
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdPlayers, &QPushButton::clicked, this, [this] { cmdPlayers_Click(); });
     connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
+}
+
+frmGameScreen::~frmGameScreen() {
+    // The boxes go with the window: losing the focus now is no edit to check.
+    closing_ = true;
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
 }
 
 void frmGameScreen::Form_Load() {
@@ -304,27 +319,6 @@ void frmGameScreen::UpdateTotals() {
     v.TeamTotal = PointTotal(f.TeamPoints);
     lblOppTot->setText(QString::number(v.OppTotal));
     lblTeamTot->setText(QString::number(v.TeamTotal));
-}
-
-bool frmGameScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            // After the click that gave the focus: select the text without trailing blanks.
-            QTimer::singleShot(0, box, [box] {
-                const int length = static_cast<int>(TrimRight(ToAnsi(box->text())).size());
-                box->setSelection(0, length);
-            });
-        }
-    } else if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (watched == txtGameDate) {
-            txtGameDate_LostFocus();
-        } else if ((watched == cmbOpponents || watched == cmbOpponents->lineEdit()) &&
-                   reason != Qt::PopupFocusReason && !cmbOpponents->hasFocus()) {
-            cmbOpponents_LostFocus();
-        }
-    }
-    return ChildForm::eventFilter(watched, event);
 }
 
 void frmGameScreen::txtGameDate_LostFocus() {

@@ -19,6 +19,7 @@ class frmGameScreen : public ChildForm {
     Q_OBJECT
   public:
     frmGameScreen();
+    ~frmGameScreen() override;
 
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -73,7 +74,6 @@ class frmGameScreen : public ChildForm {
 
   protected:
     void Form_Load() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Checks and saves the window's game; false (after its message) when nothing was saved.
@@ -83,6 +83,7 @@ class frmGameScreen : public ChildForm {
     void FocusProblem(const GameFormProblem& problem);
     void GameNotFound();
 
+    bool closing_ = false;
     std::array<QLineEdit*, 5> oppBoxes_{};
     std::array<QLineEdit*, 5> teamBoxes_{};
 };
