@@ -48,19 +48,15 @@ GameRecord BuildGameRecord() {
 }
 
 // Result records of game gameNo or later get one more game number.
-void RenumberResultsForInsert(int gameNo) {
+Bytes RenumberResultsForInsert(int gameNo) {
     Bytes results = ReadWholeDataFile(kResultsFile);
     const int total = WholeRecords(results, kResultLen);
     EntryVars().ResultRecTotal = total;
-    bool changed = false;
     for (int r = 1; r <= total; ++r) {
         std::uint8_t* p = RecordAt(results, kResultLen, r);
-        if (GetI16(p, kResultGameNoAt) >= gameNo) {
-            AddToNumber(p, kResultGameNoAt, 1);
-            changed = true;
-        }
+        if (GetI16(p, kResultGameNoAt) >= gameNo) AddToNumber(p, kResultGameNoAt, 1);
     }
-    if (changed) ReplaceDataFile(kResultsFile, results);
+    return results;
 }
 
 GameSaveResult InsertGame() {
@@ -82,8 +78,9 @@ GameSaveResult InsertGame() {
                    games.begin() + static_cast<std::ptrdiff_t>(moved));
     for (int r = v.CurGameRecNo + 1; r <= last + 1; ++r)
         AddToNumber(RecordAt(content, kGameLen, r), kGameNoAt, 1);
-    ReplaceDataFile(kGamesFile, content);
-    RenumberResultsForInsert(v.CurGameNo);
+    // Both files are replaced together, so they are never left numbered apart.
+    const Bytes results = RenumberResultsForInsert(v.CurGameNo);
+    ReplaceDataFiles({{kGamesFile, &content}, {kResultsFile, &results}});
     return GameSaveResult::Saved;
 }
 
@@ -146,23 +143,20 @@ bool DeleteGame() {
     deleted[kGameStatusAt] = 'D';
     for (int r = recordNo + 1; r <= count; ++r)
         AddToNumber(RecordAt(games, kGameLen, r), kGameNoAt, -1);
-    ReplaceDataFile(kGamesFile, games);
 
     Bytes results = ReadWholeDataFile(kResultsFile);
     const int total = WholeRecords(results, kResultLen);
-    bool changed = false;
     for (int r = 1; r <= total; ++r) {
         std::uint8_t* p = RecordAt(results, kResultLen, r);
         const int number = GetI16(p, kResultGameNoAt);
         if (number == gameNo) {
             p[kResultStatusAt] = 'D';
-            changed = true;
         } else if (number > gameNo) {
             AddToNumber(p, kResultGameNoAt, -1);
-            changed = true;
         }
     }
-    if (changed) ReplaceDataFile(kResultsFile, results);
+    // Both files are replaced together, so they are never left numbered apart.
+    ReplaceDataFiles({{kGamesFile, &games}, {kResultsFile, &results}});
     return true;
 }
 

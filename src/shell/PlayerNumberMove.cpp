@@ -72,11 +72,17 @@ bool ChangePlayerNumber(int oldNo, int newNo, PlayerInfoTable& info) {
 
     host().SetBusyPointer(true);
     const Bytes moved = MoveResultRecords(results, oldNo, newNo);
-    if (moved != results) ReplaceDataFile(kResultsFile, moved);
     MoveRosterEntry(oldNo, newNo);
-    SaveRoster();
     MovePlayerInfo(info, oldNo, newNo);
-    SavePlayerInfo(info);
+    // The results, the roster and the player information move together: the three files are
+    // replaced only when all three new contents are written.
+    const Bytes roster = RosterFileContent();
+    const Bytes playerInfo = PlayerInfoFileContent(info);
+    if (!IsDataFileOpen(kRosterFile)) OpenDataFile(kRosterFile);
+    OpenDataFile(kPlayerInfoFile);
+    ReplaceDataFiles(
+        {{kResultsFile, &moved}, {kRosterFile, &roster}, {kPlayerInfoFile, &playerInfo}});
+    CloseDataFile(kPlayerInfoFile);
     host().SetBusyPointer(false);
     return true;
 }

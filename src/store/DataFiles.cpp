@@ -298,17 +298,43 @@ Bytes ReadWholeDataFile(int fileNo) {
 }
 
 void ReplaceDataFile(int fileNo, const Bytes& content) {
-    const OpenFile* f = Find(fileNo);
-    if (!f) {
-        HandleFileError(kErrBadFileName);
-        return;
+    ReplaceDataFiles({{fileNo, &content}});
+}
+
+void ReplaceDataFiles(std::initializer_list<NewFileContent> files) {
+    std::vector<OpenFile> was;
+    for (const NewFileContent& f : files) {
+        const OpenFile* open = Find(f.FileNo);
+        if (!open) {
+            HandleFileError(kErrBadFileName);
+            return;
+        }
+        was.push_back(*open);
     }
-    const OpenFile was = *f;
-    Retrying([&] { return OsReplaceContent(was.Path, content); });
-    // The open handle still reads the old content: reopen the file under its number.
-    OsClose(was.Fd, was.Path);
-    Table().erase(fileNo);
-    OpenRetrying(fileNo, was.Path, was.RecordLength);
+    // Every new content is written before any is put in place; after a failed write the ones
+    // already written are dropped, and Retry writes them all again.
+    Retrying([&]() -> int {
+        std::size_t written = 0;
+        for (const NewFileContent& f : files) {
+            if (int err = OsWriteNewContent(was[written].Path, *f.Content)) {
+                for (std::size_t j = 0; j < written; ++j)
+                    OsDiscardNewContent(was[j].Path);
+                return err;
+            }
+            ++written;
+        }
+        return 0;
+    });
+    for (const OpenFile& f : was)
+        Retrying([&] { return OsPutNewContentInPlace(f.Path); });
+    // The open handles still read the old contents: reopen the files under their numbers.
+    std::size_t i = 0;
+    for (const NewFileContent& f : files) {
+        const OpenFile& old = was[i++];
+        OsClose(old.Fd, old.Path);
+        Table().erase(f.FileNo);
+        OpenRetrying(f.FileNo, old.Path, old.RecordLength);
+    }
 }
 
 void GetPutSettings(std::string_view mode, SettingsRecord& record) {

@@ -4,6 +4,7 @@
 // errors to HandleFileError, which either lets the failed step run again or ends the program.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,14 @@ int DataFileRecordCount(int fileNo);
 // written beside the file and put in its place, so a failure leaves the old content).
 Bytes ReadWholeDataFile(int fileNo);
 void ReplaceDataFile(int fileNo, const Bytes& content);
+
+// Replaces several open files together: every new content is written beside its file before
+// any file is replaced, so a failed write leaves all of them as they were.
+struct NewFileContent {
+    int FileNo;
+    const Bytes* Content;
+};
+void ReplaceDataFiles(std::initializer_list<NewFileContent> files);
 
 // Record procedures: mode "G" reads (exactly the capital G), anything else writes. A read past
 // the last record gives an empty record (numbers 0, texts blank).

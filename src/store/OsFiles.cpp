@@ -238,20 +238,34 @@ int OsCopy(const std::string& source, const std::string& target) {
     return 0;
 }
 
-int OsReplaceContent(const std::string& path, const Bytes& content) {
+int OsWriteNewContent(const std::string& path, const Bytes& content) {
     if (int e = Injected(FileStep::Replace, path)) return Fail(e);
-    const std::string sysPath = Sys(path);
-    const std::string temp = sysPath + ".tmp-new";
+    const std::string temp = Sys(path) + ".tmp-new";
     if (int e = WriteWholeFile(temp, content.data(), content.size(), true)) {
         ::unlink(temp.c_str());
         return Fail(e);
     }
+    return 0;
+}
+
+int OsPutNewContentInPlace(const std::string& path) {
+    const std::string sysPath = Sys(path);
+    const std::string temp = sysPath + ".tmp-new";
     if (::rename(temp.c_str(), sysPath.c_str()) != 0) {
         const int e = errno;
         ::unlink(temp.c_str());
         return Fail(e);
     }
     return 0;
+}
+
+void OsDiscardNewContent(const std::string& path) {
+    ::unlink((Sys(path) + ".tmp-new").c_str());
+}
+
+int OsReplaceContent(const std::string& path, const Bytes& content) {
+    if (int e = OsWriteNewContent(path, content)) return e;
+    return OsPutNewContentInPlace(path);
 }
 
 int OsListFolder(const std::string& folder, std::vector<std::string>& names) {

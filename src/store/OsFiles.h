@@ -53,6 +53,12 @@ int OsCopy(const std::string& source, const std::string& target);
 // Replaces the file's whole content in one step: the new content is written beside the file and
 // renamed over it, so an interruption leaves either the old or the new content.
 int OsReplaceContent(const std::string& path, const Bytes& content);
+// The two halves of OsReplaceContent, for replacing several files together: write every new
+// content beside its file first, then put each in place (a rename). A failed write leaves
+// nothing beside the file.
+int OsWriteNewContent(const std::string& path, const Bytes& content);
+int OsPutNewContentInPlace(const std::string& path);
+void OsDiscardNewContent(const std::string& path);
 // The names in a folder, in the order the system lists them ("." and ".." left out).
 int OsListFolder(const std::string& folder, std::vector<std::string>& names);
 int OsMakeFolder(const std::string& path);

@@ -349,16 +349,18 @@ TEST_F(GameRulesTest, AFailedRewriteLeavesEachFileWhole) {
     EXPECT_EQ(Games(), s.Games());
     EXPECT_EQ(Results(), s.Results());
 
-    // A full disk while the results file is replaced: the games file is wholly new, the
-    // results file wholly old; no record is half written, lost or doubled.
+    // A full disk while the new results are written: both files are replaced together, so
+    // both stay as they were; no record is half written, lost, doubled or numbered apart.
     SetFileFaultHook(nullptr);
     Install(s.Games(), s.Results());
     FailReplaceOf("QZPS1.DAT", ENOSPC, 1);
     Vars().CurGameNo = 2;
     Vars().CurGameRecNo = 2;
     EXPECT_THROW(DeleteGame(), ProgramEnded);
-    EXPECT_EQ(Games(), deletedGames);
+    EXPECT_EQ(Games(), s.Games());
     EXPECT_EQ(Results(), s.Results());
+    EXPECT_FALSE(PathExists(DataFolder() + "QZGS1.DAT.tmp-new"));
+    EXPECT_FALSE(PathExists(DataFolder() + "QZPS1.DAT.tmp-new"));
 }
 
 }  // namespace

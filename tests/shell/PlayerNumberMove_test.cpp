@@ -120,6 +120,17 @@ TEST_F(PlayerNumberMoveTest, AFailedResultsRewriteLosesNoRecord) {
     EXPECT_EQ(ReadFileBytes(File("PN")), roster_);
 }
 
+TEST_F(PlayerNumberMoveTest, AFailureOnTheLastFileLeavesAllThreeAsTheyWere) {
+    // The results and the roster are written first; the information file fails.
+    SetFileFaultHook([this](FileStep step, const std::string& path) {
+        return step == FileStep::Replace && path == File("PI") ? ENOSPC : 0;
+    });
+    EXPECT_THROW(ChangePlayerNumber(7, 12, table_), ProgramEnded);
+    EXPECT_EQ(ReadFileBytes(File("PS")), results_);
+    EXPECT_EQ(ReadFileBytes(File("PN")), roster_);
+    EXPECT_EQ(ReadFileBytes(File("PI")), info_);
+}
+
 TEST_F(PlayerNumberMoveTest, ResultsHelpers) {
     EXPECT_TRUE(HasActiveResults(results_, 7));
     EXPECT_TRUE(HasActiveResults(results_, 9));
