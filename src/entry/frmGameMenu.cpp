@@ -12,6 +12,7 @@
 #include "entry/frmEntryNavigation.h"
 #include "entry/frmGameScreen.h"
 #include "platform/Ansi.h"
+#include "platform/Layouts.h"
 #include "shell/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Host.h"
@@ -23,11 +24,7 @@ frmGameMenu::frmGameMenu() : ChildForm(kFormGameMenu) {
     outer->addWidget(lblGameList);
     lstGameMenu = new QListWidget;
     lstGameMenu->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont fixed("Courier New");
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setFixedPitch(true);
-    fixed.setPointSizeF(9.75);
-    lstGameMenu->setFont(fixed);
+    lstGameMenu->setFont(FixedPitchFont(9.75));
     lstGameMenu->setMinimumSize(560, 160);
     outer->addWidget(lstGameMenu);
 

@@ -11,6 +11,7 @@
 #include "entry/EntryShared.h"
 #include "entry/GameList.h"
 #include "platform/Ansi.h"
+#include "platform/Layouts.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
@@ -21,11 +22,7 @@ frmImportGame::frmImportGame(QWidget* parent) : ModalForm(parent) {
     outer->addWidget(lblGameList);
     lstGameMenu = new QListWidget;
     lstGameMenu->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont fixed("Courier New");
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setFixedPitch(true);
-    fixed.setPointSizeF(9.75);
-    lstGameMenu->setFont(fixed);
+    lstGameMenu->setFont(FixedPitchFont(9.75));
     lstGameMenu->setMinimumSize(560, 150);
     outer->addWidget(lstGameMenu);
     auto* row = new QHBoxLayout;

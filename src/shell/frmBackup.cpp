@@ -9,6 +9,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/FolderPicker.h"
+#include "platform/Layouts.h"
 #include "shell/Backup.h"
 #include "shell/Folders.h"
 #include "shell/Startup.h"
@@ -42,14 +43,9 @@ frmBackup::frmBackup() : ChildForm(kFormBackup) {
     warning->addStretch(1);
     outer->addLayout(warning);
 
-    auto* buttons = new QHBoxLayout;
     cmdOK = new QPushButton("&OK");
     cmdCancel = new QPushButton("Cancel");
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    outer->addLayout(CenteredButtonRow({cmdOK, cmdCancel}));
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -8,6 +8,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/FolderPicker.h"
+#include "platform/Layouts.h"
 #include "shell/DataDirectory.h"
 #include "shell/Folders.h"
 #include "shell/FrmMDI.h"
@@ -29,14 +30,9 @@ frmDatapath::frmDatapath() : ChildForm(kFormDatapath) {
     path->addWidget(lblPathDesc, 1);
     outer->addLayout(path);
 
-    auto* buttons = new QHBoxLayout;
     cmdOK = new QPushButton("&OK");
     cmdCancel = new QPushButton("Cancel");
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    outer->addLayout(CenteredButtonRow({cmdOK, cmdCancel}));
 
     connect(Dir1, &FolderPicker::PathChanged, this, [this] { Dir1_Change(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Ansi.h"
+#include "platform/Layouts.h"
 #include "shell/TeamFiles.h"
 #include "shell/frmSelectTeam.h"
 #include "store/Host.h"
@@ -27,14 +28,9 @@ frmDeleteFiles::frmDeleteFiles() : ChildForm(kFormDeleteFiles) {
     panel->addWidget(Label1);
     outer->addWidget(PanelWarningMsg);
 
-    auto* buttons = new QHBoxLayout;
     cmdDelete = new QPushButton("&Delete");
     cmdCancel = new QPushButton("Cancel");
-    buttons->addStretch(1);
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    outer->addLayout(CenteredButtonRow({cmdDelete, cmdCancel}));
 
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

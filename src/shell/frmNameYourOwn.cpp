@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Ansi.h"
+#include "platform/Layouts.h"
 #include "platform/TextBoxFocus.h"
 #include "shell/NameYourOwn.h"
 #include "shell/frmSelectTeam.h"
@@ -59,14 +60,9 @@ frmNameYourOwn::frmNameYourOwn() : ChildForm(kFormNameYourOwn) {
     cats->setRowStretch(7, 1);
     columns->addLayout(cats);
 
-    auto* buttons = new QHBoxLayout;
     cmdOK = new QPushButton("&OK");
     cmdCancel = new QPushButton("Cancel");
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    outer->addLayout(CenteredButtonRow({cmdOK, cmdCancel}));
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Ansi.h"
+#include "platform/Layouts.h"
 #include "platform/TextBoxFocus.h"
 #include "shell/TeamFiles.h"
 #include "shell/frmSelectTeam.h"
@@ -32,16 +33,10 @@ frmTeamName::frmTeamName() : ChildForm(kFormTeamName) {
     grid->addWidget(TxtShortTeamName, 1, 1, Qt::AlignLeft);
     outer->addLayout(grid);
 
-    auto* buttons = new QHBoxLayout;
     cmdOK = new QPushButton("&OK");
     cmdDefault = new QPushButton("&Default");
     cmdCancel = new QPushButton("Cancel");
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdDefault);
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    outer->addLayout(CenteredButtonRow({cmdOK, cmdDefault, cmdCancel}));
 
     SelectTextOnFocus(txtTeamName);
     SelectTextOnFocus(TxtShortTeamName);
