@@ -109,3 +109,48 @@ TEST_F(FrmMDITest, ExitIsRefusedWhileTheExitButtonIsDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A plain child window of a chosen size.
+class SizedForm : public ChildForm {
+  public:
+    SizedForm() { setFixedSize(300, 200); }
+};
+
+TEST_F(FrmMDITest, CenterFormPlacesAWindowHigherThanTheMiddleButNeverAboveTheTop) {
+    FrmMDI& mdi = StartProgram();
+    mdi.resize(1000, 800);
+    Settle();
+    SizedForm& form = Load<SizedForm>();
+    form.Show();
+    QWidget* frame = form.parentWidget();
+    CenterForm(form);
+    const int twips800 = qRound(800 * mdi.logicalDpiY() / 1440.0);
+    EXPECT_EQ(frame->x(), (mdi.frameGeometry().width() - frame->width()) / 2);
+    EXPECT_EQ(frame->y(), (mdi.frameGeometry().height() - frame->height()) / 2 - twips800);
+
+    form.setFixedSize(300, 900);  // taller than the main window
+    frame->adjustSize();
+    CenterForm(form);
+    EXPECT_EQ(frame->y(), 0);
+}
+
+TEST_F(FrmMDITest, ResizingRecentresTheActiveWindowOnlyAfterTheAboutWindowsOK) {
+    FrmMDI& mdi = StartProgram();
+    SizedForm& form = Load<SizedForm>();
+    form.Show();
+    QWidget* frame = form.parentWidget();
+    frame->move(5, 5);
+    mdi.resize(900, 700);
+    Settle();
+    EXPECT_EQ(frame->pos(), QPoint(5, 5));  // NoRecenter holds until About's OK
+
+    Vars().NoRecenter = false;
+    mdi.resize(1000, 760);
+    Settle();
+    EXPECT_NE(frame->pos(), QPoint(5, 5));
+    EXPECT_EQ(frame->x(), (mdi.frameGeometry().width() - frame->width()) / 2);
+}
+
+}  // namespace
