@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "entry/frmGameMenu.h"
+#include "entry/frmPScreen.h"
 #include "shell/FrmMDI.h"
 
 void ShowGameList() {
@@ -11,5 +12,5 @@ void ShowGameList() {
 }
 
 void ShowPlayerResults() {
-    ShowGameList();
+    Load<frmPScreen>().Show();
 }

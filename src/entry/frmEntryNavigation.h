@@ -5,6 +5,5 @@
 // Shows the game list (loading it) and enables the main window's Exit button again.
 void ShowGameList();
 
-// Shows the player results of game CurGameNo. The player results window is not part of the
-// program yet: until it is, this returns to the game list.
+// Shows the player results window for game CurGameNo.
 void ShowPlayerResults();

@@ -1,8 +1,19 @@
 #pragma once
 // Key filters of text boxes.
 
+#include <functional>
+
+class QLineEdit;
 class QWidget;
 
 // Lets only digits and the editing keys through to a text box (DigitsOnlyKey); other typed
 // characters are dropped. Navigation keys and shortcuts are not affected.
 void AllowDigitsOnly(QWidget* box);
+
+// As AllowDigitsOnly, and also lets through every typed character that extra accepts (asked at
+// each key, so the answer may change with the window's state).
+void AllowDigitsAnd(QWidget* box, std::function<bool(char typed)> extra);
+
+// Limits what the user types or pastes into a line box to maxLength characters. Unlike the
+// box's own maximum length, a longer text set by the program stays whole.
+void LimitTypedLength(QLineEdit* box, int maxLength);

@@ -9,6 +9,7 @@
 #include "entry/EntryShared.h"
 #include "entry/frmGameMenu.h"
 #include "entry/frmGameScreen.h"
+#include "entry/frmPScreen.h"
 #include "shell/frmSelectTeam.h"
 #include "store/Shared.h"
 #include "support_gui/WindowTest.h"
@@ -58,5 +59,16 @@ class EntryWindowTest : public WindowTest {
         frmGameMenu* f = Find<frmGameMenu>();
         if (!f) throw std::runtime_error("the game list is not open");
         return *f;
+    }
+    frmPScreen& Players() {
+        frmPScreen* f = Find<frmPScreen>();
+        if (!f) throw std::runtime_error("the player results window is not open");
+        return *f;
+    }
+    // Leaves the player results window, unchanged, with Cancel: back to the game list.
+    frmGameMenu& BackToList() {
+        Players().cmdCancel->click();
+        Settle();
+        return Menu();
     }
 };

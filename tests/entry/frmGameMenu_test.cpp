@@ -9,6 +9,7 @@
 
 #include "entry/EntryFixtures.h"
 #include "entry/EntryWindowFixtures.h"
+#include "entry/frmPScreen.h"
 #include "store/DataFiles.h"
 
 using namespace entryfix;
@@ -99,13 +100,21 @@ TEST_F(GameMenuTest, ButtonsHandTheSelectedGameToTheGameWindow) {
     EXPECT_EQ(Screen().lblGameNumber->text(), "Change Game 3");
 }
 
-TEST_F(GameMenuTest, PlayerScreenComesBackToTheListForNow) {
+TEST_F(GameMenuTest, PlayerScreenOpensThePlayerResultsOfTheChosenGame) {
     OpenGames(3, FiveGames());
     Menu().lstGameMenu->setCurrentRow(2);
     Menu().cmdPlayers->click();
     Settle();
     EXPECT_EQ(Vars().CurGameNo, 3);
     EXPECT_EQ(Vars().GameEditMode, 'C');
+    EXPECT_EQ(Find<frmGameMenu>(), nullptr);
+    frmPScreen* players = Find<frmPScreen>();
+    ASSERT_NE(players, nullptr);
+    EXPECT_EQ(players->lblGameNumber->text(), "Game 3");
+    // Cancel without a change comes back to the list with the same game selected.
+    players->cmdCancel->click();
+    Settle();
+    EXPECT_TRUE(host_.Messages.empty());
     EXPECT_EQ(Menu().lstGameMenu->currentRow(), 2);
 }
 

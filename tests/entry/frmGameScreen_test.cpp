@@ -88,11 +88,13 @@ TEST_F(GameScreenTest, AddOpensEmptyAndOkSavesTheGame) {
     expected.Home = '2';
     expected.Special = '2';
     EXPECT_EQ(ReadFileBytes(GamesPath(1)), Concat({Game(1, 'A'), GameImage(expected)}));
-    // On to the player results (for now: back to the list, the new game selected).
+    // On to the player results of the new game; from there back to the list, on the new game.
     EXPECT_EQ(Find<frmGameScreen>(), nullptr);
-    EXPECT_EQ(Menu().lstGameMenu->currentRow(), 1);
-    EXPECT_TRUE(mdi_->cmdExit->isEnabled());
+    EXPECT_EQ(Players().lblGameNumber->text(), "Game 2");
+    EXPECT_FALSE(mdi_->cmdExit->isEnabled());
     EXPECT_EQ(Vars().CurrentPlayer, 1);
+    EXPECT_EQ(BackToList().lstGameMenu->currentRow(), 1);
+    EXPECT_TRUE(mdi_->cmdExit->isEnabled());
 }
 
 TEST_F(GameScreenTest, ChangeFillsTheWindowWithoutMarkingItChanged) {
@@ -158,6 +160,8 @@ TEST_F(GameScreenTest, InsertPutsTheNewGameInFrontAndRenumbers) {
     EXPECT_EQ(std::string(after.begin() + kGameLen + 29, after.begin() + kGameLen + 35), "Rivals");
     EXPECT_EQ(ReadFileBytes(ResultsPath(1)),
               Concat({Result(1, 4, 'P', 'A'), Result(3, 4, 'P', 'A')}));
+    EXPECT_EQ(Players().lblGameNumber->text(), "Game 2");
+    BackToList();
     EXPECT_EQ(Menu().lstGameMenu->count(), 3);
     EXPECT_EQ(Menu().lstGameMenu->currentRow(), 1);
 }
@@ -232,9 +236,6 @@ TEST_F(GameScreenTest, OvertimeIsAskedOnlyForATieWithoutOvertimePoints) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Opp) + "/" + c.OppOT + " " + c.Team + "/" + c.TeamOT);
         host_.Messages.clear();
-        CloseDataFile(kGamesFile);
-        WriteFileBytes(GamesPath(1), {});
-        OpenDataFile(kGamesFile);
         Menu().cmdAddGame->click();
         Settle();
         frmGameScreen& f = Screen();
@@ -255,6 +256,11 @@ TEST_F(GameScreenTest, OvertimeIsAskedOnlyForATieWithoutOvertimePoints) {
         const Bytes saved = ReadFileBytes(GamesPath(1));
         ASSERT_EQ(saved.size(), kGameLen);
         EXPECT_EQ(static_cast<std::int16_t>(saved[135] | saved[136] << 8), c.Stored);
+        // The next case starts from an empty games file again, and the list shows it so.
+        CloseDataFile(kGamesFile);
+        WriteFileBytes(GamesPath(1), {});
+        OpenDataFile(kGamesFile);
+        BackToList();
     }
 }
 
@@ -332,13 +338,14 @@ TEST_F(GameScreenTest, PlayerScreenSavesOnlyWhenAskedAndTheGameIsValid) {
     EXPECT_EQ(Find<frmGameScreen>(), nullptr);
     EXPECT_EQ(ReadFileBytes(GamesPath(1)), games);
 
-    Menu().cmdModify->click();
+    BackToList().cmdModify->click();
     Settle();
     Type(Screen().txtGameLoc, "Elsewhere");
     host_.Will(Answer::Yes);
     Screen().cmdPlayers->click();
     Settle();
     EXPECT_EQ(Find<frmGameScreen>(), nullptr);
+    EXPECT_NE(Find<frmPScreen>(), nullptr);
     const Bytes saved = ReadFileBytes(GamesPath(1));
     EXPECT_EQ(std::string(saved.begin() + 9, saved.begin() + 18), "Elsewhere");
 }

@@ -124,7 +124,7 @@ TEST_F(ImportGameTest, OkTakesTheGameOverWithTheSidesSwapped) {
     f.cmdOK->click();
     Settle();
     EXPECT_TRUE(host_.Messages.empty());
-    EXPECT_TRUE(Menu().lstGameMenu->item(1)->text().endsWith("  14-21  lost"));
+    EXPECT_TRUE(BackToList().lstGameMenu->item(1)->text().endsWith("  14-21  lost"));
 }
 
 TEST_F(ImportGameTest, TheCommentComesOnlyWhenTicked) {
@@ -207,6 +207,7 @@ TEST_F(ImportGameTest, OvertimeLooksAtTheWindowsBoxesNotTheDialogsReads) {
     f.cmdOK->click();
     Settle();
     EXPECT_TRUE(host_.Messages.empty());
+    BackToList();
 
     // Now the last game the dialog reads is the 21-14 one: a window tied 7-7 still asks.
     GameFields tie;
