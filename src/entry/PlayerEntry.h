@@ -32,6 +32,7 @@ struct PlayerEntry {
     CategoryEntry& Of(char category) { return Categories[CategoryIndex(category)]; }
     const CategoryEntry& Of(char category) const { return Categories[CategoryIndex(category)]; }
     bool PlayedAny() const;
+    bool operator==(const PlayerEntry&) const = default;
 };
 
 // Entry n for player number n (1..99); element 0 is unused.
