@@ -729,6 +729,10 @@ TEST_F(PScreenTest, AnAwayGameListsTheTeamFirst) {
     EXPECT_EQ(f.lblHomeScore->text(), " 7  ");
     EXPECT_EQ(f.lblGameDate->text(), QString(14, ' '));
     EXPECT_EQ(EntryVars().GameDateText, std::string(14, ' '));
+    // The program is not left while the window is open.
+    mdi_->mnuExitProgram_Click();
+    mdi_->close();
+    EXPECT_NE(Find<frmPScreen>(), nullptr);
 }
 
 }  // namespace
