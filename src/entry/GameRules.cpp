@@ -7,16 +7,6 @@
 
 namespace {
 
-// Byte offsets inside the record images.
-constexpr std::size_t kGameNoAt = 0;
-constexpr std::size_t kGameStatusAt = 2;
-constexpr std::size_t kResultGameNoAt = 0;
-constexpr std::size_t kResultPlayerNoAt = 2;
-constexpr std::size_t kResultCategoryAt = 4;
-constexpr std::size_t kResultStatusAt = 5;
-constexpr std::size_t kResultGameTypeAt = 6;
-constexpr std::size_t kResultSpecialAt = 7;
-
 int WholeRecords(const Bytes& content, std::size_t length) {
     return static_cast<int>(content.size() / length);
 }

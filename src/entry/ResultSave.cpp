@@ -59,7 +59,7 @@ std::optional<Bytes> BuildSavedResults(const Bytes& file, const PlayerEntryTable
                 if (entry.Played) {
                     records[r - 1] = BuildActive(entry, category, n, game);
                 } else {
-                    records[r - 1][5] = 'I';  // withdrawn: the record stays as it was
+                    records[r - 1][kResultStatusAt] = 'I';  // withdrawn: the record stays as it was
                 }
             } else if (r == 0 && entry.Played) {
                 const std::size_t at = std::min(next, records.size() + 1);

@@ -387,13 +387,7 @@ void frmPScreen::tblPlayerList_Click() {
     Shared& v = Vars();
     TeamViewShown = false;
     lblMsg->clear();
-    if (EntryChanged) {
-        if (!ValidateEntries()) {
-            SetCurrentCell(HighlightRow, HighlightColumn);
-            return;
-        }
-        StoreEntries();
-    }
+    if (!StoreChangedEntry(HighlightRow, HighlightColumn)) return;
     CurrentColumn = tblPlayerList->currentColumn();
     CurrentRow = std::max(tblPlayerList->currentRow(), 0);
     if (CurrentColumn < 0 || CurrentColumn >= kNameColumn)
@@ -608,15 +602,19 @@ void frmPScreen::StoreEntries() {
                Lines(lstReturns));
 }
 
-bool frmPScreen::SaveGameResults() {
-    if (EntryChanged) {
-        if (!ValidateEntries()) {
-            SetCurrentCell(CurrentRow, std::max(tblPlayerList->currentColumn(), 0));
-            return false;
-        }
-        StoreEntries();
-        EntryChanged = false;
+bool frmPScreen::StoreChangedEntry(int row, int column) {
+    if (!EntryChanged) return true;
+    if (!ValidateEntries()) {
+        SetCurrentCell(row, column);
+        return false;
     }
+    StoreEntries();
+    EntryChanged = false;
+    return true;
+}
+
+bool frmPScreen::SaveGameResults() {
+    if (!StoreChangedEntry(CurrentRow, std::max(tblPlayerList->currentColumn(), 0))) return false;
     if (WriteGameResults(PlayerEntries) == ResultsWrite::FileFull) {
         Ask("The results file cannot hold more records. Nothing was saved.", "Results File Full");
         return false;
@@ -627,14 +625,7 @@ bool frmPScreen::SaveGameResults() {
 // ----- Buttons -----
 
 void frmPScreen::cmdOK_Click() {
-    if (EntryChanged) {
-        if (!ValidateEntries()) {
-            SetCurrentCell(CurrentRow, std::max(tblPlayerList->currentColumn(), 0));
-            return;
-        }
-        StoreEntries();
-        EntryChanged = false;
-    }
+    if (!StoreChangedEntry(CurrentRow, std::max(tblPlayerList->currentColumn(), 0))) return;
     if (ResultsChanged && !SaveGameResults()) return;
     Unload();
     ShowGameList();
@@ -658,27 +649,14 @@ void frmPScreen::cmdGameScreen_Click() {
         SwitchTo<frmGameScreen>(*this);
         return;
     }
-    if (EntryChanged) {
-        if (!ValidateEntries()) {
-            SetCurrentCell(CurrentRow, std::max(tblPlayerList->currentColumn(), 0));
-            return;
-        }
-        StoreEntries();
-        EntryChanged = false;
-    }
+    if (!StoreChangedEntry(CurrentRow, std::max(tblPlayerList->currentColumn(), 0))) return;
     if (!SaveGameResults()) return;
     v.GameEditMode = 'C';
     SwitchTo<frmGameScreen>(*this);
 }
 
 void frmPScreen::cmdRoster_Click() {
-    if (EntryChanged) {
-        if (!ValidateEntries()) {
-            SetCurrentCell(HighlightRow, HighlightColumn);
-            return;
-        }
-        StoreEntries();
-    }
+    if (!StoreChangedEntry(HighlightRow, HighlightColumn)) return;
     {
         frmRoster roster(this);
         roster.ShowModal();

@@ -178,6 +178,9 @@ class frmPScreen : public ChildForm {
     // The entry checks of the entry on show; false after the message, the focus on the box.
     bool ValidateEntries();
     void StoreEntries();
+    // Checks and stores the entry on show when it was changed. On a refusal the table's current
+    // cell goes back to (row, column) and false is returned: the entry stays on show, changed.
+    bool StoreChangedEntry(int row, int column);
     // Saves the game's results; false (nothing written) when the entry on show fails its
     // checks or the results file cannot take the new records.
     bool SaveGameResults();

@@ -330,14 +330,7 @@ void frmPScreen::cmdTeam_Click() {
     }
     // The entry on show is checked and stored first; while it fails, the player view stays as
     // it is.
-    if (EntryChanged) {
-        if (!ValidateEntries()) {
-            SetCurrentCell(CurrentRow, std::max(tblPlayerList->currentColumn(), 0));
-            return;
-        }
-        StoreEntries();
-        EntryChanged = false;
-    }
+    if (!StoreChangedEntry(CurrentRow, std::max(tblPlayerList->currentColumn(), 0))) return;
     PlayerViewShown = false;
     cmdTeam->setText("&Players");
     if (CurrentCategory == 'T') HideReturnEntry();

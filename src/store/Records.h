@@ -21,6 +21,17 @@ constexpr std::size_t kGameLen = 200;
 constexpr std::size_t kResultLen = 110;
 constexpr std::size_t kReportFormatLen = 167;
 
+// Offsets of the fields that passes over whole files change in place (the game number and
+// status of a game record; the header fields of a results record).
+constexpr std::size_t kGameNoAt = 0;
+constexpr std::size_t kGameStatusAt = 2;
+constexpr std::size_t kResultGameNoAt = 0;
+constexpr std::size_t kResultPlayerNoAt = 2;
+constexpr std::size_t kResultCategoryAt = 4;
+constexpr std::size_t kResultStatusAt = 5;
+constexpr std::size_t kResultGameTypeAt = 6;
+constexpr std::size_t kResultSpecialAt = 7;
+
 constexpr int kTeamCount = 100;
 constexpr int kMaxPlayerNo = 99;
 constexpr int kMaxPlays = 18;
