@@ -3,6 +3,7 @@
 #include "entry/EntryShared.h"
 #include "store/ByteCodec.h"
 #include "store/DataFiles.h"
+#include "store/Host.h"
 #include "store/Shared.h"
 
 namespace {
@@ -75,6 +76,13 @@ GameSaveResult InsertGame() {
 }
 
 }  // namespace
+
+void ReportGameNotFound(const std::string& outcome) {
+    std::string text =
+        "Game " + std::to_string(Vars().CurGameNo) + " was not found in the games file.";
+    if (!outcome.empty()) text += " " + outcome;
+    Ask(text, "Game Not Found");
+}
 
 int FindGameRecord(int gameNo) {
     if (gameNo < 1) return 0;

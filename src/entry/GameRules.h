@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // The rules that keep a team's games file (file 4) and results file (file 5) in step when a game
 // is added, changed, inserted or deleted, the index of the current game's result records, and
 // the search for a game's record. They work on the current team's open files and on the shared
@@ -12,6 +14,10 @@
 
 // Game and record numbers are 16-bit in the files: a games file holds at most this many records.
 constexpr int kMaxFileRecords = 32767;
+
+// Tells the user that game CurGameNo is missing from the games file (only a damaged file lacks a
+// game the list offered); outcome, when given, follows the sentence ("Nothing was saved.").
+void ReportGameNotFound(const std::string& outcome = "");
 
 enum class GameSaveResult {
     Saved,

@@ -131,9 +131,7 @@ void frmGameMenu::cmdDelete_Click() {
     v.MenuGameNo = v.CurGameNo;
     v.CurGameRecNo = FindGameRecord(v.CurGameNo);
     if (v.CurGameRecNo == 0 || !DeleteGame()) {
-        Ask("Game " + std::to_string(v.CurGameNo) +
-                " was not found in the games file. Nothing was deleted.",
-            "Game Not Found");
+        ReportGameNotFound("Nothing was deleted.");
     }
     Form_Load();
 }

@@ -270,8 +270,7 @@ void frmGameScreen::Form_Load() {
 
 void frmGameScreen::GameNotFound() {
     // Only a damaged games file lacks a game that the list offered: nothing can be saved.
-    Ask("Game " + std::to_string(Vars().CurGameNo) + " was not found in the games file.",
-        "Game Not Found");
+    ReportGameNotFound();
     Unload();
     ShowGameList();
 }
@@ -392,9 +391,7 @@ bool frmGameScreen::SaveFromWindow() {
         case GameSaveResult::Saved:
             return true;
         case GameSaveResult::GameNotFound:
-            Ask("Game " + std::to_string(v.CurGameNo) +
-                    " was not found in the games file. Nothing was saved.",
-                "Game Not Found");
+            ReportGameNotFound("Nothing was saved.");
             break;
         case GameSaveResult::FileFull:
             Ask("The games file cannot hold more games. Nothing was saved.", "Games File Full");

@@ -341,8 +341,7 @@ void frmPScreen::Form_Load() {
 void frmPScreen::GameNotFound() {
     // Only a damaged games file lacks a game that the list offered: there is nothing to show.
     host().SetBusyPointer(false);
-    Ask("Game " + std::to_string(Vars().CurGameNo) + " was not found in the games file.",
-        "Game Not Found");
+    ReportGameNotFound();
     Unload();
     ShowGameList();
 }
