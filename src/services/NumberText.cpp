@@ -57,3 +57,108 @@ std::string SingleText(float value) {
     std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
     return buf;
 }
+
+namespace {
+
+// A value's decimal form with seven significant digits: value = d1.d2...d7 x 10^Exponent.
+struct SevenDigits {
+    bool Negative = false;
+    bool Zero = true;
+    std::string Digits;  // seven digits, the first not 0 (empty for zero)
+    int Exponent = 0;
+};
+
+SevenDigits ToSevenDigits(double value) {
+    SevenDigits d;
+    char buf[40];
+    // "%.6e" rounds the binary value correctly to seven significant digits: "-d.dddddde+XX".
+    std::snprintf(buf, sizeof buf, "%.6e", value);
+    const char* p = buf;
+    if (*p == '-') {
+        d.Negative = true;
+        ++p;
+    }
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.') d.Digits += *p;
+    if (*p == 'e') d.Exponent = std::atoi(p + 1);
+    d.Zero = d.Digits.find_first_not_of('0') == std::string::npos;
+    if (d.Zero) d.Digits.clear();
+    return d;
+}
+
+// The decimal text of the whole number `digits` (leading zeros allowed) divided by
+// 10^decimals: no zero before the point unless leadDigit asks for one.
+std::string PlaceDecimals(std::string digits, int decimals, bool leadDigit) {
+    const std::size_t first = digits.find_first_not_of('0');
+    digits = first == std::string::npos ? std::string() : digits.substr(first);
+    const auto fraction = static_cast<std::size_t>(decimals);
+    if (digits.size() < fraction) digits.insert(0, fraction - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - fraction);
+    if (whole.empty() && leadDigit) whole = "0";
+    if (fraction == 0) return whole;
+    return whole + "." + digits.substr(digits.size() - fraction);
+}
+
+// Adds one unit in the last place of a digit string; "99" becomes "100".
+void IncrementDigits(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+std::string NonFiniteText(double value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    return buf;
+}
+
+}  // namespace
+
+std::string Str(std::int32_t value) {
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+std::string Str(float value) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    const SevenDigits d = ToSevenDigits(value);
+    if (d.Zero) return " 0";
+    std::string digits = d.Digits.substr(0, d.Digits.find_last_not_of('0') + 1);
+    // digits = d1..dk stand for d1.d2...dk x 10^Exponent.
+    int decimals = static_cast<int>(digits.size()) - 1 - d.Exponent;
+    if (decimals < 0) {
+        digits.append(static_cast<std::size_t>(-decimals), '0');
+        decimals = 0;
+    }
+    return (d.Negative ? "-" : " ") + PlaceDecimals(digits, decimals, false);
+}
+
+std::string FormatMask(double value, std::string_view mask) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    const std::size_t point = mask.find('.');
+    const int decimals =
+        point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
+    const std::string_view wholePlaces = mask.substr(0, point);
+    const bool leadDigit = wholePlaces.find('0') != std::string_view::npos;
+
+    const SevenDigits d = ToSevenDigits(value);
+    // The digits kept: those down to the mask's last decimal place.
+    std::string kept;
+    if (!d.Zero) {
+        const int keep = d.Exponent + 1 + decimals;
+        if (keep >= 7) {
+            kept = d.Digits + std::string(static_cast<std::size_t>(keep - 7), '0');
+        } else if (keep >= 0) {
+            kept = d.Digits.substr(0, static_cast<std::size_t>(keep));
+            // Half away from zero: the first dropped digit decides.
+            if (d.Digits[static_cast<std::size_t>(keep)] >= '5') IncrementDigits(kept);
+        }
+    }
+    const bool roundsToZero = kept.find_first_not_of('0') == std::string::npos;
+    const std::string text = PlaceDecimals(kept, decimals, leadDigit);
+    return d.Negative && !roundsToZero ? "-" + text : text;
+}

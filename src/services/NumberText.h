@@ -22,3 +22,22 @@ std::int16_t ToInt16(double value);
 // A single-precision value in decimal with at most seven significant digits and no trailing
 // zeros ("3", "2.5", "0.5").
 std::string SingleText(float value);
+
+// A number as the program writes it into a text: a leading blank when it is not negative, a
+// minus sign when it is (" 12", "-3", " 0").
+std::string Str(std::int32_t value);
+
+// A single-precision value the same way, written from its decimal form with seven significant
+// digits: no trailing zeros, no point for a whole value and no zero before the point of a value
+// below 1 (" 3", " .5", "-1.25", " 79.16666"). The text never uses an exponent: a value of eight
+// or more integer digits shows its seven significant digits followed by zeros.
+std::string Str(float value);
+
+// A value through a display mask of '#' and '0' digit places with an optional point:
+// "##0.0", "###0.0", "####0", "###.000", "##.000", "####.0". The value is first written with
+// seven significant digits (pass a single-precision value converted to double, so that 41/20
+// stored as 2.0499999523 reads as 2.050000) and then rounded half away from zero to the mask's
+// decimals. A '0' before the point asks for a digit there ("0.5"); '#' places alone give none
+// (".813"). Integer digits beyond the mask's places are all shown, without grouping; a negative
+// value has "-" in front unless it rounds to zero ("0.0", never "-0.0").
+std::string FormatMask(double value, std::string_view mask);

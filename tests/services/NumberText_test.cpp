@@ -45,3 +45,85 @@ TEST(SingleText, NoTrailingZerosAndAPointOnlyForFractions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StrOfInteger, LeadingBlankUnlessNegative) {
+    const std::pair<std::int32_t, const char*> rows[] = {
+        {12, " 12"}, {-3, "-3"}, {0, " 0"}, {40000, " 40000"}, {-2147483647 - 1, "-2147483648"},
+    };
+    for (auto [value, text] : rows)
+        EXPECT_EQ(Str(value), text) << value;
+    const std::int16_t small = -7;
+    EXPECT_EQ(Str(small), "-7");
+}
+
+TEST(StrOfSingle, SevenSignificantDigitsNoTrailingZerosNoLeadingZero) {
+    const std::pair<float, const char*> rows[] = {
+        {3.0f, " 3"},
+        {2.5f, " 2.5"},
+        {0.5f, " .5"},
+        {-0.5f, "-.5"},
+        {-1.25f, "-1.25"},
+        {79.166664f, " 79.16666"},
+        {158.33333f, " 158.3333"},
+        {0.0f, " 0"},
+        {-0.0f, " 0"},
+        {0.001f, " .001"},
+        {100.0f, " 100"},
+        {1234567.0f, " 1234567"},
+        {12345678.0f, " 12345680"},
+        {1e-8f, " .00000001"},
+        {41.0f / 20.0f, " 2.05"},
+        {2.0f / 3.0f, " .6666667"},
+    };
+    for (auto [value, text] : rows)
+        EXPECT_EQ(Str(value), text) << value;
+}
+
+TEST(FormatMask, RoundsHalfAwayFromZeroOnTheSevenDigitForm) {
+    struct Row {
+        double value;
+        const char* mask;
+        const char* text;
+    };
+    const Row rows[] = {
+        // A float quotient is read from its seven significant digits, not its binary value.
+        {static_cast<double>(41.0f / 20.0f), "##0.0", "2.1"},
+        {static_cast<double>(17.0f / 4.0f), "##0.0", "4.3"},
+        {static_cast<double>(99.95f), "##0.0", "100.0"},
+        {static_cast<double>(200.0f / 3.0f), "##0.0", "66.7"},
+        {0.8125, "##.000", ".813"},
+        {0.8125, "###.000", ".813"},
+        {0, "##0.0", "0.0"},
+        {1234.56, "##0.0", "1234.6"},
+        {-1.2, "##0.0", "-1.2"},
+        {-1.25, "##0.0", "-1.3"},
+        {-0.04, "##0.0", "0.0"},
+        {-0.05, "##0.0", "-0.1"},
+        {58.63, "##0.0", "58.6"},
+        {0.05, "##0.0", "0.1"},
+        {1e-9, "##0.0", "0.0"},
+        {123456789.0, "##0.0", "123456800.0"},
+        {58.63, "###0.0", "58.6"},
+        {0, "###0.0", "0.0"},
+        {2.5, "####0", "3"},
+        {-2.5, "####0", "-3"},
+        {0.4, "####0", "0"},
+        {-0.4, "####0", "0"},
+        {1234567.0, "####0", "1234567"},
+        {0, "###.000", ".000"},
+        {1.5, "###.000", "1.500"},
+        {-0.0004, "###.000", ".000"},
+        {-0.0005, "###.000", "-.001"},
+        {12.3456, "##.000", "12.346"},
+        {0.5, "####.0", ".5"},
+        {0, "####.0", ".0"},
+        {12.25, "####.0", "12.3"},
+        {0.96, "####.0", "1.0"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(FormatMask(r.value, r.mask), r.text) << r.value << " " << r.mask;
+}
+
+}  // namespace
