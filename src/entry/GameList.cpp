@@ -43,16 +43,15 @@ std::string FormatGameLine(const GameRecord& game) {
 
 std::vector<GameLine> ReadGameLines(int fileNo) {
     std::vector<GameLine> lines;
-    GameRecord& game = Vars().GameBuf;
-    const int count = DataFileRecordCount(fileNo);
-    for (int r = 1; r <= count; ++r) {
-        if (fileNo == kImportGamesFile) {
-            GetImportGame(r, game);
-        } else {
-            GetPutGame("G", r, game);
-        }
-        if (game.Status.Code() == 'A') lines.push_back({FormatGameLine(game), r});
-    }
+    Shared& v = Vars();
+    GameRecord& game = v.GameBuf;
+    ForEachDataRecord(fileNo, 1, [&](int recordNo, std::span<const std::uint8_t> record) {
+        Decode(record.data(), game);
+        v.OppTotal = SumScores(game.OppScores);
+        v.TeamTotal = SumScores(game.TeamScores);
+        if (game.Status.Code() == 'A') lines.push_back({FormatGameLine(game), recordNo});
+        return true;
+    });
     return lines;
 }
 

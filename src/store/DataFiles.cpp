@@ -297,6 +297,38 @@ Bytes ReadWholeDataFile(int fileNo) {
     return content;
 }
 
+void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit) {
+    constexpr std::size_t kBlockBytes = 64 * 1024;
+    const OpenFile* f = Find(fileNo);
+    if (!f) {
+        HandleFileError(kErrBadFileName);
+        return;
+    }
+    if (firstRecord < 1) {
+        HandleFileError(kErrBadRecordNumber);
+        return;
+    }
+    const std::size_t length = f->RecordLength;
+    const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / length);
+    Bytes block(perBlock * length);
+    for (int first = firstRecord;;) {
+        std::size_t got = 0;
+        Retrying([&]() -> int {
+            const OpenFile* open = Find(fileNo);
+            if (!open) return kErrBadFileName;
+            const auto offset = static_cast<std::int64_t>(first - 1) * length;
+            return OsReadAt(open->Fd, open->Path, offset, block.data(), block.size(), got);
+        });
+        const std::size_t records = got / length;
+        for (std::size_t i = 0; i < records; ++i) {
+            const std::span<const std::uint8_t> record(block.data() + i * length, length);
+            if (!visit(first + static_cast<int>(i), record)) return;
+        }
+        if (got < block.size()) return;
+        first += static_cast<int>(records);
+    }
+}
+
 void ReplaceDataFile(int fileNo, const Bytes& content) {
     ReplaceDataFiles({{fileNo, &content}});
 }

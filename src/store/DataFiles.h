@@ -4,7 +4,9 @@
 // errors to HandleFileError, which either lets the failed step run again or ends the program.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,13 @@ bool IsDataFileOpen(int fileNo);
 // The length in bytes of an open file, and its number of whole records.
 std::int64_t DataFileLength(int fileNo);
 int DataFileRecordCount(int fileNo);
+
+// Hands every whole record of an open file, from record firstRecord on, to visit (its record
+// number and its bytes), reading the file a block at a time, until visit returns false or the
+// records end; a partial record at the end is not handed on. A failed read goes to the
+// file-error handling, and Retry reads the block again.
+using RecordVisitor = std::function<bool(int recordNo, std::span<const std::uint8_t> record)>;
+void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit);
 
 // Reads the whole content of an open file, and replaces it in one step (the new content is
 // written beside the file and put in its place, so a failure leaves the old content).

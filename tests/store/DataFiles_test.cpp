@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
+#include <vector>
 
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
@@ -238,6 +240,93 @@ TEST_F(DataFilesTest, AFailedReplaceLeavesTheOldContent) {
     EXPECT_EQ(DataFileRecordCount(kGamesFile), 2);
     GetPutGame("G", 2, g);
     EXPECT_EQ(g.GameNo, 0x0101);
+}
+
+// A games file whose record r starts with the 16-bit number r, plus a partial record.
+Bytes NumberedGames(int records, std::size_t tail) {
+    Bytes content(static_cast<std::size_t>(records) * kGameLen + tail, 0xEE);
+    for (int r = 1; r <= records; ++r) {
+        const std::size_t at = static_cast<std::size_t>(r - 1) * kGameLen;
+        content[at] = static_cast<std::uint8_t>(r & 0xFF);
+        content[at + 1] = static_cast<std::uint8_t>(r >> 8);
+    }
+    return content;
+}
+
+struct Visited {
+    std::vector<int> RecordNos;
+    bool NumbersMatch = true;
+};
+
+Visited VisitGames(int firstRecord, int stopAfter) {
+    Visited seen;
+    ForEachDataRecord(kGamesFile, firstRecord, [&](int recordNo, std::span<const std::uint8_t> r) {
+        if (r.size() != kGameLen || r[0] + 256 * r[1] != recordNo) seen.NumbersMatch = false;
+        seen.RecordNos.push_back(recordNo);
+        return static_cast<int>(seen.RecordNos.size()) < stopAfter;
+    });
+    return seen;
+}
+
+TEST_F(DataFilesTest, ForEachDataRecordHandsEveryWholeRecordAcrossBlocks) {
+    // 700 records of 200 bytes span three 64 KiB blocks; the 150 bytes after them are no record.
+    WriteFileBytes(DataFolder() + "QZGS1.DAT", NumberedGames(700, 150));
+    Vars().TeamFileNo = "1";
+    OpenDataFile(kGamesFile);
+    struct Row {
+        int First;
+        int StopAfter;
+        int ExpectFirst;
+        std::size_t ExpectCount;
+    };
+    const Row rows[] = {
+        {1, 100000, 1, 700},                           // everything, the partial record left out
+        {300, 100000, 300, 401},                       // from the middle of the first block
+        {327, 3, 327, 3},                              // early stop across the first block boundary
+        {700, 100000, 700, 1},   {701, 100000, 0, 0},  // past the end: nothing
+        {5000, 100000, 0, 0},
+    };
+    for (const Row& row : rows) {
+        const Visited seen = VisitGames(row.First, row.StopAfter);
+        ASSERT_EQ(seen.RecordNos.size(), row.ExpectCount) << row.First;
+        EXPECT_TRUE(seen.NumbersMatch) << row.First;
+        for (std::size_t i = 0; i < seen.RecordNos.size(); ++i)
+            ASSERT_EQ(seen.RecordNos[i], row.ExpectFirst + static_cast<int>(i)) << row.First;
+    }
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+TEST_F(DataFilesTest, ForEachDataRecordOfAFileShorterThanARecordVisitsNothing) {
+    WriteFileBytes(DataFolder() + "QZGS1.DAT", Filled(199, 1));
+    Vars().TeamFileNo = "1";
+    OpenDataFile(kGamesFile);
+    EXPECT_TRUE(VisitGames(1, 100).RecordNos.empty());
+}
+
+TEST_F(DataFilesTest, ForEachDataRecordRetryReadsTheFailedBlockAgain) {
+    WriteFileBytes(DataFolder() + "QZGS1.DAT", NumberedGames(400, 0));
+    Vars().TeamFileNo = "1";
+    OpenDataFile(kGamesFile);
+    // The second block's read fails once.
+    auto reads = std::make_shared<int>(0);
+    SetFileFaultHook([reads](FileStep step, const std::string&) {
+        return step == FileStep::Read && ++*reads == 2 ? EIO : 0;
+    });
+    host_.Will(Answer::Retry);
+    const Visited seen = VisitGames(1, 100000);
+    EXPECT_EQ(seen.RecordNos.size(), 400u);
+    EXPECT_TRUE(seen.NumbersMatch);
+    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Error: Disk not ready"});
+
+    host_.Will(Answer::Cancel);
+    *reads = 1;
+    EXPECT_THROW(VisitGames(1, 100000), ProgramEnded);
+}
+
+TEST_F(DataFilesTest, ForEachDataRecordOfAClosedFileIsAnError) {
+    EXPECT_THROW(VisitGames(1, 10), ProgramEnded);
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Error: Unrecoverable Error - Bad file name or number"});
 }
 
 TEST_F(DataFilesTest, SettingsFolderFollowsXdgConfigHome) {
