@@ -1,0 +1,95 @@
+#pragma once
+// The grid of the report windows as plain data: rows and columns of ANSI cell texts, a current
+// cell, fixed (header) rows and columns, column widths and row heights in twips, and the
+// alignment of each column. The windows fill it cell by cell or a row at a time (a row given as
+// one text whose cells are separated by tabs); a view shows it on the screen.
+//
+// Rows and columns count from 0. Reading a cell outside the grid gives an empty text, writing
+// one does nothing; a row or column index outside the grid is ignored by every setter.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Column alignments: the values the windows give ColAlignment and FixedAlignment.
+enum GridAlignment { kAlignLeft = 0, kAlignRight = 1, kAlignCentre = 2 };
+
+class ReportGrid {
+  public:
+    // A new grid has 2 rows and 2 columns, the first row and the first column fixed.
+    ReportGrid();
+
+    // The width of a column that was never set, in twips.
+    static constexpr int kDefaultColWidth = 800;
+
+    int Rows() const { return static_cast<int>(cells_.size()); }
+    int Cols() const { return cols_; }
+    // Growing adds empty rows or columns at the end; shrinking drops the last ones.
+    void SetRows(int rows);
+    void SetCols(int cols);
+
+    // The leading rows and columns drawn as headers.
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedRows(int rows);
+    void SetFixedCols(int cols);
+
+    // The current cell, which Text reads and writes.
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    void SetRow(int row);
+    void SetCol(int col);
+    const std::string& Text() const { return Cell(row_, col_); }
+    void SetText(std::string_view text) { SetCell(row_, col_, text); }
+
+    // Any cell by row and column.
+    const std::string& Cell(int row, int col) const;
+    void SetCell(int row, int col, std::string_view text);
+
+    // Widths of columns and heights of rows in twips. A row height of 0 is the view's own
+    // height for a line of text (every row has it until it is set).
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int twips);
+
+    // The alignment of a column's cells in the fixed rows (FixedAlignment) and in the other
+    // rows (ColAlignment); both start left-aligned.
+    int ColAlignment(int col) const;
+    void SetColAlignment(int col, int alignment);
+    int FixedAlignment(int col) const;
+    void SetFixedAlignment(int col, int alignment);
+    // The alignment the cell is drawn with.
+    int CellAlignment(int row, int col) const;
+    bool IsFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+
+    // Adds a row: the tab-separated cells of rowText fill its columns from column 0 (cells
+    // beyond the last column are dropped). At the end, or before row index (at the end when
+    // index is not a row of the grid).
+    void AddItem(std::string_view rowText);
+    void AddItem(std::string_view rowText, int index);
+    // Removes a row; the rows below move up.
+    void RemoveItem(int row);
+
+    // Writes the current cell and widens its column to fit the text, never narrowing it.
+    void SetGridCell(std::string_view text);
+    // The width a column needs for a text of this many characters: 300 twips for 1 character,
+    // 50 more for each further one up to 500 for 5; 550 for an empty text or more than 5.
+    static int WidthForTextLength(std::size_t length);
+
+  private:
+    bool HasRow(int row) const { return row >= 0 && row < Rows(); }
+    bool HasCol(int col) const { return col >= 0 && col < cols_; }
+
+    std::vector<std::vector<std::string>> cells_;
+    std::vector<int> rowHeights_;
+    std::vector<int> colWidths_;
+    std::vector<int> colAlignments_;
+    std::vector<int> fixedAlignments_;
+    int cols_ = 0;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 0;
+    int col_ = 0;
+};
