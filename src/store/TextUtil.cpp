@@ -13,3 +13,20 @@ std::string TrimRight(std::string_view s) {
 std::string Trim(std::string_view s) {
     return TrimLeft(TrimRight(s));
 }
+
+std::string LowerCaseAnsi(std::string_view s) {
+    std::string lower(s);
+    for (char& ch : lower) {
+        const auto c = static_cast<unsigned char>(ch);
+        unsigned char to = c;
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+            to = static_cast<unsigned char>(c + 0x20);
+        } else if (c == 0x8A || c == 0x8C || c == 0x8E) {  // Š Œ Ž
+            to = static_cast<unsigned char>(c + 0x10);
+        } else if (c == 0x9F) {  // Ÿ
+            to = 0xFF;
+        }
+        ch = static_cast<char>(to);
+    }
+    return lower;
+}

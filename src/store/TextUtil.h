@@ -8,3 +8,6 @@
 std::string Trim(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
+
+// The text in lower case, Windows-1252 letters with accents included ("ÉMILE" -> "émile").
+std::string LowerCaseAnsi(std::string_view s);

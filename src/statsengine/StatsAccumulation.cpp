@@ -1,0 +1,262 @@
+#include "statsengine/StatsAccumulation.h"
+
+#include <span>
+
+#include "statsreport/ColumnTable.h"
+
+namespace {
+
+// Sums wrap instead of overflowing, so that no damaged file can make them undefined.
+void AddTo(std::int32_t& total, std::int32_t value) {
+    total = static_cast<std::int32_t>(static_cast<std::uint32_t>(total) +
+                                      static_cast<std::uint32_t>(value));
+}
+
+using ResultField = std::int16_t PlayerResultRecord::*;
+struct FieldSum {
+    int Code;
+    ResultField Field;
+};
+
+using R = PlayerResultRecord;
+constexpr FieldSum kPassingSums[] = {
+    {2, &R::Attempts},     {3, &R::Completions}, {4, &R::Yards},       {5, &R::Interceptions},
+    {6, &R::Touchdowns},   {9, &R::BigPlays},    {10, &R::Fumbles},    {11, &R::FumblesLost},
+    {12, &R::ExtraPoints}, {13, &R::Penalties},  {14, &R::FirstDowns},
+};
+constexpr FieldSum kReceivingSums[] = {
+    {2, &R::Receptions},      {3, &R::Yards},      {4, &R::Touchdowns},   {6, &R::BigPlays},
+    {7, &R::YardsAfterCatch}, {8, &R::FirstDowns}, {9, &R::Targets},      {10, &R::ExtraPoints},
+    {11, &R::Penalties},      {12, &R::Fumbles},   {13, &R::FumblesLost},
+};
+constexpr FieldSum kRushingSums[] = {
+    {2, &R::Rushes},     {3, &R::Yards},        {5, &R::Touchdowns},
+    {6, &R::FirstDowns}, {7, &R::YardsLost},    {8, &R::ExtraPoints},
+    {9, &R::Fumbles},    {10, &R::FumblesLost}, {11, &R::Penalties},
+};
+constexpr FieldSum kDefenseSums[] = {
+    {3, &R::SoloTackles},   {4, &R::Assists},     {5, &R::Interceptions},
+    {6, &R::BlockedPasses}, {7, &R::Hurries},     {8, &R::Fumbles},
+    {9, &R::FumblesLost},   {11, &R::Touchdowns}, {12, &R::Penalties},
+};
+
+struct LayoutA {
+    std::span<const FieldSum> Sums;
+    int LongestCode;  // the "Lg" code, 0 for none
+    int CountCode;    // the count that decides the "Lg" first-value rule
+};
+
+LayoutA LayoutOf(char category) {
+    switch (category) {
+        case 'P':
+            return {kPassingSums, 8, 2};
+        case 'C':
+            return {kReceivingSums, 5, 2};
+        case 'R':
+            return {kRushingSums, 4, 2};
+        case 'D':
+            return {kDefenseSums, 0, 0};
+        default:
+            return {};
+    }
+}
+
+// While the count is still 0 the value takes every new one; afterwards only a greater one.
+void TakeLongest(std::int32_t& longest, std::int32_t count, std::int32_t value) {
+    if (count == 0 || value > longest) longest = value;
+}
+
+std::int32_t& WholeAt(PlayerStatsTables& t, int code, int slot) {
+    return t.WholeValues[static_cast<std::size_t>(code)][static_cast<std::size_t>(slot)];
+}
+std::int32_t& MadeAt(PlayerStatsTables& t, int code, int slot) {
+    return t.MadeValues[static_cast<std::size_t>(code)][static_cast<std::size_t>(slot)];
+}
+float& RealAt(PlayerStatsTables& t, int code, int slot) {
+    return t.FloatValues[static_cast<std::size_t>(code)][static_cast<std::size_t>(slot)];
+}
+
+void AddUserValues(PlayerStatsTables& t, int slot, const std::array<std::int16_t, 5>& values) {
+    const int first = ColumnCodeCount(t.Category) - 4;
+    for (int k = 0; k < 5; ++k)
+        AddTo(WholeAt(t, first + k, slot), values[static_cast<std::size_t>(k)]);
+}
+
+void AddKick(PlayerStatsTables& t, int s, char kind, int yards, int f) {
+    if (kind == 'X') {
+        AddTo(WholeAt(t, 2, s), 1);
+        if (f > 3) {
+            f -= 4;
+            AddTo(WholeAt(t, 3, s), 1);
+        }
+        if (f == 2) AddTo(MadeAt(t, 2, s), 1);
+    } else if (kind == 'P') {
+        TakeLongest(WholeAt(t, 9, s), WholeAt(t, 4, s), yards);
+        AddTo(WholeAt(t, 4, s), 1);
+        AddTo(t.SlotPuntYards[static_cast<std::size_t>(s)], yards);
+        // The flags are peeled from the top bit down.
+        if (f > 31) {
+            f -= 32;
+            AddTo(WholeAt(t, 8, s), 1);
+        }
+        if (f > 15) {
+            f -= 16;
+            AddTo(WholeAt(t, 6, s), 1);
+        }
+        if (f > 7) {
+            f -= 8;
+            AddTo(WholeAt(t, 7, s), 1);
+        }
+        if (f > 3) AddTo(WholeAt(t, 5, s), 1);
+    } else if (kind == 'F') {
+        const int band = yards > 40 ? 15 : yards > 30 ? 14 : yards > 20 ? 13 : 12;
+        AddTo(WholeAt(t, 11, s), 1);
+        AddTo(WholeAt(t, band, s), 1);
+        if (f > 3) {
+            f -= 4;
+            AddTo(WholeAt(t, 16, s), 1);
+        }
+        if (f == 2) {
+            AddTo(MadeAt(t, 11, s), 1);
+            if (yards > WholeAt(t, 17, s)) WholeAt(t, 17, s) = yards;
+            AddTo(MadeAt(t, band, s), 1);
+        }
+    }
+}
+
+// The codes of one kind of return: longest, count, yards, touchdowns, fumbles, fair catches.
+struct ReturnCodes {
+    int Longest, Count, Yards, Touchdowns, Fumbles, FairCatches;
+};
+constexpr ReturnCodes kPuntReturns = {7, 2, 8, 6, 5, 4};
+constexpr ReturnCodes kKickReturns = {14, 9, 15, 13, 12, 11};
+
+void AddReturn(PlayerStatsTables& t, int s, const ReturnCodes& c, int yards, int f) {
+    TakeLongest(WholeAt(t, c.Longest, s), WholeAt(t, c.Count, s), yards);
+    AddTo(WholeAt(t, c.Count, s), 1);
+    AddTo(WholeAt(t, c.Yards, s), yards);
+    if (f > 7) {
+        f -= 8;
+        AddTo(WholeAt(t, c.Touchdowns, s), 1);
+    }
+    if (f > 3) {
+        f -= 4;
+        AddTo(WholeAt(t, c.Fumbles, s), 1);
+    }
+    if (f == 2) AddTo(WholeAt(t, c.FairCatches, s), 1);
+}
+
+// A quotient of two sums in double precision, stored as a float; 0 unless the divisor is above 0.
+void Quotient(float& result, double dividend, std::int32_t divisor) {
+    if (divisor > 0) result = static_cast<float>(dividend / static_cast<double>(divisor));
+}
+
+// Touchdowns x 6 + extra points x 2, in 32 bits.
+std::int32_t Points(std::int32_t touchdowns, std::int32_t extraPoints) {
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(touchdowns) * 6 +
+                                     static_cast<std::int64_t>(extraPoints) * 2);
+}
+
+float RatingComponent(double value) {
+    float component = static_cast<float>(value);
+    if (component < 0.0f) component = 0.0f;
+    if (component > 2.375f) component = 2.375f;
+    return component;
+}
+
+void DerivePassing(PlayerStatsTables& t, int s) {
+    const std::int32_t att = WholeAt(t, 2, s);
+    const double cm = WholeAt(t, 3, s);
+    const double yds = WholeAt(t, 4, s);
+    const double interceptions = WholeAt(t, 5, s);
+    const double td = WholeAt(t, 6, s);
+    WholeAt(t, 18, s) = Points(WholeAt(t, 6, s), WholeAt(t, 12, s));
+    if (att <= 0) return;
+    const double a = att;
+    RealAt(t, 15, s) = static_cast<float>(cm / a * 100.0);
+    Quotient(RealAt(t, 16, s), yds, WholeAt(t, 3, s));
+    // Each component is rounded to a float and held to 0..2.375 before the sum.
+    const float ca = RatingComponent((cm / a - 0.3) / 0.2);
+    const float cb = RatingComponent((yds / a - 3.0) / 4.0);
+    const float cc = RatingComponent((td / a) / 0.05);
+    const float cd = RatingComponent((0.095 - interceptions / a) / 0.04);
+    const double sum = static_cast<double>(ca) + static_cast<double>(cb) + static_cast<double>(cc) +
+                       static_cast<double>(cd);
+    RealAt(t, 17, s) =
+        static_cast<float>(sum * static_cast<double>(100.0f) / static_cast<double>(6.0f));
+}
+
+void DeriveSlot(PlayerStatsTables& t, int s) {
+    switch (t.Category) {
+        case 'P':
+            DerivePassing(t, s);
+            break;
+        case 'C': {
+            const std::int32_t rec = WholeAt(t, 2, s);
+            if (rec <= 0) break;
+            WholeAt(t, 14, s) = static_cast<std::int32_t>(
+                static_cast<std::int64_t>(WholeAt(t, 3, s)) - WholeAt(t, 7, s));
+            Quotient(RealAt(t, 15, s), WholeAt(t, 3, s), rec);
+            Quotient(RealAt(t, 17, s), WholeAt(t, 8, s), rec);
+            WholeAt(t, 16, s) = Points(WholeAt(t, 4, s), WholeAt(t, 10, s));
+            break;
+        }
+        case 'R':
+            if (WholeAt(t, 2, s) <= 0) break;
+            Quotient(RealAt(t, 12, s), WholeAt(t, 3, s), WholeAt(t, 2, s));
+            WholeAt(t, 13, s) = Points(WholeAt(t, 5, s), WholeAt(t, 8, s));
+            break;
+        case 'D':
+            WholeAt(t, 2, s) = static_cast<std::int32_t>(
+                static_cast<std::int64_t>(WholeAt(t, 3, s)) + WholeAt(t, 4, s));
+            break;
+        case 'K':
+            Quotient(RealAt(t, 10, s), t.SlotPuntYards[static_cast<std::size_t>(s)],
+                     WholeAt(t, 4, s));
+            break;
+        case 'T':
+            Quotient(RealAt(t, 3, s), WholeAt(t, 8, s), WholeAt(t, 2, s));
+            Quotient(RealAt(t, 10, s), WholeAt(t, 15, s), WholeAt(t, 9, s));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void AddResultRecord(PlayerStatsTables& t, int slot, const PlayerResultRecord& record) {
+    AddUserValues(t, slot, record.UserValues);
+    const LayoutA layout = LayoutOf(t.Category);
+    // The "Lg" value is decided before the count it depends on takes this record.
+    if (layout.LongestCode > 0)
+        TakeLongest(WholeAt(t, layout.LongestCode, slot), WholeAt(t, layout.CountCode, slot),
+                    record.Longest);
+    for (const FieldSum& sum : layout.Sums)
+        AddTo(WholeAt(t, sum.Code, slot), record.*sum.Field);
+    if (t.Category == 'P') RealAt(t, 7, slot) += static_cast<float>(record.Sacks);
+    if (t.Category == 'D') RealAt(t, 10, slot) += record.DefSacks;
+}
+
+void AddKickReturnRecord(PlayerStatsTables& t, int slot, const KickReturnRecord& record) {
+    AddUserValues(t, slot, record.UserValues);
+    for (std::size_t k = 0; k < record.PlayKind.size(); ++k) {
+        const char kind = record.PlayKind[k].Code();
+        const int yards = record.PlayYards[k];
+        const int flags = record.PlayFlags[k];
+        if (t.Category == 'K') {
+            AddKick(t, slot, kind, yards, flags);
+        } else if (t.Category == 'T') {
+            if (kind == 'P') AddReturn(t, slot, kPuntReturns, yards, flags);
+            if (kind == 'K') AddReturn(t, slot, kKickReturns, yards, flags);
+        }
+    }
+}
+
+void ComputeDerivedStats(PlayerStatsTables& t) {
+    for (int s = t.SlotCount; s >= 1; --s) {
+        if (t.SlotGames[static_cast<std::size_t>(s)] == 0) continue;
+        t.RowOrder[static_cast<std::size_t>(s)] = s;
+        DeriveSlot(t, s);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Where the statistics computation reads a team's roster and results: the data files through
+// the store (StoreStatsSource), or records that a test holds in memory.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+// Receives one whole record of a file with its record number (from 1); returns false to stop.
+using StatsRecordVisitor = std::function<bool(int recordNo, std::span<const std::uint8_t> record)>;
+
+class StatsSource {
+  public:
+    virtual ~StatsSource() = default;
+    // Closes the roster (3) and results (5) files and opens them again under the same numbers,
+    // for the team that TeamFileNo names.
+    virtual void ReopenTeamFiles() = 0;
+    // Hands every whole record of an open file (kRosterFile or kResultsFile) in file order,
+    // until visit returns false or the records end. A partial record at the end is not read.
+    virtual void ForEachRecord(int fileNo, const StatsRecordVisitor& visit) = 0;
+};
+
+// The open data files of the store; file errors go to the store's file-error handling.
+class StoreStatsSource : public StatsSource {
+  public:
+    void ReopenTeamFiles() override;
+    void ForEachRecord(int fileNo, const StatsRecordVisitor& visit) override;
+};

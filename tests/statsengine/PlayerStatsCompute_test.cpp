@@ -1,0 +1,384 @@
+#include "statsengine/StatsFixtures.h"
+
+namespace {
+
+class ComputeTest : public StatsTest {};
+
+TEST_F(ComputeTest, TheEightTestsOfTheRecordFilter) {
+    struct Row {
+        const char* what;
+        void (*options)(Shared&);
+        void (*record)(PlayerResultRecord&);
+        bool kept;
+    };
+    const auto none = [](Shared&) {};
+    const auto asIs = [](PlayerResultRecord&) {};
+    const Row rows[] = {
+        {"plain record", none, asIs, true},
+        {"another player in the one-player listing",
+         [](Shared& v) {
+             v.OnePlayerChosen = 'Y';
+             v.CurrentPlayer = 8;
+         },
+         asIs, false},
+        {"the chosen player in the one-player listing",
+         [](Shared& v) {
+             v.OnePlayerChosen = 'Y';
+             v.CurrentPlayer = 7;
+         },
+         asIs, true},
+        {"another category", none, [](PlayerResultRecord& r) { r.Category = "C"; }, false},
+        {"lower-case category", none, [](PlayerResultRecord& r) { r.Category = "p"; }, false},
+        {"withdrawn", none, [](PlayerResultRecord& r) { r.Status = "I"; }, false},
+        {"game deleted", none, [](PlayerResultRecord& r) { r.Status = "D"; }, false},
+        {"before FromGame", [](Shared& v) { v.GameSelection.FromGame = 4; }, asIs, false},
+        {"at FromGame", [](Shared& v) { v.GameSelection.FromGame = 3; }, asIs, true},
+        {"at ToGame", [](Shared& v) { v.GameSelection.ToGame = 3; }, asIs, true},
+        {"other player number", [](Shared& v) { v.GameSelection.PlayerNumberFilter = 8; }, asIs,
+         false},
+        {"same player number", [](Shared& v) { v.GameSelection.PlayerNumberFilter = 7; }, asIs,
+         true},
+        {"whole name in lower case",
+         [](Shared& v) { v.GameSelection.PlayerNameFilter = "emile durand"; }, asIs, true},
+        {"surname only", [](Shared& v) { v.GameSelection.PlayerNameFilter = "durand"; }, asIs,
+         false},
+        {"name in capitals", [](Shared& v) { v.GameSelection.PlayerNameFilter = "Emile Durand"; },
+         asIs, false},
+        {"17 blanks", [](Shared& v) { v.GameSelection.PlayerNameFilter = std::string(17, ' '); },
+         asIs, true},
+        {"type not chosen",
+         [](Shared& v) {
+             v.GameSelection.AllGameTypes = 'N';
+             v.GameTypeSelected[3] = 'N';
+         },
+         asIs, false},
+        {"type chosen",
+         [](Shared& v) {
+             v.GameSelection.AllGameTypes = 'N';
+             v.GameTypeSelected[2] = 'N';
+         },
+         asIs, true},
+        {"all types although one is not chosen", [](Shared& v) { v.GameTypeSelected[3] = 'N'; },
+         asIs, true},
+        {"a type that is no digit 1..7 passes",
+         [](Shared& v) {
+             v.GameSelection.AllGameTypes = 'N';
+             for (int t = 1; t <= 7; ++t)
+                 v.GameTypeSelected[t] = 'N';
+         },
+         [](PlayerResultRecord& r) { r.GameType = "9"; }, true},
+        {"not special", [](Shared& v) { v.GameSelection.SpecialSelectOnly = 'Y'; }, asIs, false},
+        {"special", [](Shared& v) { v.GameSelection.SpecialSelectOnly = 'Y'; },
+         [](PlayerResultRecord& r) { r.SpecialSelect = "2"; }, true},
+        {"special mark without special select", none,
+         [](PlayerResultRecord& r) { r.SpecialSelect = "X"; }, true},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        Vars().PlayerNames[7] = "Emile Durand     ";
+        row.options(Vars());
+        auto r = Passing(3, 7, 10, 5, 60, 1, 0);
+        r.GameType = "3";
+        row.record(r);
+        source_.Add(1, r);
+        Compute('P');
+        EXPECT_EQ(tables_.SlotCount, row.kept ? 2 : 1) << row.what;
+        EXPECT_EQ(tables_.Whole(2, 1), row.kept ? 10 : 0) << row.what;
+    }
+}
+
+TEST_F(ComputeTest, NameFilterMatchesAPlayerWithoutRosterEntryAndLowersAccents) {
+    Vars().PlayerNames[12] = "\xC9MILE \xC5SEN";  // Windows-1252 capitals with accents
+    Vars().GameSelection.PlayerNameFilter = "\xE9mile \xE5sen";
+    source_.Add(1, Passing(1, 12, 1, 1, 1, 0, 0));
+    source_.Add(1, Passing(1, 13, 2, 1, 1, 0, 0));
+    Compute('P');
+    EXPECT_EQ(tables_.SlotCount, 2);
+    EXPECT_EQ(tables_.Whole(2, 2), 1);
+
+    SetUp();
+    Vars().GameSelection.PlayerNameFilter = "player 13";
+    source_.Add(1, Passing(1, 12, 1, 1, 1, 0, 0));
+    source_.Add(1, Passing(1, 13, 2, 1, 1, 0, 0));
+    Compute('P');
+    EXPECT_EQ(tables_.SlotCount, 2);
+    EXPECT_EQ(tables_.Whole(2, 2), 2);
+}
+
+TEST_F(ComputeTest, ReadingStopsAtTheFirstRecordPastToGame) {
+    Vars().GameSelection.ToGame = 2;
+    source_.Add(1, Passing(1, 7, 1, 1, 1, 0, 0));
+    source_.Add(1, Passing(2, 7, 2, 1, 1, 0, 0));
+    // A record of another category, player and status still ends the reading.
+    auto stop = WithHeader<KickReturnRecord>(3, 50, 'K');
+    stop.Status = "D";
+    source_.Add(1, stop);
+    source_.Add(1, Passing(2, 8, 4, 1, 1, 0, 0));
+    Compute('P');
+    EXPECT_EQ(tables_.SlotCount, 2);
+    EXPECT_EQ(tables_.Whole(2, 1), 3);
+    EXPECT_EQ(source_.RecordsRead, 3);
+}
+
+TEST_F(ComputeTest, LongestTakesEveryValueWhileTheCountIsStillZero) {
+    // Passing Lg: 12 with no attempts, then 9 with 3 attempts, then 20 with 2.
+    struct Step {
+        int longest, attempts, lgAfter;
+    };
+    const Step steps[] = {{12, 0, 12}, {9, 3, 9}, {20, 2, 20}, {5, 1, 20}, {-3, 1, 20}};
+    for (int game = 1; game <= 5; ++game) {
+        auto r = Passing(game, 7, steps[game - 1].attempts, 0, 0, 0, 0);
+        r.Longest = static_cast<std::int16_t>(steps[game - 1].longest);
+        source_.Add(1, r);
+    }
+    for (int game = 1; game <= 5; ++game) {
+        Vars().GameSelection.ToGame = game;
+        Compute('P');
+        EXPECT_EQ(tables_.Whole(8, 2), steps[game - 1].lgAfter) << game;
+        EXPECT_EQ(tables_.Whole(8, 1), steps[game - 1].lgAfter) << game;
+    }
+    // A first negative value stays while nothing is counted.
+    SetUp();
+    auto r = WithHeader<PlayerResultRecord>(1, 7, 'R');
+    r.Longest = -4;
+    source_.Add(1, r);
+    Compute('R');
+    EXPECT_EQ(tables_.Whole(4, 2), -4);
+}
+
+TEST_F(ComputeTest, KicksByKindDistanceAndFlags) {
+    source_.Add(1, Plays(1, 3, 'K',
+                         {
+                             {'F', 20, 2},   // 0 to 20, good
+                             {'F', 21, 0},   // 21 to 30, missed
+                             {'F', 30, 2},   // 21 to 30, good
+                             {'F', 40, 6},   // 31 to 40, good and blocked
+                             {'F', 41, 2},   // 40+, good
+                             {'F', 55, 4},   // 40+, blocked
+                             {'X', 0, 2},    // extra point good
+                             {'X', 0, 4},    // blocked
+                             {'X', 0, 6},    // blocked and good
+                             {'X', 0, 0},    // missed
+                             {'P', 38, 0},   // punt
+                             {'P', 52, 48},  // touchback and inside 20
+                             {'P', 30, 8},   // fair catch
+                             {'P', 0, 4},    // blocked
+                             {'P', 44, 16},  // inside 20
+                             {' ', 99, 2},   // a play not filled in
+                         }));
+    Compute('K');
+    const auto made = [&](int code) { return tables_.Made(code, 2); };
+    const auto att = [&](int code) { return tables_.Attempted(code, 2); };
+    EXPECT_EQ(att(11), 6);
+    EXPECT_EQ(made(11), 4);
+    EXPECT_EQ(att(12), 1);
+    EXPECT_EQ(made(12), 1);
+    EXPECT_EQ(att(13), 2);
+    EXPECT_EQ(made(13), 1);
+    EXPECT_EQ(att(14), 1);
+    EXPECT_EQ(made(14), 1);
+    EXPECT_EQ(att(15), 2);
+    EXPECT_EQ(made(15), 1);
+    EXPECT_EQ(tables_.Whole(16, 2), 2);   // FGB
+    EXPECT_EQ(tables_.Whole(17, 2), 41);  // FLg
+    EXPECT_EQ(att(2), 4);
+    EXPECT_EQ(made(2), 2);
+    EXPECT_EQ(tables_.Whole(3, 2), 2);   // XB
+    EXPECT_EQ(tables_.Whole(4, 2), 5);   // Pnt
+    EXPECT_EQ(tables_.Whole(5, 2), 1);   // PB
+    EXPECT_EQ(tables_.Whole(6, 2), 2);   // P20
+    EXPECT_EQ(tables_.Whole(7, 2), 1);   // PFC
+    EXPECT_EQ(tables_.Whole(8, 2), 1);   // PTB
+    EXPECT_EQ(tables_.Whole(9, 2), 52);  // PLg
+    EXPECT_EQ(tables_.Real(10, 2), 32.8f);
+    EXPECT_EQ(tables_.Made(11, 1), 4);
+    EXPECT_EQ(tables_.Whole(9, 1), 52);
+}
+
+TEST_F(ComputeTest, LongestPuntFollowsTheFirstValueRuleAndFieldGoalsStartFromZero) {
+    source_.Add(1, Plays(1, 3, 'K', {{'P', -5, 0}, {'F', -2, 2}}));
+    Compute('K');
+    EXPECT_EQ(tables_.Whole(9, 2), -5);
+    EXPECT_EQ(tables_.Whole(17, 2), 0);
+    EXPECT_EQ(tables_.Made(12, 2), 1);
+}
+
+TEST_F(ComputeTest, ReturnsByKindAndFlags) {
+    source_.Add(1, Plays(1, 5, 'T',
+                         {
+                             {'P', 12, 0},
+                             {'P', 0, 2},   // fair catch: still a return
+                             {'P', 65, 8},  // touchdown
+                             {'P', 4, 12},  // touchdown and fumble
+                             {'K', 22, 4},  // fumble
+                             {'K', 98, 8},  // touchdown
+                             {'K', 15, 2},  // fair catch
+                             {'X', 50, 0},  // no return kind
+                         }));
+    Compute('T');
+    const auto w = [&](int code) { return tables_.Whole(code, 2); };
+    EXPECT_EQ(w(2), 4);
+    EXPECT_EQ(w(8), 81);
+    EXPECT_EQ(w(7), 65);
+    EXPECT_EQ(w(6), 2);
+    EXPECT_EQ(w(5), 1);
+    EXPECT_EQ(w(4), 1);
+    EXPECT_EQ(w(9), 3);
+    EXPECT_EQ(w(15), 135);
+    EXPECT_EQ(w(14), 98);
+    EXPECT_EQ(w(13), 1);
+    EXPECT_EQ(w(12), 1);
+    EXPECT_EQ(w(11), 1);
+    EXPECT_EQ(tables_.Real(3, 2), 20.25f);
+    EXPECT_EQ(tables_.Real(10, 2), 45.0f);
+}
+
+TEST_F(ComputeTest, UserValuesAndSacksOfBothLayouts) {
+    auto pass = Passing(1, 7, 1, 1, 1, 0, 0);
+    pass.UserValues = {1, 2, 3, 4, 5};
+    pass.Sacks = 3;
+    source_.Add(1, pass);
+    source_.Add(1, pass);
+    Compute('P');
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(tables_.Whole(19 + k, 2), 2 * (k + 1));
+    EXPECT_EQ(tables_.Real(7, 2), 6.0f);
+
+    SetUp();
+    auto kick = Plays(1, 7, 'K', {});
+    kick.UserValues = {-1, 0, 0, 0, 9};
+    source_.Add(1, kick);
+    Compute('K');
+    EXPECT_EQ(tables_.Whole(18, 2), -1);
+    EXPECT_EQ(tables_.Whole(22, 2), 9);
+    EXPECT_EQ(tables_.Whole(22, 1), 9);
+}
+
+TEST_F(ComputeTest, PlayerSlotsNamesAndGames) {
+    Vars().PlayerNames[7] = "Tom Quill        ";
+    Vars().PlayerNames[31] = "Bartholomew Crane";
+    source_.Add(1, Passing(1, 31, 1, 1, 1, 0, 0));
+    source_.Add(1, Passing(1, 7, 1, 1, 1, 0, 0));
+    source_.Add(1, Passing(2, 7, 1, 1, 1, 0, 0));
+    source_.Add(1, Passing(4, 40, 1, 1, 1, 0, 0));
+    Compute('P');
+    ASSERT_EQ(tables_.SlotCount, 4);
+    EXPECT_EQ(tables_.SlotPlayerName[2], "Bartholomew Crane");
+    EXPECT_EQ(tables_.SlotPlayerName[3], "Tom Quill        ");
+    EXPECT_EQ(tables_.SlotPlayerName[4], "Player 40        ");
+    EXPECT_EQ(tables_.SlotPlayerName[1], std::string(17, ' '));
+    EXPECT_EQ(tables_.NameWidth, 17);
+    EXPECT_EQ(tables_.SlotGames[3], 2);
+    EXPECT_EQ(tables_.SlotGames[1], 3);
+    EXPECT_EQ(tables_.SlotTeam[2], 1);
+    EXPECT_EQ(tables_.SlotTeam[1], 0);
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_EQ(tables_.RowOrder[p], p);
+    EXPECT_EQ(tables_.RowOrder[5], 0);
+    EXPECT_EQ(tables_.SlotOfPlayer[7], 3);
+}
+
+TEST_F(ComputeTest, DamagedPlayerNumbersAndGameTypesIndexNothing) {
+    for (int player : {0, -1, 100, 32767})
+        source_.Add(1, Passing(1, player, 5, 5, 5, 0, 0));
+    auto odd = Passing(2, 7, 1, 1, 1, 0, 0);
+    odd.GameType = "8";
+    source_.Add(1, odd);
+    auto blank = Passing(3, 7, 1, 1, 1, 0, 0);
+    blank.GameType = " ";
+    source_.Add(1, blank);
+    Vars().OnePlayerChosen = 'Y';
+    Vars().CurrentPlayer = 7;
+    Compute('P');
+    ASSERT_EQ(tables_.SlotCount, 3);
+    EXPECT_EQ(tables_.Whole(2, 1), 2);
+    EXPECT_EQ(tables_.SlotGameType[2], 0);
+    EXPECT_EQ(tables_.SlotGameType[3], 0);
+
+    // The player listing passes over them as well.
+    SetUp();
+    for (int player : {0, 100, -32768})
+        source_.Add(1, Passing(1, player, 5, 5, 5, 0, 0));
+    Compute('P');
+    EXPECT_EQ(tables_.SlotCount, 1);
+    EXPECT_EQ(tables_.SlotGames[1], 0);
+}
+
+TEST_F(ComputeTest, OnePlayerListingHasOneSlotPerGame) {
+    Vars().PlayerNames[7] = "Tom Quill";
+    Vars().OnePlayerChosen = 'Y';
+    Vars().CurrentPlayer = 7;
+    for (int game = 1; game <= 3; ++game) {
+        auto r = Passing(game, 7, 10 * game, game, 0, 0, 0);
+        r.GameType = std::string(1, static_cast<char>('0' + game + 2));
+        source_.Add(1, r);
+        source_.Add(1, Passing(game, 8, 1, 1, 1, 0, 0));
+    }
+    Compute('P');
+    ASSERT_EQ(tables_.SlotCount, 4);
+    for (int s = 2; s <= 4; ++s) {
+        EXPECT_EQ(tables_.SlotPlayerName[s], "Tom Quill        ");
+        EXPECT_EQ(tables_.SlotGameNo[s], s - 1);
+        EXPECT_EQ(tables_.SlotGameType[s], s + 1);
+        EXPECT_EQ(tables_.SlotGames[s], 1);
+        EXPECT_EQ(tables_.Whole(2, s), 10 * (s - 1));
+    }
+    EXPECT_EQ(tables_.SlotGames[1], 3);
+    EXPECT_EQ(tables_.Whole(2, 1), 60);
+    EXPECT_EQ(tables_.SlotGameNo[1], 0);
+    EXPECT_TRUE(source_.Reopened.empty());
+}
+
+TEST_F(ComputeTest, SeveralTeamsGiveOneSlotPerPlayerAndTeam) {
+    SelectTeams({2, 5, 9});
+    source_.AddPlayer(2, 7, "Ann Ash");
+    source_.AddPlayer(5, 7, "Bo Birch");
+    source_.AddPlayer(5, 0, "Not a player");
+    source_.AddPlayer(5, 120, "Damaged");
+    source_.AddPlayer(5, 4, "Cy Cedar");
+    source_.Add(2, Passing(1, 7, 10, 5, 50, 0, 0));
+    source_.Add(2, Passing(2, 7, 10, 5, 50, 0, 0));
+    source_.Add(5, Passing(1, 7, 20, 5, 50, 0, 0));
+    source_.Add(5, Passing(1, 4, 1, 1, 1, 0, 0));
+    source_.Add(5, Passing(3, 9, 1, 1, 1, 0, 0));
+    Vars().CurrentTeam = 0;
+    Compute('P');
+    ASSERT_EQ(tables_.SlotCount, 5);
+    EXPECT_EQ(tables_.SlotPlayerName[2], "Ann Ash          ");
+    EXPECT_EQ(tables_.SlotTeam[2], 2);
+    EXPECT_EQ(tables_.SlotPlayerName[3], "Bo Birch         ");
+    EXPECT_EQ(tables_.SlotTeam[3], 5);
+    EXPECT_EQ(tables_.Whole(2, 3), 20);
+    EXPECT_EQ(tables_.SlotPlayerName[5], "Player 9         ");
+    // Game numbers start again in each team: games 1, 2 of team 2 and 1, 3 of team 5.
+    EXPECT_EQ(tables_.SlotGames[1], 4);
+    EXPECT_EQ(source_.Reopened, (std::vector<int>{2, 5, 9}));
+    // The last team's files and names stay; only CurrentTeam goes back to the first team.
+    const Shared& v = Vars();
+    EXPECT_EQ(v.CurrentTeam, 2);
+    EXPECT_EQ(v.TeamFileNo, "9");
+    EXPECT_EQ(v.PlayerNames[7], "Player 7");
+    source_.AddPlayer(9, 7, "Di Dogwood");
+    Compute('P');
+    EXPECT_EQ(Vars().PlayerNames[7], FixedText<17>("Di Dogwood").Str());
+    EXPECT_EQ(Vars().PlayerNames[4], "Player 4");
+}
+
+TEST_F(ComputeTest, TheHundredthPlayerSlotGrowsTheTables) {
+    SelectTeams({1, 2});
+    for (int team = 1; team <= 2; ++team)
+        for (int player = 1; player <= 60; ++player)
+            source_.Add(team, Passing(1, player, player, 1, 1, 0, 0));
+    Compute('P');
+    EXPECT_EQ(tables_.SlotCount, 121);
+    EXPECT_EQ(tables_.SlotCapacity, 200);
+    EXPECT_EQ(tables_.RowOrder.size(), 201u);
+    EXPECT_EQ(tables_.RowLines.size(), 202u);
+    EXPECT_EQ(tables_.Whole(2, 2), 1);
+    EXPECT_EQ(tables_.Whole(2, 101), 40);
+    EXPECT_EQ(tables_.Whole(2, 121), 60);
+    EXPECT_EQ(tables_.RowOrder[121], 121);
+    EXPECT_EQ(tables_.RowOrder[122], 0);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "shell/TeamSelection.h"
+#include "statsengine/PlayerStatsCompute.h"
+#include "store/DataFiles.h"
+#include "store/Shared.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+class StoreStatsSourceTest : public StoreTest {
+  protected:
+    void WriteTeam(int team, std::initializer_list<std::pair<int, const char*>> roster,
+                   std::initializer_list<PlayerResultRecord> results, std::size_t extraBytes = 0) {
+        Bytes rosterBytes, resultBytes;
+        for (auto [number, name] : roster) {
+            RosterRecord r;
+            r.PlayerNo = static_cast<std::int16_t>(number);
+            r.PlayerName = name;
+            const Bytes image = ToBytes(r, kRosterLen);
+            rosterBytes.insert(rosterBytes.end(), image.begin(), image.end());
+        }
+        for (const PlayerResultRecord& r : results) {
+            const Bytes image = ToBytes(r, kResultLen);
+            resultBytes.insert(resultBytes.end(), image.begin(), image.end());
+        }
+        // A partial record at the end holds a valid-looking header.
+        if (extraBytes > 0) {
+            const Bytes image = ToBytes(Pass(1, 1, 99), kResultLen);
+            resultBytes.insert(resultBytes.end(), image.begin(), image.begin() + extraBytes);
+        }
+        const std::string n = std::to_string(team);
+        WriteFileBytes(DataFolder() + "QZPN" + n + ".DAT", rosterBytes);
+        WriteFileBytes(DataFolder() + "QZPS" + n + ".DAT", resultBytes);
+    }
+
+    static PlayerResultRecord Pass(int game, int player, int attempts) {
+        PlayerResultRecord r;
+        r.GameNo = static_cast<std::int16_t>(game);
+        r.PlayerNo = static_cast<std::int16_t>(player);
+        r.Category = "P";
+        r.Status = "A";
+        r.GameType = "1";
+        r.SpecialSelect = "1";
+        r.Attempts = static_cast<std::int16_t>(attempts);
+        return r;
+    }
+
+    void Select(std::initializer_list<int> teams) {
+        std::vector<bool> items(kTeamCount, false);
+        for (int t : teams)
+            items[static_cast<std::size_t>(t - 1)] = true;
+        TakeTeamSelection(items);
+        ResetReportOptions();
+        Vars().ReportCategory = 'P';
+    }
+
+    PlayerStatsTables tables_;
+};
+
+TEST_F(StoreStatsSourceTest, SeveralTeamsAreReadFromTheirFilesInTurn) {
+    WriteTeam(2, {{7, "Ann Ash"}}, {Pass(1, 7, 10), Pass(2, 7, 5)});
+    WriteTeam(5, {{3, "Bo Birch"}, {0, "Nobody"}, {7, "Cy Cedar"}}, {Pass(1, 3, 4), Pass(1, 7, 1)},
+              60);
+    Select({2, 5});
+    ComputePlayerStats(tables_);
+    ASSERT_EQ(tables_.SlotCount, 4);
+    EXPECT_EQ(tables_.SlotPlayerName[2], "Ann Ash          ");
+    EXPECT_EQ(tables_.Whole(2, 2), 15);
+    EXPECT_EQ(tables_.SlotPlayerName[3], "Bo Birch         ");
+    EXPECT_EQ(tables_.SlotTeam[4], 5);
+    EXPECT_EQ(tables_.Whole(2, 1), 20);  // the partial record at the end is not read
+    EXPECT_EQ(tables_.SlotGames[1], 3);
+    // The last team's files stay open under 3 and 5; CurrentTeam is the first team again.
+    const Shared& v = Vars();
+    EXPECT_EQ(v.CurrentTeam, 2);
+    EXPECT_EQ(v.TeamFileNo, "5");
+    EXPECT_TRUE(IsDataFileOpen(kRosterFile));
+    EXPECT_TRUE(IsDataFileOpen(kResultsFile));
+    EXPECT_EQ(DataFileRecordCount(kResultsFile), 2);
+    EXPECT_EQ(v.PlayerNames[7], FixedText<17>("Cy Cedar").Str());
+    EXPECT_EQ(v.PlayerNames[5], "Player 5");
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+TEST_F(StoreStatsSourceTest, OneTeamUsesTheFilesTheSelectionOpened) {
+    WriteTeam(4, {{9, "Di Dogwood"}}, {Pass(1, 9, 3), Pass(2, 9, 4), Pass(3, 9, 5)});
+    Select({4});
+    Vars().GameSelection.ToGame = 2;
+    ComputePlayerStats(tables_);
+    ASSERT_EQ(tables_.SlotCount, 2);
+    EXPECT_EQ(tables_.SlotPlayerName[2], "Di Dogwood       ");
+    EXPECT_EQ(tables_.Whole(2, 2), 7);
+    EXPECT_EQ(Vars().TeamFileNo, "4");
+}
+
+}  // namespace
