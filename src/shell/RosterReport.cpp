@@ -1,6 +1,7 @@
 #include "shell/RosterReport.h"
 
 #include "services/PrintService.h"
+#include "services/ReportPrintout.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
 
@@ -15,60 +16,42 @@ class RosterPrintout {
 
     // One copy: headings, every player, a blank line and the form-feed line. False when the
     // printout stopped.
-    bool Copy() {
-        if (!Headings()) return false;
+    bool Copy(ReportPrintout& out) {
+        if (!Headings(out)) return false;
         const Shared& v = Vars();
         for (int n = 1; n <= kMaxPlayerNo; ++n) {
             if (v.PlayerSlotFree[n] == 'Y') continue;
             for (const std::string& line : RosterPlayerLines(n, info_[n])) {
-                if (!BodyLine(line)) return false;
+                if (!BodyLine(out, line)) return false;
             }
-            if (!Line("")) return false;
+            if (!out.Line("")) return false;
         }
-        return Line("") && Line(kFormFeedLine);
+        return out.Line("") && out.FormFeed();
     }
 
   private:
-    // Prints one line; false (with the arrow pointer shown) when an output error was cancelled.
-    bool Line(const std::string& text) {
-        Shared& v = Vars();
-        ++v.PrintLineCount;
-        PrintLine(TrimRight(text), "P");
-        if (v.PrintError == 'Y') {
-            ShowArrowPointer();
-            return false;
-        }
-        return true;
-    }
-
-    bool Centred(const std::string& text) {
-        const std::string line = TrimRight(text);
-        CenterPrintText(line);
-        return Line(line);
-    }
-
-    bool Headings() {
+    static bool Headings(ReportPrintout& out) {
         const Shared& v = Vars();
         const std::string team =
             v.CurrentTeam >= 1 && v.CurrentTeam <= kTeamCount ? v.TeamNames[v.CurrentTeam] : "";
-        if (!Line("")) return false;
+        if (!out.Line("")) return false;
         SetPrinterFont(1);
-        if (!Centred(v.PrintOptions.ReportTitle) || !Line("") || !Centred(team) || !Line(""))
+        if (!out.Centred(v.PrintOptions.ReportTitle) || !out.Line("") || !out.Centred(team) ||
+            !out.Line(""))
             return false;
         SetPrinterFont(2);
         return true;
     }
 
     // A body line, after a page break when the page is full.
-    bool BodyLine(const std::string& text) {
+    static bool BodyLine(ReportPrintout& out, const std::string& text) {
         Shared& v = Vars();
         if (v.PrintLineCount >= v.LinesPerPage) {
-            if (!Line(kFormFeedLine)) return false;
+            if (!out.FormFeed()) return false;
             v.PrintLineCount = 0;
-            if (!Headings()) return false;
+            if (!Headings(out)) return false;
         }
-        CenterPrintText(std::string(kBodyWidth, 'X'));
-        return Line(text);
+        return out.InBlock(TrimRight(text), kBodyWidth);
     }
 
     const PlayerInfoTable& info_;
@@ -98,22 +81,7 @@ std::vector<std::string> RosterPlayerLines(int number, const PlayerInfoEntry& in
 }
 
 void PrintRoster(const PlayerInfoTable& info) {
-    Shared& v = Vars();
-    ShowHourglassPointer();
-    v.PrintLineCount = 0;
-    PrintLine("", "O");
-    if (v.PrintError == 'Y') {
-        ShowArrowPointer();
-        return;
-    }
-    WaitSeconds(0.5f);
     RosterPrintout printout(info);
-    for (;;) {
-        if (!printout.Copy()) return;
-        --v.PrintOptions.PrintCopies;
-        if (v.PrintOptions.PrintCopies <= 0) break;
-        v.PrintLineCount = 0;
-    }
-    PrintLine("", "C");
-    ShowArrowPointer();
+    ReportPrintout().Run([&](ReportPrintout& out) { return printout.Copy(out); },
+                         [] { WaitSeconds(0.5f); });
 }

@@ -1,0 +1,154 @@
+#include "teamreports/RecordReport.h"
+
+#include "services/NumberText.h"
+#include "services/PrintService.h"
+#include "statsreport/ReportGrid.h"
+#include "store/Records.h"
+#include "store/Shared.h"
+#include "teamreports/GameFilter.h"
+#include "services/ReportPrintout.h"
+
+namespace {
+
+constexpr int kRecordRows = 10;
+constexpr int kTieCol = 6;
+
+std::string PctText(float pct) {
+    return FormatMask(static_cast<double>(pct), "###.000");
+}
+
+// The grid row of one game type or of the totals.
+void WriteRecordRow(const RecordFigures& f, int i, const std::string& name, int row,
+                    ReportGrid& grid) {
+    grid.SetCell(row, 0, name);
+    grid.SetCell(row, 1, std::to_string(f.Won[i]));
+    grid.SetCell(row, 2, std::to_string(f.Lost[i]));
+    grid.SetCell(row, 3, PctText(f.Pct[i]));
+    grid.SetCell(row, 4, std::to_string(f.PointsFor[i]));
+    grid.SetCell(row, 5, std::to_string(f.PointsAgainst[i]));
+}
+
+std::string RecordLine(const RecordFigures& f, int i, const std::string& name, bool ties) {
+    std::string line =
+        FixedText<10>(name).Str() + Field(Str(f.Won[i]), 6, "L") + Field(Str(f.Lost[i]), 8, "L");
+    if (ties) line += Field(Str(f.Ties[i]), 8, "L");
+    return line + Field(PctText(f.Pct[i]), 8, "L") + Field(Str(f.PointsFor[i]), 8, "L") +
+           Field(Str(f.PointsAgainst[i]), 8, "L");
+}
+
+}  // namespace
+
+RecordFigures ComputeRecord() {
+    RecordFigures f;
+    const Shared& v = Vars();
+    ForEachCountedGame([&](const GameRecord& game) {
+        const int type = GameTypeIndex(game);
+        auto add = [&](std::array<int, 9>& counts) {
+            if (type != 0) ++counts[type];
+            ++counts[kRecordTotals];
+        };
+        switch (OutcomeOf(v.TeamTotal, v.OppTotal)) {
+            case GameOutcome::Won:
+                add(f.Won);
+                break;
+            case GameOutcome::Lost:
+                add(f.Lost);
+                break;
+            case GameOutcome::Tied:
+                add(f.Ties);
+                break;
+        }
+        for (int i : {type, kRecordTotals}) {
+            if (i == 0) continue;
+            f.PointsFor[i] += v.TeamTotal;
+            f.PointsAgainst[i] += v.OppTotal;
+        }
+    });
+    for (int i = 1; i <= kRecordTotals; ++i) {
+        f.GamesCounted = f.Games(i);
+        if (f.GamesCounted > 0)
+            f.Pct[i] = static_cast<float>((f.Ties[i] * 0.5 + f.Won[i]) / f.GamesCounted);
+    }
+    return f;
+}
+
+bool ShowRecordGrid(const RecordFigures& f, ReportGrid& grid) {
+    grid.SetCols(kTieCol);
+    grid.SetRows(kRecordRows);
+    grid.SetFixedRows(1);
+    for (int row = 0; row < kRecordRows; ++row) {
+        for (int col = 0; col < kTieCol; ++col)
+            grid.SetCell(row, col, "");
+    }
+    const char* headers[] = {"Game Type", "Won", "Lost", "Pct", "PF", "PA"};
+    for (int col = 0; col < kTieCol; ++col) {
+        grid.SetColWidth(col, col == 0 ? 1600 : 700);
+        grid.SetFixedAlignment(col, kAlignCentre);
+        grid.SetColAlignment(col, col == 0 ? kAlignLeft : kAlignRight);
+        grid.SetCell(0, col, headers[col]);
+    }
+    bool anyTies = false;
+    auto tieCell = [&](int i, int row) {
+        if (f.Ties[i] <= 0) return;
+        if (!anyTies) {
+            anyTies = true;
+            grid.SetCols(kTieCol + 1);
+            grid.SetColWidth(kTieCol, 700);
+            grid.SetFixedAlignment(kTieCol, kAlignCentre);
+            grid.SetColAlignment(kTieCol, kAlignRight);
+            grid.SetCell(0, kTieCol, "Tie");
+        }
+        grid.SetCell(row, kTieCol, std::to_string(f.Ties[i]));
+    };
+    int row = 1;
+    const Shared& v = Vars();
+    for (int t = 1; t <= 7; ++t) {
+        if (f.Games(t) == 0) continue;
+        WriteRecordRow(f, t, v.GameTypeNames[static_cast<std::size_t>(t)], row, grid);
+        tieCell(t, row);
+        ++row;
+    }
+    if (f.GamesCounted >= 1) {
+        ++row;
+        WriteRecordRow(f, kRecordTotals, "Totals", row, grid);
+        tieCell(kRecordTotals, row);
+    }
+    return anyTies;
+}
+
+RecordLines BuildRecordLines(const RecordFigures& f) {
+    // The totals hold every tie, also one of a game whose type shows no line.
+    const bool ties = f.Ties[kRecordTotals] > 0;
+    RecordLines lines;
+    lines.Header = ties ? "Game Type    Won    Lost    Ties     Pct      PF      PA"
+                        : "Game Type    Won    Lost     Pct      PF      PA";
+    lines.Dashes = std::string(lines.Header.size(), '-');
+    const Shared& v = Vars();
+    for (int t = 1; t <= 7; ++t) {
+        if (f.Games(t) > 0)
+            lines.Types.push_back(
+                RecordLine(f, t, v.GameTypeNames[static_cast<std::size_t>(t)], ties));
+    }
+    lines.Totals = RecordLine(f, kRecordTotals, "Totals", ties);
+    return lines;
+}
+
+bool PrintRecord(const RecordLines& lines) {
+    const Shared& v = Vars();
+    const std::string team =
+        v.CurrentTeam >= 1 && v.CurrentTeam <= kTeamCount ? v.TeamNames[v.CurrentTeam] : "";
+    return ReportPrintout().Run([&](ReportPrintout& out) {
+        SetPrinterFont(1);
+        if (!out.Centred("") || !out.Centred(v.PrintOptions.ReportTitle) || !out.Centred("") ||
+            !out.Centred(team))
+            return false;
+        SetPrinterFont(3);
+        if (!out.Centred("") || !out.Centred(lines.Header) || !out.Centred(lines.Dashes))
+            return false;
+        for (const std::string& line : lines.Types) {
+            if (!out.Centred(line)) return false;
+        }
+        return out.Centred(lines.Dashes) && out.Centred(lines.Totals) && out.Centred("") &&
+               out.Centred("") && out.Centred(kFormFeedLine);
+    });
+}

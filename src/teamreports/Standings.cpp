@@ -1,0 +1,212 @@
+#include "teamreports/Standings.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "services/NumberText.h"
+#include "services/PrintService.h"
+#include "statsreport/ReportGrid.h"
+#include "store/DataFiles.h"
+#include "store/Records.h"
+#include "store/Shared.h"
+#include "teamreports/GameFilter.h"
+#include "services/ReportPrintout.h"
+
+namespace {
+
+constexpr std::size_t kStandingsLineWidth = 76;
+
+const char* const kHeader = "Team                       Won  Lost    Pct   Streak   PF    PA    GB";
+const char* const kHeaderWithTies =
+    "Team                       Won  Lost  Ties    Pct   Streak   PF    PA    GB";
+
+std::string PrintedLine(const TeamStanding& t, bool anyTies, int best) {
+    const Shared& v = Vars();
+    std::string line = FixedText<25>(v.TeamNames[t.Team]).Str() + Field(Str(t.Won), 5, "L") +
+                       Field(Str(t.Lost), 6, "L");
+    if (anyTies) line += Field(Str(t.Ties), 6, "L");
+    line += Field(FormatMask(static_cast<double>(t.Pct), "###.000"), 7, "L") +
+            PrintedStreak(t.Streak) + Field(Str(t.PointsFor), 5, "L") +
+            Field(Str(t.PointsAgainst), 6, "L");
+    const std::string gb = GamesBehindText(best, t.WonLessLost);
+    line += gb == "___" ? "   ___" : Field(gb, 6, "L");
+    line.resize(kStandingsLineWidth, ' ');
+    return line;
+}
+
+class StandingsPrintout {
+  public:
+    explicit StandingsPrintout(const StandingsTable& table) : t_(table) {}
+
+    bool Copy(ReportPrintout& out) {
+        if (!Heading(out)) return false;
+        for (const std::string& line : t_.Lines) {
+            if (!PageCheck(out) || !out.Centred(line)) return false;
+        }
+        return out.Centred(kFormFeedLine);
+    }
+
+  private:
+    bool Heading(ReportPrintout& out) const {
+        if (!out.Centred(" ")) return false;
+        SetPrinterFont(1);
+        if (!out.Centred(Vars().PrintOptions.ReportTitle)) return false;
+        SetPrinterFont(3);
+        return out.Centred(" ") && out.Centred(t_.Header) && out.Centred(t_.DashLine);
+    }
+
+    bool PageCheck(ReportPrintout& out) const {
+        Shared& v = Vars();
+        if (v.PrintLineCount < v.LinesPerPage) return true;
+        v.PrintLineCount = 0;
+        return out.Centred(kFormFeedLine) && Heading(out);
+    }
+
+    const StandingsTable& t_;
+};
+
+}  // namespace
+
+void CountStandingsGame(TeamStanding& team, int teamTotal, int oppTotal) {
+    switch (OutcomeOf(teamTotal, oppTotal)) {
+        case GameOutcome::Won:
+            ++team.Won;
+            ++team.WonLessLost;
+            team.Streak = team.Streak < 1 ? 1 : team.Streak + 1;
+            break;
+        case GameOutcome::Lost:
+            ++team.Lost;
+            --team.WonLessLost;
+            team.Streak = team.Streak > -1 ? -1 : team.Streak - 1;
+            break;
+        case GameOutcome::Tied:
+            ++team.Ties;
+            team.Streak = 0;
+            break;
+    }
+    team.PointsFor += teamTotal;
+    team.PointsAgainst += oppTotal;
+}
+
+void SetStandingsPct(TeamStanding& team) {
+    const int games = team.Games();
+    if (games <= 0) return;
+    const auto numerator = static_cast<float>(team.Won + team.Ties / 2.0);
+    team.Pct = numerator / static_cast<float>(games);
+}
+
+void OrderStandings(std::vector<TeamStanding>& teams) {
+    const std::size_t n = teams.size();
+    for (std::size_t i = 1; i < n; ++i) {
+        for (std::size_t j = n - 1; j >= i; --j) {
+            TeamStanding& above = teams[j - 1];
+            TeamStanding& below = teams[j];
+            if (above.Pct < below.Pct ||
+                (above.Pct == below.Pct && above.WonLessLost < below.WonLessLost)) {
+                std::swap(above, below);
+            }
+        }
+    }
+}
+
+int BestWonLessLost(const std::vector<TeamStanding>& teams) {
+    int best = INT_MIN;
+    for (const TeamStanding& t : teams)
+        best = std::max(best, t.WonLessLost);
+    return teams.empty() ? 0 : best;
+}
+
+std::string StreakText(int streak) {
+    if (streak > 0) return "Won" + Str(streak);
+    if (streak < 0) return "Lost" + Str(-streak);
+    return "-";
+}
+
+std::string PrintedStreak(int streak) {
+    if (streak == 0) return "        -";
+    return Field(StreakText(streak), 9, "L");
+}
+
+std::string GamesBehindText(int best, int wonLessLost) {
+    if (wonLessLost == best) return "___";
+    const auto behind = static_cast<float>((best - wonLessLost) / 2.0);
+    return FormatMask(static_cast<double>(behind), "####.0");
+}
+
+StandingsTable ComputeStandings() {
+    Shared& v = Vars();
+    StandingsTable table;
+    CloseDataFile(kGamesFile);
+    for (int team = 1; team <= kTeamCount; ++team) {
+        if (v.TeamSelected[team] != 'Y') continue;
+        TeamStanding standing;
+        standing.Team = team;
+        v.CurrentTeam = team;
+        v.TeamFileNo = std::to_string(team);
+        OpenDataFile(kGamesFile);
+        ForEachCountedGame(
+            [&](const GameRecord&) { CountStandingsGame(standing, v.TeamTotal, v.OppTotal); });
+        CloseDataFile(kGamesFile);
+        SetStandingsPct(standing);
+        if (standing.Ties > 0) table.AnyTies = true;
+        table.Teams.push_back(standing);
+    }
+    table.Best = BestWonLessLost(table.Teams);
+    OrderStandings(table.Teams);
+    table.Header = table.AnyTies ? kHeaderWithTies : kHeader;
+    table.DashLine = std::string(table.Header.size(), '-');
+    for (const TeamStanding& t : table.Teams)
+        table.Lines.push_back(PrintedLine(t, table.AnyTies, table.Best));
+    for (int team = 1; team <= kTeamCount; ++team) {
+        if (v.TeamSelected[team] == 'Y') {
+            v.CurrentTeam = team;
+            break;
+        }
+    }
+    return table;
+}
+
+void ShowStandingsGrid(const StandingsTable& table, ReportGrid& grid) {
+    const int cols = table.AnyTies ? 9 : 8;
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    grid.SetRows(2);
+    grid.SetCols(cols);
+    grid.SetRow(0);
+    grid.SetCol(0);
+    grid.SetColWidth(0, 2250);
+    for (int col = 1; col < cols; ++col) {
+        grid.SetColAlignment(col, kAlignRight);
+        grid.SetColWidth(col, 700);
+    }
+    std::vector<std::string> headers = {"Team", "Won", "Lost"};
+    if (table.AnyTies) headers.push_back("Ties");
+    for (const char* h : {"Pct", "Streak", "PF", "PA", "GB"})
+        headers.push_back(h);
+    for (int col = 0; col < cols; ++col) {
+        grid.SetFixedAlignment(col, kAlignCentre);
+        grid.SetCell(0, col, headers[static_cast<std::size_t>(col)]);
+    }
+    const Shared& v = Vars();
+    for (const TeamStanding& t : table.Teams) {
+        grid.SetRows(grid.Rows() + 1);
+        grid.SetRow(grid.Row() + 1);
+        std::vector<std::string> cells = {FixedText<25>(v.TeamNames[t.Team]).Str(),
+                                          std::to_string(t.Won), std::to_string(t.Lost)};
+        if (table.AnyTies) cells.push_back(std::to_string(t.Ties));
+        cells.push_back(FormatMask(static_cast<double>(t.Pct), "##.000"));
+        cells.push_back(StreakText(t.Streak));
+        cells.push_back(std::to_string(t.PointsFor));
+        cells.push_back(std::to_string(t.PointsAgainst));
+        cells.push_back(GamesBehindText(table.Best, t.WonLessLost));
+        for (int col = 0; col < cols; ++col)
+            grid.SetCell(grid.Row(), col, cells[static_cast<std::size_t>(col)]);
+    }
+    grid.SetRows(grid.Rows() - 1);
+}
+
+bool PrintStandings(const StandingsTable& table) {
+    StandingsPrintout printout(table);
+    return ReportPrintout().Run([&](ReportPrintout& out) { return printout.Copy(out); });
+}

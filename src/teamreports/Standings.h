@@ -1,0 +1,65 @@
+#pragma once
+// The standings of the selected teams over the games the report game selection counts: won,
+// lost and tied, winning percentage, streak, points for and against and games behind, ordered
+// by percentage; shown in a grid and printed as a centred table.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ReportGrid;
+
+struct TeamStanding {
+    int Team = 0;
+    int Won = 0;
+    int Lost = 0;
+    int Ties = 0;
+    int WonLessLost = 0;
+    std::int32_t PointsFor = 0;
+    std::int32_t PointsAgainst = 0;
+    int Streak = 0;  // +n after n wins in a row, -n after n losses, 0 after a tie
+    float Pct = 0;   // 0 without games
+
+    int Games() const { return Won + Lost + Ties; }
+};
+
+// Counts one game of a team, in game order.
+void CountStandingsGame(TeamStanding& team, int teamTotal, int oppTotal);
+// Sets the winning percentage of a team with games.
+void SetStandingsPct(TeamStanding& team);
+
+// Orders the teams by percentage, equal percentages by won less lost, by adjacent exchanges
+// (teams equal in both keep their order).
+void OrderStandings(std::vector<TeamStanding>& teams);
+
+// The largest won less lost of the teams (a team without games counts 0).
+int BestWonLessLost(const std::vector<TeamStanding>& teams);
+
+// The streak as the grid shows it ("Won 3", "Lost 1", "-") and in the printed line (9
+// characters, right-aligned).
+std::string StreakText(int streak);
+std::string PrintedStreak(int streak);
+// The games behind the best won less lost: "___" for a leader, else half the difference with
+// the mask "####.0".
+std::string GamesBehindText(int best, int wonLessLost);
+
+struct StandingsTable {
+    std::vector<TeamStanding> Teams;  // in standings order
+    bool AnyTies = false;
+    int Best = 0;
+    std::string Header;
+    std::string DashLine;
+    std::vector<std::string> Lines;  // the printed line of each team, 76 characters
+};
+
+// Reads the games file of every selected team in turn (file 4, closed afterwards; a team
+// without a games file gets an empty one), counts, orders and builds the lines. CurrentTeam is
+// the first selected team afterwards, TeamFileNo the last.
+StandingsTable ComputeStandings();
+
+// The grid: a header row and one row per team.
+void ShowStandingsGrid(const StandingsTable& table, ReportGrid& grid);
+
+// Prints the standings with the print options chosen (heading, team lines with page breaks,
+// copy after copy). False when an output error stopped it.
+bool PrintStandings(const StandingsTable& table);
