@@ -5,9 +5,43 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
+#include <functional>
+
+namespace {
+
+bool IsEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           modifiers == Qt::NoModifier;
+}
+
+// The places list: a row reached by the keyboard is chosen at once, as a clicked one is. Taking
+// the focus (which marks the first row without choosing it) chooses nothing.
+class PlacesList : public QListWidget {
+  public:
+    explicit PlacesList(std::function<void()> chosen) : chosen_(std::move(chosen)) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() != before && currentRow() >= 0) chosen_();
+    }
+
+  private:
+    std::function<void()> chosen_;
+};
+
+}  // namespace
 
 FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
     model_ = new QFileSystemModel(this);
@@ -16,7 +50,7 @@ FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
     model_->setRootPath("/");
 
     lblPlaces = new QLabel("Places:");
-    lstPlaces = new QListWidget;
+    lstPlaces = new PlacesList([this] { lstPlaces_Click(); });
     lstPlaces->setMaximumHeight(lstPlaces->fontMetrics().height() * 4);
     lblFolders = new QLabel("Directory:");
     tvwFolders = new QTreeView;
@@ -39,10 +73,18 @@ FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
 
+    for (QObject* watched : {static_cast<QObject*>(lstPlaces), static_cast<QObject*>(tvwFolders),
+                             static_cast<QObject*>(tvwFolders->viewport()),
+                             static_cast<QObject*>(tvwFolders->verticalScrollBar())})
+        watched->installEventFilter(this);
+
     connect(lstPlaces, &QListWidget::itemClicked, this, [this] { lstPlaces_Click(); });
-    connect(lstPlaces, &QListWidget::itemActivated, this, [this] { lstPlaces_Click(); });
     connect(tvwFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { emit PathChanged(Path()); });
+    // The model fills the tree a folder at a time, in the background, and sorts what it found.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this] { QueueScrollToChosen(); });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { QueueScrollToChosen(); });
+    connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { QueueScrollToChosen(); });
 }
 
 void FolderPicker::SetPlaces(const std::vector<std::pair<QString, QString>>& places) {
@@ -62,7 +104,9 @@ bool FolderPicker::SetPath(const QString& folder) {
     if (!index.isValid()) return false;
     tvwFolders->setCurrentIndex(index);
     tvwFolders->expand(index);
+    keepChosenInView_ = true;
     tvwFolders->scrollTo(index);
+    QueueScrollToChosen();
     return true;
 }
 
@@ -76,4 +120,54 @@ void FolderPicker::lstPlaces_Click() {
     // A place that is gone is left alone, without a message; the chosen folder stays.
     if (QListWidgetItem* item = lstPlaces->currentItem())
         SetPath(item->data(Qt::UserRole).toString());
+}
+
+void FolderPicker::tvwFolders_Enter() {
+    const QModelIndex index = tvwFolders->currentIndex();
+    if (index.isValid()) tvwFolders->expand(index);
+}
+
+void FolderPicker::QueueScrollToChosen() {
+    if (!keepChosenInView_ || scrollQueued_) return;
+    scrollQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scrollQueued_ = false;
+        const QModelIndex index = tvwFolders->currentIndex();
+        if (keepChosenInView_ && index.isValid())
+            tvwFolders->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    });
+}
+
+bool FolderPicker::eventFilter(QObject* watched, QEvent* event) {
+    const bool inTree = watched == tvwFolders || watched == tvwFolders->viewport() ||
+                        watched == tvwFolders->verticalScrollBar();
+    if (IsEnterKey(event) && (watched == lstPlaces || watched == tvwFolders)) {
+        // Enter belongs to the list: it must not reach the window's default button.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (watched == lstPlaces) {
+            lstPlaces_Click();
+        } else {
+            tvwFolders_Enter();
+        }
+        return true;
+    }
+    if (inTree) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+                keepChosenInView_ = false;
+                break;
+            case QEvent::Show:
+            case QEvent::Resize:
+                QueueScrollToChosen();
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

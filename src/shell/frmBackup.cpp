@@ -25,9 +25,12 @@ frmBackup::frmBackup() : ChildForm(kFormBackup) {
     lblPathDesc = new QLabel;
     lblPathDesc->setMinimumWidth(320);
     lblTo = new QLabel("To:");
+    lblDirDesc = new QLabel;
+    lblDirDesc->setTextInteractionFlags(Qt::TextSelectableByMouse);
     top->addWidget(lblFrom, 0, 0);
     top->addWidget(lblPathDesc, 0, 1);
     top->addWidget(lblTo, 1, 0);
+    top->addWidget(lblDirDesc, 1, 1);
     top->setColumnStretch(1, 1);
     outer->addLayout(top);
     Dir1 = new FolderPicker;
@@ -47,6 +50,7 @@ frmBackup::frmBackup() : ChildForm(kFormBackup) {
     cmdCancel = new QPushButton("Cancel");
     outer->addLayout(CenteredButtonRow({cmdOK, cmdCancel}));
 
+    connect(Dir1, &FolderPicker::PathChanged, this, [this] { Dir1_Change(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     SetCancelButton(cmdCancel);
@@ -69,6 +73,11 @@ void frmBackup::Form_Load() {
         {{"Home", QDir::homePath()}, {"Data Directory", FromAnsi(v.DataPath)}, {"Computer", "/"}});
     // A data directory that is gone opens the list on the nearest folder above it.
     Dir1->SetPath(FromAnsi(NearestExistingFolder(v.DataPath)));
+    Dir1_Change();
+}
+
+void frmBackup::Dir1_Change() {
+    lblDirDesc->setText(Dir1->Path());
 }
 
 void frmBackup::cmdOK_Click() {

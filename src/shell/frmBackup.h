@@ -13,12 +13,15 @@ class frmBackup : public ChildForm {
   public:
     frmBackup();
 
+    void Dir1_Change();
     void cmdOK_Click();
     void cmdCancel_Click();
 
     QLabel* lblFrom = nullptr;
     QLabel* lblPathDesc = nullptr;
     QLabel* lblTo = nullptr;
+    // The other folder's full path, beside "To:" / "From:", following the folder tree.
+    QLabel* lblDirDesc = nullptr;
     // The places and the folder tree (in place of a drive and a directory list).
     FolderPicker* Dir1 = nullptr;
     QLabel* lblNote = nullptr;

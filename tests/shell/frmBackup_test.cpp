@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeView>
 #include <filesystem>
 
 #include "platform/FolderPicker.h"
@@ -149,6 +152,40 @@ TEST_F(BackupWindowTest, BackUpThenRestore) {
     EXPECT_EQ(ReadFileBytes(data + "QZPN5.DAT"), Filled(201, 5));
     EXPECT_EQ(Vars().TeamNames[5], FixedText<25>("Owls").Str());
     EXPECT_EQ(ListedName(5), "Owls");
+}
+
+TEST_F(BackupWindowTest, TheOtherFolderIsShownBesideToAndFromAndFollowsTheTree) {
+    StartProgram();
+    mdi_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi_.get()));
+    const std::string home = fs::canonical(QDir::homePath().toStdString()).string();
+    WriteFileBytes(home + "/QZTEAMS.DAT", TeamsWithTeamFive("Home Owls"));
+    const std::string data = Vars().DataPath;
+    for (QAction* command : {mdi_->mnuBackUp, mdi_->mnuRestore}) {
+        frmBackup& f = Open(command);
+        EXPECT_EQ(f.lblDirDesc->text().toStdString() + "/", data);
+        // A click on a place, then the arrow keys in the tree.
+        QListWidget* places = f.Dir1->lstPlaces;
+        QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
+                          places->visualItemRect(places->item(0)).center());
+        EXPECT_EQ(f.lblDirDesc->text().toStdString(), home);
+        QTreeView* tree = f.Dir1->tvwFolders;
+        tree->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tree, Qt::Key_Down);
+        EXPECT_NE(f.lblDirDesc->text().toStdString(), home);
+        EXPECT_EQ(f.lblDirDesc->text(), f.Dir1->Path());
+        QTest::keyClick(tree, Qt::Key_Up);
+        EXPECT_EQ(f.lblDirDesc->text().toStdString(), home);
+        if (command == mdi_->mnuBackUp) {
+            f.cmdCancel->click();
+            Settle();
+        }
+    }
+    // OK takes the folder shown: the restore reads the home folder's teams file.
+    QTest::mouseClick(Find<frmBackup>()->cmdOK, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Restore Complete: 1 files restored!"});
+    EXPECT_EQ(ListedName(5), "Home Owls");
 }
 
 TEST_F(BackupWindowTest, CancelCopiesNothing) {

@@ -1,0 +1,176 @@
+// The folder chooser of the Data Directory, Back Up and Restore windows, used with the keyboard
+// and the mouse.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeView>
+#include <QWheelEvent>
+#include <filesystem>
+
+#include "platform/FolderPicker.h"
+#include "shell/frmBackup.h"
+#include "shell/frmDatapath.h"
+#include "shell/frmSelectTeam.h"
+#include "store/Shared.h"
+#include "support_gui/WindowTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Chooser { DataDirectory, BackUp, Restore };
+
+class FolderChoiceTest : public WindowTest, public ::testing::WithParamInterface<Chooser> {
+  protected:
+    struct Opened {
+        ChildForm* Form;
+        FolderPicker* Picker;
+        QLabel* ShownPath;  // the label that shows the chosen folder
+    };
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        StartProgram();
+        mdi_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(mdi_.get()));
+    }
+
+    Opened Open(Chooser chooser) {
+        switch (chooser) {
+            case Chooser::DataDirectory: {
+                mdi_->mnuDataPath->trigger();
+                Settle();
+                frmDatapath* f = Find<frmDatapath>();
+                return {f, f->Dir1, f->lblPathDesc};
+            }
+            case Chooser::BackUp:
+            case Chooser::Restore: {
+                (chooser == Chooser::BackUp ? mdi_->mnuBackUp : mdi_->mnuRestore)->trigger();
+                Settle();
+                frmBackup* f = Find<frmBackup>();
+                return {f, f->Dir1, f->lblDirDesc};
+            }
+        }
+        return {};
+    }
+
+    // The home folder and the data folder as the tree names them (no trailing '/').
+    static std::string Home() { return fs::canonical(QDir::homePath().toStdString()).string(); }
+    static std::string Data() { return fs::canonical(Vars().DataPath).string(); }
+
+    static bool ChosenIsInView(const FolderPicker& picker) {
+        const QTreeView* tree = picker.tvwFolders;
+        const QRect rect = tree->visualRect(tree->currentIndex());
+        return rect.isValid() && tree->viewport()->rect().contains(rect);
+    }
+};
+
+// A teams file whose team 5 is named, so that a restore from the wrong folder shows.
+Bytes TeamsWithTeamFive(const std::string& name) {
+    Bytes teams;
+    for (int n = 1; n <= 100; ++n) {
+        Bytes r = Filled(40, ' ');
+        Patch(r, 0, n == 5 ? name : "Team " + std::to_string(n));
+        teams = Concat({teams, r});
+    }
+    return teams;
+}
+
+TEST_P(FolderChoiceTest, ArrowKeysInThePlacesMoveTheTreeAndEnterStaysInTheLists) {
+    WriteFileBytes(Home() + "/QZTEAMS.DAT", TeamsWithTeamFive("Home Owls"));
+    const Opened w = Open(GetParam());
+    ASSERT_NE(w.Form, nullptr);
+    const std::string dataPath = Vars().DataPath;
+    const Bytes teams = ReadFileBytes(dataPath + "QZTEAMS.DAT");
+    QListWidget* places = w.Picker->lstPlaces;
+    places->setFocus(Qt::TabFocusReason);
+    Settle();
+    EXPECT_EQ(w.Picker->Path().toStdString(), Data());  // taking the focus chooses nothing
+
+    // Places: Home, Data Directory, Computer.
+    const struct {
+        Qt::Key key;
+        std::string folder;
+    } steps[] = {{Qt::Key_Down, Data()}, {Qt::Key_Down, "/"}, {Qt::Key_Up, Data()},
+                 {Qt::Key_Up, Home()},   {Qt::Key_End, "/"},  {Qt::Key_Home, Home()}};
+    for (const auto& step : steps) {
+        QTest::keyClick(places, step.key);
+        EXPECT_EQ(w.Picker->Path().toStdString(), step.folder) << step.key;
+        EXPECT_EQ(w.ShownPath->text().toStdString(), step.folder) << step.key;
+    }
+
+    // Enter in the places list or in the tree acts there, never on OK.
+    const QPointer<ChildForm> form = w.Form;
+    QTest::keyClick(places, Qt::Key_Return);
+    Settle();
+    ASSERT_FALSE(form.isNull()) << "Enter pressed OK";
+    QTest::keyClick(places, Qt::Key_Enter, Qt::KeypadModifier);
+    Settle();
+    ASSERT_FALSE(form.isNull()) << "Enter pressed OK";
+    EXPECT_EQ(w.Picker->Path().toStdString(), Home());
+    QTreeView* tree = w.Picker->tvwFolders;
+    tree->setFocus(Qt::TabFocusReason);
+    tree->collapse(tree->currentIndex());
+    QTest::keyClick(tree, Qt::Key_Return);
+    Settle();
+    ASSERT_FALSE(form.isNull()) << "Enter pressed OK";
+    EXPECT_TRUE(tree->isExpanded(tree->currentIndex()));  // Enter opens the folder
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_EQ(Find<frmSelectTeam>(), nullptr);
+    EXPECT_EQ(Vars().DataPath, dataPath);
+    EXPECT_EQ(ReadFileBytes(dataPath + "QZTEAMS.DAT"), teams);
+}
+
+TEST_P(FolderChoiceTest, TheChosenFolderIsScrolledIntoViewOnceTheTreeHasLoaded) {
+    // Enough folders beside the data folder that it lies far below the top of the tree.
+    const fs::path parent = fs::path(Data()).parent_path();
+    for (int i = 0; i < 80; ++i)
+        fs::create_directory(parent / ("a" + std::to_string(100 + i)));
+    const auto folders = std::distance(fs::directory_iterator(parent), fs::directory_iterator());
+    const Opened w = Open(GetParam());
+    ASSERT_NE(w.Form, nullptr);
+    QTreeView* tree = w.Picker->tvwFolders;
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QModelIndex folder = model->index(QString::fromStdString(parent.string()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) == folders; }, 10000));
+    QTest::qWait(200);  // the model sorts what it loaded
+    EXPECT_EQ(w.Picker->Path().toStdString(), Data());
+    EXPECT_TRUE(ChosenIsInView(*w.Picker));
+
+    // Once the user scrolls, the tree stays where the user put it.
+    for (int notch = 0; notch < 60; ++notch) {
+        const QPointF at = tree->viewport()->rect().center();
+        QWheelEvent wheel(at, tree->viewport()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(tree->viewport(), &wheel);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(tree->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(w.Picker->Path().toStdString(), Data());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChooser, FolderChoiceTest,
+                         ::testing::Values(Chooser::DataDirectory, Chooser::BackUp,
+                                           Chooser::Restore),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Chooser::DataDirectory:
+                                     return "DataDirectory";
+                                 case Chooser::BackUp:
+                                     return "BackUp";
+                                 case Chooser::Restore:
+                                     return "Restore";
+                             }
+                             return "";
+                         });
+
+}  // namespace
