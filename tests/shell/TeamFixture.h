@@ -36,6 +36,17 @@ inline Bytes ResultImage(int game, int player, char category, char status, std::
     return b;
 }
 
+// A teams file of 100 default names ("Team n"), with one team named.
+inline Bytes TeamsFileImage(int team, const std::string& name) {
+    Bytes teams;
+    for (int n = 1; n <= 100; ++n) {
+        Bytes r = Filled(kTeamLen, ' ');
+        Patch(r, 0, n == team ? name : "Team " + std::to_string(n));
+        teams = Concat({teams, r});
+    }
+    return teams;
+}
+
 class TeamFixture {
   public:
     static constexpr int kTeam = 5;

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "platform/FolderPicker.h"
+#include "shell/TeamFixture.h"
 #include "shell/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
@@ -37,15 +38,6 @@ class BackupWindowTest : public WindowTest {
         const std::string folder = DataFolder() + "../backup";
         fs::create_directories(folder);
         return fs::canonical(folder).string();
-    }
-    static Bytes TeamsWithTeamFive(const std::string& name) {
-        Bytes teams;
-        for (int n = 1; n <= 100; ++n) {
-            Bytes r = Filled(40, ' ');
-            Patch(r, 0, n == 5 ? name : "Team " + std::to_string(n));
-            teams = Concat({teams, r});
-        }
-        return teams;
     }
     QString ListedName(int team) {
         return Find<frmSelectTeam>()->lstSelectTeam->item(team - 1)->text();
@@ -118,7 +110,7 @@ TEST_F(BackupWindowTest, BackUpThenRestore) {
     StartProgram();
     const std::string data = Vars().DataPath;
     const std::string other = OtherFolder();
-    WriteFileBytes(data + "QZTEAMS.DAT", TeamsWithTeamFive("Owls"));
+    WriteFileBytes(data + "QZTEAMS.DAT", TeamsFileImage(5, "Owls"));
     WriteFileBytes(data + "QZPN5.DAT", Filled(201, 5));
     WriteFileBytes(data + "QZPI5.DAT", {});
 
@@ -140,7 +132,7 @@ TEST_F(BackupWindowTest, BackUpThenRestore) {
     EXPECT_TRUE(mdi_->mnuBackUp->isEnabled());
 
     // The data changes; the restore brings back the backed-up names.
-    WriteFileBytes(data + "QZTEAMS.DAT", TeamsWithTeamFive("Hawks"));
+    WriteFileBytes(data + "QZTEAMS.DAT", TeamsFileImage(5, "Hawks"));
     WriteFileBytes(data + "QZPN5.DAT", Filled(402, 9));
     frmBackup& r = Open(mdi_->mnuRestore);
     ASSERT_TRUE(r.Dir1->SetPath(QString::fromStdString(other)));
@@ -148,7 +140,7 @@ TEST_F(BackupWindowTest, BackUpThenRestore) {
     r.cmdOK->click();
     Settle();
     EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Restore Complete: 2 files restored!"});
-    EXPECT_EQ(ReadFileBytes(data + "QZTEAMS.DAT"), TeamsWithTeamFive("Owls"));
+    EXPECT_EQ(ReadFileBytes(data + "QZTEAMS.DAT"), TeamsFileImage(5, "Owls"));
     EXPECT_EQ(ReadFileBytes(data + "QZPN5.DAT"), Filled(201, 5));
     EXPECT_EQ(Vars().TeamNames[5], FixedText<25>("Owls").Str());
     EXPECT_EQ(ListedName(5), "Owls");
@@ -159,7 +151,7 @@ TEST_F(BackupWindowTest, TheOtherFolderIsShownBesideToAndFromAndFollowsTheTree) 
     mdi_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mdi_.get()));
     const std::string home = fs::canonical(QDir::homePath().toStdString()).string();
-    WriteFileBytes(home + "/QZTEAMS.DAT", TeamsWithTeamFive("Home Owls"));
+    WriteFileBytes(home + "/QZTEAMS.DAT", TeamsFileImage(5, "Home Owls"));
     const std::string data = Vars().DataPath;
     for (QAction* command : {mdi_->mnuBackUp, mdi_->mnuRestore}) {
         frmBackup& f = Open(command);

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "platform/FolderPicker.h"
+#include "shell/TeamFixture.h"
 #include "shell/frmBackup.h"
 #include "shell/frmDatapath.h"
 #include "shell/frmSelectTeam.h"
@@ -74,19 +75,8 @@ class FolderChoiceTest : public WindowTest, public ::testing::WithParamInterface
     }
 };
 
-// A teams file whose team 5 is named, so that a restore from the wrong folder shows.
-Bytes TeamsWithTeamFive(const std::string& name) {
-    Bytes teams;
-    for (int n = 1; n <= 100; ++n) {
-        Bytes r = Filled(40, ' ');
-        Patch(r, 0, n == 5 ? name : "Team " + std::to_string(n));
-        teams = Concat({teams, r});
-    }
-    return teams;
-}
-
 TEST_P(FolderChoiceTest, ArrowKeysInThePlacesMoveTheTreeAndEnterStaysInTheLists) {
-    WriteFileBytes(Home() + "/QZTEAMS.DAT", TeamsWithTeamFive("Home Owls"));
+    WriteFileBytes(Home() + "/QZTEAMS.DAT", TeamsFileImage(5, "Home Owls"));
     const Opened w = Open(GetParam());
     ASSERT_NE(w.Form, nullptr);
     const std::string dataPath = Vars().DataPath;
