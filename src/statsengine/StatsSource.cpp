@@ -9,19 +9,6 @@ void StoreStatsSource::ReopenTeamFiles() {
     OpenDataFile(kResultsFile);
 }
 
-void StoreStatsSource::ForEachRecord(int fileNo, const StatsRecordVisitor& visit) {
-    const int records = DataFileRecordCount(fileNo);
-    Bytes image(DataFileRecordLength(fileNo), 0);
-    for (int recordNo = 1; recordNo <= records; ++recordNo) {
-        if (fileNo == kRosterFile) {
-            RosterRecord roster;
-            GetPutRoster("G", recordNo, roster);
-            Encode(roster, image.data());
-        } else {
-            PlayerResultRecord result;
-            GetPutResult("G", recordNo, result);
-            Encode(result, image.data());
-        }
-        if (!visit(recordNo, image)) return;
-    }
+void StoreStatsSource::ForEachRecord(int fileNo, const RecordVisitor& visit) {
+    ForEachDataRecord(fileNo, 1, visit);
 }

@@ -2,12 +2,7 @@
 // Where the statistics computation reads a team's roster and results: the data files through
 // the store (StoreStatsSource), or records that a test holds in memory.
 
-#include <cstdint>
-#include <functional>
-#include <span>
-
-// Receives one whole record of a file with its record number (from 1); returns false to stop.
-using StatsRecordVisitor = std::function<bool(int recordNo, std::span<const std::uint8_t> record)>;
+#include "store/DataFiles.h"
 
 class StatsSource {
   public:
@@ -17,12 +12,13 @@ class StatsSource {
     virtual void ReopenTeamFiles() = 0;
     // Hands every whole record of an open file (kRosterFile or kResultsFile) in file order,
     // until visit returns false or the records end. A partial record at the end is not read.
-    virtual void ForEachRecord(int fileNo, const StatsRecordVisitor& visit) = 0;
+    virtual void ForEachRecord(int fileNo, const RecordVisitor& visit) = 0;
 };
 
-// The open data files of the store; file errors go to the store's file-error handling.
+// The open data files of the store, read a block at a time; file errors go to the store's
+// file-error handling.
 class StoreStatsSource : public StatsSource {
   public:
     void ReopenTeamFiles() override;
-    void ForEachRecord(int fileNo, const StatsRecordVisitor& visit) override;
+    void ForEachRecord(int fileNo, const RecordVisitor& visit) override;
 };

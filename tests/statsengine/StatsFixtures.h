@@ -24,7 +24,7 @@ class MemoryStatsSource : public StatsSource {
         OpenTeam = std::stoi(Vars().TeamFileNo);
         Reopened.push_back(OpenTeam);
     }
-    void ForEachRecord(int fileNo, const StatsRecordVisitor& visit) override {
+    void ForEachRecord(int fileNo, const RecordVisitor& visit) override {
         const bool roster = fileNo == kRosterFile;
         const Bytes& bytes = roster ? Roster[OpenTeam] : Results[OpenTeam];
         const std::size_t length = roster ? kRosterLen : kResultLen;
