@@ -1,6 +1,7 @@
 #include "statsengine/PlayerStatsCompute.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "shell/RosterData.h"
@@ -67,13 +68,15 @@ class Computation {
         if (v_.SelectedTeamCount > 1) OpenTeam();
         const bool kickLayout = t_.Category == 'K' || t_.Category == 'T';
         source_.ForEachRecord(kResultsFile, [&](int, std::span<const std::uint8_t> image) {
-            ResultHeader header;
-            Decode(image.data(), header);
-            if (header.GameNo > v_.GameSelection.ToGame) return false;
+            const std::uint8_t* bytes = image.data();
+            if (GetI16(bytes, kResultGameNoAt) > v_.GameSelection.ToGame) return false;
+            // Most records are of other categories: they are passed over before decoding.
+            if (static_cast<char>(bytes[kResultCategoryAt]) != t_.Category) return true;
+            Decode(bytes, header_);
             // A damaged record whose player number indexes nothing is passed over.
-            if (header.PlayerNo < 1 || header.PlayerNo > kMaxPlayerNo) return true;
-            if (!RecordAccepted(header, v_, t_.Category)) return true;
-            const int slot = ChooseSlot(header);
+            if (header_.PlayerNo < 1 || header_.PlayerNo > kMaxPlayerNo) return true;
+            if (!RecordAccepted(header_, v_, t_.Category)) return true;
+            const int slot = ChooseSlot(header_);
             if (kickLayout) {
                 Decode(image.data(), kickReturn_);
                 AddKickReturnRecord(t_, slot, kickReturn_);
@@ -91,12 +94,20 @@ class Computation {
     void OpenTeam() {
         v_.TeamFileNo = std::to_string(v_.CurrentTeam);
         source_.ReopenTeamFiles();
+        static const auto placeholders = [] {
+            std::array<std::string, kMaxPlayerNo + 1> names;
+            for (int n = 1; n <= kMaxPlayerNo; ++n)
+                names[static_cast<std::size_t>(n)] = PlaceholderName(n);
+            return names;
+        }();
         for (int n = kMaxPlayerNo; n >= 1; --n)
-            v_.PlayerNames[n] = PlaceholderName(n);
+            v_.PlayerNames[n] = placeholders[static_cast<std::size_t>(n)];
         source_.ForEachRecord(kRosterFile, [&](int, std::span<const std::uint8_t> image) {
             Decode(image.data(), roster_);
-            if (roster_.PlayerNo >= 1 && roster_.PlayerNo <= kMaxPlayerNo)
-                v_.PlayerNames[roster_.PlayerNo] = roster_.PlayerName.Str();
+            if (roster_.PlayerNo >= 1 && roster_.PlayerNo <= kMaxPlayerNo) {
+                const auto& name = roster_.PlayerName.bytes;
+                v_.PlayerNames[roster_.PlayerNo].assign(name.begin(), name.end());
+            }
             return true;
         });
     }
@@ -131,6 +142,7 @@ class Computation {
     StatsSource& source_;
     Shared& v_;
     int lastGameNo_ = 0;
+    ResultHeader header_;
     RosterRecord roster_;
     PlayerResultRecord result_;
     KickReturnRecord kickReturn_;
