@@ -4,6 +4,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/HelpViewer.h"
+#include "platform/SystemPath.h"
 
 QtDesktop::QtDesktop() : opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
@@ -14,5 +15,5 @@ int QtDesktop::OpenAddress(const std::string& address) {
 }
 
 void QtDesktop::ShowHelpPage(const std::string& pagePath) {
-    HelpWindow::ShowPage(FromAnsi(pagePath));
+    HelpWindow::ShowPage(FromSystemPath(pagePath));
 }

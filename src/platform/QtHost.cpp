@@ -58,7 +58,7 @@ Answer QtHost::Ask(const Message& m) {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(IconOf(m.Icon));
     box.setWindowTitle(m.Title.empty() ? QString(kProductName) : FromAnsi(m.Title));
-    box.setText(FromAnsi(m.Text));
+    box.setText(m.Utf8Text ? QString::fromStdString(m.Text) : FromAnsi(m.Text));
     const auto choices = ButtonsOf(m.Buttons);
     QMessageBox::StandardButtons all;
     for (const auto& c : choices)

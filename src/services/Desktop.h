@@ -14,7 +14,8 @@ class Desktop {
     // Hands an address (already checked by WebPage) to the user's browser or mail program.
     // Returns 0 when a program took it, otherwise a failure code from 1 to 32.
     virtual int OpenAddress(const std::string& address) = 0;
-    // Shows a page of the help (a full ANSI path) in the program's help window.
+    // Shows a page of the help (a full path, the file system's own bytes) in the program's help
+    // window.
     virtual void ShowHelpPage(const std::string& pagePath) = 0;
 };
 

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <vector>
 
-#include "store/CodePage.h"
 #include "store/OsFiles.h"
 
 namespace {
@@ -15,22 +14,21 @@ enum class EntryKind { Missing, File, Folder, Link };
 
 EntryKind KindOf(const std::string& path) {
     struct stat st {};
-    if (::lstat(AnsiToUtf8(path).c_str(), &st) != 0) return EntryKind::Missing;
+    if (::lstat(path.c_str(), &st) != 0) return EntryKind::Missing;
     if (S_ISLNK(st.st_mode)) return EntryKind::Link;
     return S_ISDIR(st.st_mode) ? EntryKind::Folder : EntryKind::File;
 }
 
 int CopyLink(const std::string& source, const std::string& target) {
     std::vector<char> buffer(4096);
-    const ssize_t n = ::readlink(AnsiToUtf8(source).c_str(), buffer.data(), buffer.size());
+    const ssize_t n = ::readlink(source.c_str(), buffer.data(), buffer.size());
     if (n < 0) return FileErrorFromErrno(errno);
     const std::string linkTarget(buffer.data(), static_cast<std::size_t>(n));
-    const std::string sysTarget = AnsiToUtf8(target);
     const EntryKind existing = KindOf(target);
     if (existing == EntryKind::Folder) return kErrPathFileAccess;
-    if (existing != EntryKind::Missing && ::unlink(sysTarget.c_str()) != 0)
+    if (existing != EntryKind::Missing && ::unlink(target.c_str()) != 0)
         return FileErrorFromErrno(errno);
-    return ::symlink(linkTarget.c_str(), sysTarget.c_str()) == 0 ? 0 : FileErrorFromErrno(errno);
+    return ::symlink(linkTarget.c_str(), target.c_str()) == 0 ? 0 : FileErrorFromErrno(errno);
 }
 
 }  // namespace
@@ -73,7 +71,7 @@ int DeleteFolderTree(const std::string& folder) {
         const int e = KindOf(path) == EntryKind::Folder ? DeleteFolderTree(path) : OsDelete(path);
         if (e) return e;
     }
-    return ::rmdir(AnsiToUtf8(folder).c_str()) == 0 ? 0 : FileErrorFromErrno(errno);
+    return ::rmdir(folder.c_str()) == 0 ? 0 : FileErrorFromErrno(errno);
 }
 
 int MakeFolderChain(const std::string& path, unsigned mode) {
@@ -82,7 +80,7 @@ int MakeFolderChain(const std::string& path, unsigned mode) {
         sofar += path[i];
         const bool end = path[i] == '/' || i + 1 == path.size();
         if (!end || sofar == "/" || OsIsFolder(sofar)) continue;
-        if (::mkdir(AnsiToUtf8(sofar).c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST)
+        if (::mkdir(sofar.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST)
             return FileErrorFromErrno(errno);
     }
     return OsIsFolder(path) ? 0 : kErrPathNotFound;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "store/CodePage.h"
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
@@ -16,10 +15,6 @@ const char* const kOwnDataFileMessage =
     "report.";
 
 namespace {
-
-fs::path SysPath(const std::string& ansi) {
-    return fs::path(AnsiToUtf8(ansi));
-}
 
 // The absolute form of a path with every existing part resolved; empty when it has none.
 fs::path Resolved(const fs::path& p) {
@@ -62,10 +57,8 @@ int ReadExisting(const std::string& path, std::string& content) {
 // The file a path finally names (links followed), so that replacing it keeps the link.
 std::string TargetOf(const std::string& path) {
     std::error_code ec;
-    const fs::path real = fs::canonical(SysPath(path), ec);
-    if (ec) return path;
-    const std::string utf8 = real.string();
-    return FitsAnsi(utf8) ? Utf8ToAnsi(utf8) : path;
+    const fs::path real = fs::canonical(fs::path(path), ec);
+    return ec ? path : real.string();
 }
 
 }  // namespace
@@ -77,11 +70,12 @@ std::string PrintFileLine(std::string_view text) {
 bool IsProgramFile(const std::string& path) {
     if (Trim(path).empty()) return false;
     const Shared& v = Vars();
-    const fs::path target = SysPath(path);
-    if (SameFile(target, SysPath(DataFileName(kSettingsFile)))) return true;
-    if (!v.FormatPath.empty() && SameFile(target, SysPath(DataFileName(kFormatsFile)))) return true;
+    const fs::path target = fs::path(path);
+    if (SameFile(target, fs::path(DataFileName(kSettingsFile)))) return true;
+    if (!v.FormatPath.empty() && SameFile(target, fs::path(DataFileName(kFormatsFile))))
+        return true;
     if (v.DataPath.empty()) return false;
-    fs::path folder = SysPath(v.DataPath);
+    fs::path folder = fs::path(v.DataPath);
     if (!folder.has_filename()) folder = folder.parent_path();
     const fs::path resolved = Resolved(target);
     if (IsDataFileName(resolved.filename().string()) && SameFile(resolved.parent_path(), folder))

@@ -71,7 +71,9 @@ class ProgramFolderSetUp {
             text += "NewFolder: " + NewFolder + "\r\n";
         }
         text += "\r\n\r\nWould you like to continue with the program?";
-        if (Ask(text, "Error Handler", MsgButtons::YesNo) != Answer::Yes) EndProgramNow(1);
+        Message box{text, "Error Handler", MsgButtons::YesNo};
+        box.Utf8Text = true;  // the two folders are paths
+        if (host().Ask(box) != Answer::Yes) EndProgramNow(1);
         return false;
     }
 
@@ -85,9 +87,9 @@ class ProgramFolderSetUp {
 
 bool StaysInProgramFolder(const std::string& name, bool isFolder,
                           const std::string& executableName) {
-    if (isFolder) return LowerAnsi(Trim(name)) == "help";
-    const std::string lower = LowerAnsi(name);
-    if (!executableName.empty() && lower == LowerAnsi(executableName)) return true;
+    if (isFolder) return LowerPath(Trim(name)) == "help";
+    const std::string lower = LowerPath(name);
+    if (!executableName.empty() && lower == LowerPath(executableName)) return true;
     return lower.size() >= 3 && lower.compare(lower.size() - 3, 3, "log") == 0;
 }
 

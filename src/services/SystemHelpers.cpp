@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 
-#include "store/CodePage.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
@@ -40,24 +39,31 @@ std::string ParentOf(const std::string& path) {
 std::string AbsoluteEnv(const char* name) {
     const char* value = std::getenv(name);
     if (!value || value[0] != '/') return {};
-    return Utf8ToAnsi(value);
+    return value;
 }
 
 // A folder that only the user can reach: owned by the user, closed to group and others.
 bool IsPrivateFolder(const std::string& path) {
     struct stat st {};
-    if (::stat(AnsiToUtf8(path).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     return st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
-std::string ExecutableFileName() {
+// The running executable's full path, as the system gives it.
+std::string ExecutablePath() {
     char buffer[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0) return {};
-    const std::string path(buffer, static_cast<std::size_t>(n));
-    const auto slash = path.find_last_of('/');
-    return Utf8ToAnsi(slash == std::string::npos ? path : path.substr(slash + 1));
+    return std::string(buffer, static_cast<std::size_t>(n));
 }
+
+std::string ExecutableFileName() {
+    const std::string path = ExecutablePath();
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string programFolderOverride;
 
 }  // namespace
 
@@ -96,7 +102,7 @@ int GetDriveType(const std::string& path) {
     // The path itself need not exist: the nearest existing folder on it decides.
     std::string probe = path;
     struct statfs fs {};
-    while (::statfs(AnsiToUtf8(probe).c_str(), &fs) != 0) {
+    while (::statfs(probe.c_str(), &fs) != 0) {
         if (probe == "/") return kDriveNoRootDir;
         probe = ParentOf(probe);
     }
@@ -135,6 +141,18 @@ bool FolderExists(const std::string& path) {
     return !path.empty() && OsIsFolder(path);
 }
 
+std::string RunningProgramFolder() {
+    if (!programFolderOverride.empty()) return programFolderOverride;
+    const std::string path = ExecutablePath();
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+void SetRunningProgramFolder(const std::string& folder) {
+    programFolderOverride = folder == "/" ? folder : WithoutSlash(folder);
+}
+
 ProgramSite RunningProgramSite() {
     ProgramSite site;
     site.ProgramFolder = WithoutSlash(Vars().ProgramDir);
@@ -165,7 +183,7 @@ std::string StandardProgramFolder(const ProgramSite& site) {
 }
 
 bool RunsFromStandardFolder(const ProgramSite& site) {
-    return LowerAnsi(site.ProgramFolder) == LowerAnsi(StandardProgramFolder(site));
+    return LowerPath(site.ProgramFolder) == LowerPath(StandardProgramFolder(site));
 }
 
 std::string GetDataFolder(const ProgramSite& site, int& error) {
@@ -198,6 +216,95 @@ std::string LowerAnsi(const std::string& text) {
             c = static_cast<char>(u + 0x10);
         else if (u == 0x9F)
             c = static_cast<char>(0xFF);
+    }
+    return lower;
+}
+
+namespace {
+
+// The lower-case letter of a Unicode letter of the Latin, Greek and Cyrillic alphabets; any
+// other code point as it is.
+char32_t LowerLetter(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c < 0xC0) return c;
+    if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20;
+    if (c == 0x178) return 0xFF;
+    if (c >= 0x100 && c <= 0x17F) {
+        // Latin Extended-A pairs each capital with the small letter after it; from U+0139 to
+        // U+0148 and from U+0179 on, the capitals sit at odd code points.
+        const bool oddCapitals = (c >= 0x139 && c <= 0x148) || c >= 0x179;
+        if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
+        return (c % 2 == 1) == oddCapitals ? c + 1 : c;
+    }
+    if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 0x20;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    return c;
+}
+
+// The length of the UTF-8 sequence at s[i] and its code point; 0 when the bytes there are not a
+// well-formed sequence.
+std::size_t DecodeUtf8(const std::string& s, std::size_t i, char32_t& c) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    std::size_t length = 0;
+    if (b0 < 0x80) {
+        c = b0;
+        return 1;
+    }
+    if ((b0 & 0xE0) == 0xC0) {
+        length = 2;
+        c = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        length = 3;
+        c = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        length = 4;
+        c = b0 & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + length > s.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (b & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    return c < kLeast[length] ? 0 : length;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string LowerPath(const std::string& path) {
+    std::string lower;
+    lower.reserve(path.size());
+    for (std::size_t i = 0; i < path.size();) {
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(path, i, c);
+        if (length == 0) {
+            lower += path[i++];  // a byte that is not UTF-8 stays as it is
+            continue;
+        }
+        AppendUtf8(lower, LowerLetter(c));
+        i += length;
     }
     return lower;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers over the operating system: the kind of drive a path lies on, NUL-ended texts,
 // the user's temporary folder, file and folder tests, and the system folders that the
-// program-folder set-up works with. Paths are ANSI texts, as everywhere in the core.
+// program-folder set-up works with. Paths are the file system's own bytes (UTF-8 on Linux).
 //
 // The two system folders the set-up needs stand in for the shared program folder and the shared
 // application-data folder: /opt and /var/opt. Everything that computes paths from them takes a
@@ -67,6 +67,11 @@ struct ProgramSite {
     std::string CommonDataFolder = "/var/opt/";  // ends with '/'
 };
 
+// The folder of the running program's executable, without a trailing '/'. Tests run the program
+// from another folder with SetRunningProgramFolder; an empty text restores the real one.
+std::string RunningProgramFolder();
+void SetRunningProgramFolder(const std::string& folder);
+
 // The running program: its folder from ProgramDir, its file name, and the system folders
 // (normally /opt/ and /var/opt/; see SetSpecialFolderRoots).
 ProgramSite RunningProgramSite();
@@ -92,3 +97,7 @@ std::string GetDataFolder(const ProgramSite& site, int& error);
 
 // A text in lower case (ASCII and the Windows-1252 letters).
 std::string LowerAnsi(const std::string& text);
+
+// A path (UTF-8) in lower case: the letters of the Latin, Greek and Cyrillic alphabets; bytes
+// that are not UTF-8 stay as they are. Paths are compared this way where letter case is ignored.
+std::string LowerPath(const std::string& path);

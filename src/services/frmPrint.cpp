@@ -15,9 +15,9 @@
 #include "platform/CommonDialogs.h"
 #include "platform/KeyFilters.h"
 #include "platform/Printer.h"
+#include "platform/SystemPath.h"
 #include "platform/TextBoxFocus.h"
 #include "services/PrintOptions.h"
-#include "store/CodePage.h"
 #include "store/Host.h"
 #include "store/Shared.h"
 
@@ -171,15 +171,9 @@ QWidget* frmPrint::BoxOf(PrintOptionsBox which) const {
 }
 
 void frmPrint::cmdOK_Click() {
-    const std::string fileName = ToAnsi(txtFileName->text());
+    const std::string fileName = ToSystemPath(txtFileName->text());
     auto problem = CheckPrintOptions(ToAnsi(txtCopies->text()), ToAnsi(txtLines->text()),
                                      ToAnsi(txtTopX->text()), fileName);
-    if (!problem && !FitsAnsi(txtFileName->text().toStdString())) {
-        problem = PrintOptionsProblem{
-            PrintOptionsBox::FileName, "File Name Invalid",
-            "The file name holds characters that cannot be used. Please choose another file "
-            "name."};
-    }
     if (problem) {
         Ask(problem->Message, problem->Title);
         if (QWidget* box = BoxOf(problem->Box)) box->setFocus(Qt::OtherFocusReason);
@@ -205,8 +199,8 @@ void frmPrint::cmdCancel_Click() {
 }
 
 void frmPrint::cmdFind_Click() {
-    const QString chosen = ShowFileOpenDialog(
-        this, {"Set Filename to Print To:", "Text (*.TXT)", "TXT", FromAnsi(Vars().DataPath)});
+    const QString chosen = ShowFileOpenDialog(this, {"Set Filename to Print To:", "Text (*.TXT)",
+                                                     "TXT", FromSystemPath(Vars().DataPath)});
     // A cancelled dialog leaves the box as it was.
     if (!chosen.isEmpty()) txtFileName->setText(chosen);
 }

@@ -5,7 +5,6 @@
 #include <cerrno>
 
 #include "shell/Folders.h"
-#include "store/CodePage.h"
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
@@ -16,7 +15,7 @@ namespace {
 std::int64_t FileLength(const std::string& path) {
     for (;;) {
         struct stat st {};
-        if (::stat(AnsiToUtf8(path).c_str(), &st) == 0) return st.st_size;
+        if (::stat(path.c_str(), &st) == 0) return st.st_size;
         HandleFileError(FileErrorFromErrno(errno));
     }
 }
@@ -43,11 +42,11 @@ std::vector<std::string> BackupFileNames(const std::string& folder) {
 }
 
 std::string BackupFolderProblem(const std::string& folderUtf8, char backupMode) {
-    if (folderUtf8.empty() || folderUtf8.front() != '/' || !FitsAnsi(folderUtf8)) {
+    if (folderUtf8.empty() || folderUtf8.front() != '/') {
         return "The path of this folder holds characters that the program cannot use. Select "
                "another folder.";
     }
-    if (IsSameFolder(WithTrailingSlash(Utf8ToAnsi(folderUtf8)), Vars().DataPath)) {
+    if (IsSameFolder(WithTrailingSlash(folderUtf8), Vars().DataPath)) {
         return backupMode == 'Y' ? "Can not back up to working directory"
                                  : "Can not restore from working directory";
     }

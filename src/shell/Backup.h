@@ -17,8 +17,8 @@ bool IsBackupFileName(const std::string& name);
 // handling.
 std::vector<std::string> BackupFileNames(const std::string& folder);
 
-// Why OK refuses the other folder (its path in UTF-8): the message to show, or empty. The data
-// directory itself is refused, however the path names it. backupMode 'Y' backs up.
+// Why OK refuses the other folder (its path, the file system's own bytes): the message to show, or
+// empty. The data directory itself is refused, however the path names it. backupMode 'Y' backs up.
 std::string BackupFolderProblem(const std::string& folderUtf8, char backupMode);
 
 // Copies the data files (backupMode 'Y': from DataPath to folder, else from folder to DataPath)

@@ -2,18 +2,12 @@
 
 #include "shell/Folders.h"
 #include "shell/Startup.h"
-#include "store/CodePage.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
 
-std::string DataDirectoryProblem(const std::string& folderUtf8) {
-    if (folderUtf8.empty() || folderUtf8.front() != '/') return kSelectValidDataDirectory;
-    if (!FitsAnsi(folderUtf8)) {
-        return "The path of this folder holds characters that cannot be kept as the data "
-               "directory. Select a folder whose path uses only Western European letters, "
-               "digits and signs.";
-    }
-    const std::string path = WithTrailingSlash(Utf8ToAnsi(folderUtf8));
+std::string DataDirectoryProblem(const std::string& folder) {
+    if (folder.empty() || folder.front() != '/') return kSelectValidDataDirectory;
+    const std::string path = WithTrailingSlash(folder);
     if (path.size() > kMaxDataPathLength) {
         return "The path of this folder is too long to be kept as the data directory (at most " +
                std::to_string(kMaxDataPathLength - 1) +

@@ -10,13 +10,13 @@ constexpr std::size_t kMaxDataPathLength = 145;
 constexpr const char* kSelectValidDataDirectory = "Select valid data directory";
 constexpr const char* kDriveDirectoryError = "Drive/Directory Error";
 
-// Why a folder (its path in UTF-8, as the folder list gives it) cannot become the data
-// directory: the message to show, or empty when it can. Refused are paths that are not
-// absolute, that hold characters outside Windows-1252, that are too long for the settings
-// file, and folders in which the teams file cannot be opened.
-std::string DataDirectoryProblem(const std::string& folderUtf8);
+// Why a folder (its path, the file system's own bytes) cannot become the data directory: the
+// message to show, or empty when it can. Refused are paths that are not absolute, that are too
+// long for the settings file (which counts bytes), and folders in which the teams file cannot be
+// opened.
+std::string DataDirectoryProblem(const std::string& folder);
 
-// Makes the folder (ANSI) the data directory: DataPath (with a trailing '/'), the team list of
+// Makes the folder the data directory: DataPath (with a trailing '/'), the team list of
 // its teams file (created with the default names when missing), TeamsFileError cleared.
 void TakeDataDirectory(const std::string& folder);
 

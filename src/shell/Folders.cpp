@@ -3,19 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "store/CodePage.h"
 #include "store/OsFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path SysPath(const std::string& ansi) {
-    return fs::path(AnsiToUtf8(ansi));
-}
-
-std::string Normalised(const std::string& ansi) {
-    std::string s = SysPath(ansi).lexically_normal().string();
+std::string Normalised(const std::string& path) {
+    std::string s = fs::path(path).lexically_normal().string();
     while (s.size() > 1 && s.back() == '/')
         s.pop_back();
     return s;
@@ -30,7 +25,7 @@ std::string WithTrailingSlash(const std::string& folder) {
 
 bool IsSameFolder(const std::string& a, const std::string& b) {
     std::error_code ec;
-    const bool same = fs::equivalent(SysPath(a), SysPath(b), ec);
+    const bool same = fs::equivalent(fs::path(a), fs::path(b), ec);
     if (!ec) return same;
     return Normalised(a) == Normalised(b);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Folder questions of the set-up windows. Paths are ANSI, as everywhere in the core.
+// Folder questions of the set-up windows. Paths are the file system's own bytes.
 
 #include <string>
 

@@ -1,7 +1,6 @@
 #include "shell/FrmMDI.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,10 +9,11 @@
 #include <QToolBar>
 
 #include "entry/frmGameMenu.h"
-#include "platform/Ansi.h"
 #include "platform/Forms.h"
 #include "platform/QtHost.h"
+#include "platform/SystemPath.h"
 #include "services/Help.h"
+#include "services/SystemHelpers.h"
 #include "services/WebLinks.h"
 #include "shell/Startup.h"
 #include "shell/TeamSelection.h"
@@ -170,11 +170,12 @@ void FrmMDI::MDIForm_Load() {
         menu->setEnabled(false);
     }
     SetBusyPointerState(true);
-    std::string dir = ToAnsi(QCoreApplication::applicationDirPath());
+    std::string dir = RunningProgramFolder();
     if (dir.empty() || dir.back() != '/') dir += '/';
     v.ProgramDir = dir;
     InitProgram();
-    if (v.TeamsFileError != 'E') setWindowTitle(FromAnsi(ProgramCaption()));
+    // The caption holds the data directory: a path, shown as the file system names it.
+    if (v.TeamsFileError != 'E') setWindowTitle(FromSystemPath(ProgramCaption()));
     SetBusyPointerState(false);
     if (v.TeamsFileError != 'E') {
         Load<frmSelectTeam>().Show();

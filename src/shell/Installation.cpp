@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "store/CodePage.h"
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
 
@@ -59,10 +58,10 @@ std::string DefaultDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     std::string base;
     if (xdg && xdg[0] == '/') {
-        base = Utf8ToAnsi(xdg);
+        base = xdg;
     } else {
         const char* home = std::getenv("HOME");
-        base = home && home[0] == '/' ? Utf8ToAnsi(home) : "/tmp";
+        base = home && home[0] == '/' ? std::string(home) : std::string("/tmp");
         while (base.size() > 1 && base.back() == '/')
             base.pop_back();
         base += "/.local/share";

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/Ansi.h"
 #include "platform/FolderPicker.h"
 #include "platform/Layouts.h"
+#include "platform/SystemPath.h"
 #include "shell/Backup.h"
 #include "shell/Folders.h"
 #include "shell/Startup.h"
@@ -65,14 +65,15 @@ void frmBackup::Form_Load() {
         lblFrom->setText("Restore data files to:");
         lblTo->setText("From:");
         lblNote->setText("Restores team and player files.");
-        lblPathDesc->setText(FromAnsi(v.DataPath));
+        lblPathDesc->setText(FromSystemPath(v.DataPath));
     } else {
-        lblPathDesc->setText(FromAnsi(v.DataPath + "*.DAT"));
+        lblPathDesc->setText(FromSystemPath(v.DataPath + "*.DAT"));
     }
-    Dir1->SetPlaces(
-        {{"Home", QDir::homePath()}, {"Data Directory", FromAnsi(v.DataPath)}, {"Computer", "/"}});
+    Dir1->SetPlaces({{"Home", QDir::homePath()},
+                     {"Data Directory", FromSystemPath(v.DataPath)},
+                     {"Computer", "/"}});
     // A data directory that is gone opens the list on the nearest folder above it.
-    Dir1->SetPath(FromAnsi(NearestExistingFolder(v.DataPath)));
+    Dir1->SetPath(FromSystemPath(NearestExistingFolder(v.DataPath)));
     Dir1_Change();
 }
 
@@ -84,7 +85,7 @@ void frmBackup::cmdOK_Click() {
     const Shared& v = Vars();
     const char mode = v.BackupMode;
     const QString folder = Dir1->Path();
-    const std::string problem = BackupFolderProblem(folder.toStdString(), mode);
+    const std::string problem = BackupFolderProblem(ToSystemPath(folder), mode);
     if (!problem.empty()) {
         Ask(problem, kInvalidDirectory);
         return;
@@ -93,12 +94,12 @@ void frmBackup::cmdOK_Click() {
     std::function<void(const std::string&)> showing;
     if (mode == 'Y') {
         showing = [this](const std::string& source) {
-            lblPathDesc->setText(FromAnsi(source));
+            lblPathDesc->setText(FromSystemPath(source));
             lblPathDesc->repaint();
         };
     }
-    const int count = CopyBackupFiles(mode, ToAnsi(folder), showing);
-    lblPathDesc->setText(FromAnsi(v.DataPath + "*.DAT"));
+    const int count = CopyBackupFiles(mode, ToSystemPath(folder), showing);
+    lblPathDesc->setText(FromSystemPath(v.DataPath + "*.DAT"));
     host().SetBusyPointer(false);
     Ask(BackupCompleteText(mode, count), BackupCompleteTitle(mode));
     Unload();

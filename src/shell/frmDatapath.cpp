@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/Ansi.h"
 #include "platform/FolderPicker.h"
 #include "platform/Layouts.h"
+#include "platform/SystemPath.h"
 #include "shell/DataDirectory.h"
 #include "shell/Folders.h"
 #include "shell/FrmMDI.h"
@@ -45,13 +45,13 @@ void frmDatapath::Form_Load() {
     CenterForm(*this);
     const Shared& v = Vars();
     std::vector<std::pair<QString, QString>> places = {{"Home", QDir::homePath()}};
-    if (v.TeamsFileError != 'E') places.emplace_back("Data Directory", FromAnsi(v.DataPath));
+    if (v.TeamsFileError != 'E') places.emplace_back("Data Directory", FromSystemPath(v.DataPath));
     places.emplace_back("Computer", "/");
     Dir1->SetPlaces(places);
     if (v.TeamsFileError != 'E') {
-        lblPathDesc->setText(FromAnsi(v.DataPath));
+        lblPathDesc->setText(FromSystemPath(v.DataPath));
         // A data directory that is gone opens the list on the nearest folder above it.
-        Dir1->SetPath(FromAnsi(NearestExistingFolder(v.DataPath)));
+        Dir1->SetPath(FromSystemPath(NearestExistingFolder(v.DataPath)));
         Dir1_Change();
     } else {
         Dir1->SetPath(QDir::currentPath());
@@ -62,7 +62,8 @@ void frmDatapath::Form_Load() {
 }
 
 void frmDatapath::Form_Unload(bool&) {
-    if (FrmMDI* mdi = FrmMDI::Instance()) mdi->setWindowTitle(FromAnsi(DataDirectoryCaption()));
+    if (FrmMDI* mdi = FrmMDI::Instance())
+        mdi->setWindowTitle(FromSystemPath(DataDirectoryCaption()));
 }
 
 void frmDatapath::Dir1_Change() {
@@ -71,12 +72,12 @@ void frmDatapath::Dir1_Change() {
 
 void frmDatapath::cmdOK_Click() {
     const QString folder = Dir1->Path();
-    const std::string problem = DataDirectoryProblem(folder.toStdString());
+    const std::string problem = DataDirectoryProblem(ToSystemPath(folder));
     if (!problem.empty()) {
         Ask(problem, kDriveDirectoryError);
         return;
     }
-    TakeDataDirectory(ToAnsi(folder));
+    TakeDataDirectory(ToSystemPath(folder));
     Unload();
     Load<frmSelectTeam>().Show();
 }

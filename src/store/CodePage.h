@@ -1,6 +1,8 @@
 #pragma once
 // Text in data files and report files is kept in the Windows-1252 code page ("ANSI").
-// Every text the core holds is ANSI; the windows and the file system speak UTF-8.
+// Every text the core holds is ANSI, except file-system paths: those are the file system's own
+// bytes (UTF-8 on Linux) from end to end and never pass through this conversion. The windows
+// speak UTF-8.
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "store/CodePage.h"
 #include "store/Host.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
@@ -147,7 +146,7 @@ void ConvertOldRosterFile() {
 std::string EnvFolder(const char* name) {
     const char* v = std::getenv(name);
     if (!v || v[0] != '/') return {};
-    std::string s = Utf8ToAnsi(v);
+    std::string s = v;
     if (s.back() != '/') s += '/';
     return s;
 }

@@ -15,6 +15,8 @@ struct Message {
     MsgButtons Buttons = MsgButtons::OK;
     MsgIcon Icon = MsgIcon::None;
     int DefaultButton = 1;  // 1 = the first button, 2 = the second ...
+    // The text holds file-system paths: it is UTF-8 (the paths' own bytes), not ANSI.
+    bool Utf8Text = false;
 };
 
 class Host {

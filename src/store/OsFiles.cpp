@@ -7,18 +7,12 @@
 
 #include <cerrno>
 
-#include "store/CodePage.h"
-
 namespace {
 
 FileFaultHook faultHook;
 
 int Injected(FileStep step, const std::string& path) {
     return faultHook ? faultHook(step, path) : 0;
-}
-
-std::string Sys(const std::string& ansiPath) {
-    return AnsiToUtf8(ansiPath);
 }
 
 int Fail(int err) {
@@ -109,7 +103,7 @@ std::string FileErrorDescription(int code) {
 int OsOpen(const std::string& path, int& fd) {
     if (int e = Injected(FileStep::Open, path)) return Fail(e);
     if (path.empty()) return kErrBadFileName;
-    fd = ::open(Sys(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         // A missing folder on the way is a path error, not a missing file.
         if (errno == ENOENT) return kErrPathNotFound;
@@ -169,7 +163,7 @@ int OsWriteAt(int fd, const std::string& path, std::int64_t offset, const std::u
 
 int OsDelete(const std::string& path) {
     if (int e = Injected(FileStep::Delete, path)) return Fail(e);
-    return ::unlink(Sys(path).c_str()) == 0 ? 0 : Fail(errno);
+    return ::unlink(path.c_str()) == 0 ? 0 : Fail(errno);
 }
 
 namespace {
@@ -222,15 +216,14 @@ int ReadWholeFile(const std::string& sysPath, Bytes& out) {
 int OsCopy(const std::string& source, const std::string& target) {
     if (int e = Injected(FileStep::Copy, source)) return Fail(e);
     Bytes content;
-    if (int e = ReadWholeFile(Sys(source), content)) return Fail(e);
+    if (int e = ReadWholeFile(source, content)) return Fail(e);
     // Copy through a file beside the target, so the target is replaced whole or not at all.
-    const std::string sysTarget = Sys(target);
-    const std::string temp = sysTarget + ".tmp-copy";
+    const std::string temp = target + ".tmp-copy";
     if (int e = WriteWholeFile(temp, content.data(), content.size(), true)) {
         ::unlink(temp.c_str());
         return Fail(e);
     }
-    if (::rename(temp.c_str(), sysTarget.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int e = errno;
         ::unlink(temp.c_str());
         return Fail(e);
@@ -240,7 +233,7 @@ int OsCopy(const std::string& source, const std::string& target) {
 
 int OsWriteNewContent(const std::string& path, const Bytes& content) {
     if (int e = Injected(FileStep::Replace, path)) return Fail(e);
-    const std::string temp = Sys(path) + ".tmp-new";
+    const std::string temp = path + ".tmp-new";
     if (int e = WriteWholeFile(temp, content.data(), content.size(), true)) {
         ::unlink(temp.c_str());
         return Fail(e);
@@ -249,9 +242,8 @@ int OsWriteNewContent(const std::string& path, const Bytes& content) {
 }
 
 int OsPutNewContentInPlace(const std::string& path) {
-    const std::string sysPath = Sys(path);
-    const std::string temp = sysPath + ".tmp-new";
-    if (::rename(temp.c_str(), sysPath.c_str()) != 0) {
+    const std::string temp = path + ".tmp-new";
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int e = errno;
         ::unlink(temp.c_str());
         return Fail(e);
@@ -260,7 +252,7 @@ int OsPutNewContentInPlace(const std::string& path) {
 }
 
 void OsDiscardNewContent(const std::string& path) {
-    ::unlink((Sys(path) + ".tmp-new").c_str());
+    ::unlink((path + ".tmp-new").c_str());
 }
 
 int OsReplaceContent(const std::string& path, const Bytes& content) {
@@ -271,12 +263,12 @@ int OsReplaceContent(const std::string& path, const Bytes& content) {
 int OsListFolder(const std::string& folder, std::vector<std::string>& names) {
     if (int e = Injected(FileStep::List, folder)) return Fail(e);
     names.clear();
-    DIR* dir = ::opendir(Sys(folder).c_str());
+    DIR* dir = ::opendir(folder.c_str());
     if (!dir) return errno == ENOENT ? kErrPathNotFound : Fail(errno);
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
-        names.push_back(Utf8ToAnsi(name));
+        names.push_back(name);
     }
     ::closedir(dir);
     return 0;
@@ -284,21 +276,21 @@ int OsListFolder(const std::string& folder, std::vector<std::string>& names) {
 
 int OsMakeFolder(const std::string& path) {
     if (int e = Injected(FileStep::MakeDir, path)) return Fail(e);
-    return ::mkdir(Sys(path).c_str(), 0755) == 0 ? 0 : Fail(errno);
+    return ::mkdir(path.c_str(), 0755) == 0 ? 0 : Fail(errno);
 }
 
 bool OsIsFile(const std::string& path) {
     struct stat st {};
-    return ::stat(Sys(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool OsIsFolder(const std::string& path) {
     struct stat st {};
-    return ::stat(Sys(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::int64_t OsFileLength(const std::string& path) {
     struct stat st {};
-    if (::stat(Sys(path).c_str(), &st) != 0) return -1;
+    if (::stat(path.c_str(), &st) != 0) return -1;
     return st.st_size;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The operating-system file operations under the data store. Paths are ANSI texts (they are
-// converted to UTF-8 for the system). Every operation returns 0 or the program's error code
-// (see FileErrorCode), so that callers can hand a failure to the file-error handling.
+// The operating-system file operations under the data store. Paths are the file system's own
+// bytes (UTF-8 on Linux), passed to the system as they are. Every operation returns 0 or the
+// program's error code (see FileErrorCode), so that callers can hand a failure to the file-error
+// handling.
 //
 // Tests can make any step fail with a chosen errno through SetFileFaultHook.
 

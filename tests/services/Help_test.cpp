@@ -177,6 +177,34 @@ TEST_F(HelpTest, HelpOnANetworkDriveIsCopiedToTheTemporaryFolder) {
     EXPECT_TRUE(host_.Messages.empty());
 }
 
+TEST_F(HelpTest, HelpUnderFoldersOfCyrillicNameIsFoundWhereItIs) {
+    // "Дмитрий" for the program folder and for the temporary folder.
+    const std::string cyrillic = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
+    const std::string program = root_.Path() + cyrillic + "/program/";
+    fs::create_directories(program + "help");
+    WriteFileBytes(program + "help/qzhelp.html", TextBytes("contents"));
+    WriteFileBytes(program + "help/passing.html", TextBytes("passing"));
+    Vars().ProgramDir = program;
+    LocateHelpFile();
+    EXPECT_EQ(Vars().HelpFilePath, program + "help/qzhelp.html");
+    ShowHelpTopic("240");
+    EXPECT_EQ(desktop_.Pages, std::vector<std::string>{program + "help/passing.html"});
+
+    // From a network drive, into a temporary folder of Cyrillic name.
+    const std::string runtime = root_.Path() + cyrillic + "/run";
+    fs::create_directories(runtime);
+    ::chmod(runtime.c_str(), 0700);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    NetworkDrives({program});
+    LocateHelpFile();
+    const std::string copy = runtime + "/tallyard/help/";
+    EXPECT_EQ(Vars().HelpFilePath, copy + "qzhelp.html");
+    EXPECT_EQ(ReadFileBytes(copy + "passing.html"), TextBytes("passing"));
+    ShowHelpTopic("240");
+    EXPECT_EQ(desktop_.Pages.back(), copy + "passing.html");
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
 TEST_F(HelpTest, FailedCopyIsSilentAndTheCopysPlaceIsUsed) {
     NetworkDrives({program_});
     fs::remove_all(program_ + "help");

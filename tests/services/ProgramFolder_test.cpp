@@ -116,6 +116,58 @@ TEST_F(ProgramFolderTest, StandardFolderMatchesWhateverItsLetterCase) {
     EXPECT_TRUE(fs::exists(Data() + "/QZTEAMS.DAT"));
 }
 
+TEST_F(ProgramFolderTest, EntriesAndFoldersWithCyrillicNamesMove) {
+    // The system folders themselves lie under a folder of Cyrillic name ("Дмитрий"); the
+    // program folder is written in capitals there, which still counts as the standard folder.
+    const std::string cyrillic = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
+    const std::string capitals = "\xD0\x94\xD0\x9C\xD0\x98\xD0\xA2\xD0\xA0\xD0\x98\xD0\x99";
+    const std::string base = root_.Path() + cyrillic + "/";
+    const std::string program = base + "opt/Corvane Software/Tallyard for Football";
+    const std::string data = base + "var/opt/Corvane Software/Tallyard for Football";
+    fs::create_directories(base + "var/opt");
+    Install(program);
+    const std::string season = "\xD0\xA1\xD0\xB5\xD0\xB7\xD0\xBE\xD0\xBD.txt";  // "Сезон.txt"
+    const std::string archive = "\xD0\x90\xD1\x80\xD1\x85\xD0\xB8\xD0\xB2";     // "Архив"
+    WriteFileBytes(program + "/" + season, TextBytes("season"));
+    fs::create_directories(program + "/" + archive);
+    WriteFileBytes(program + "/" + archive + "/" + season, TextBytes("archived"));
+    // A name that is not UTF-8 at all moves as well, byte for byte.
+    WriteFileBytes(program + "/raw\xFF.txt", TextBytes("raw"));
+
+    ProgramSite site;
+    site.ProgramFolder = root_.Path() + capitals + "/opt/Corvane Software/Tallyard for Football";
+    site.ExecutableName = "tallyard";
+    site.ProgramFilesFolder = base + "opt/";
+    site.CommonDataFolder = base + "var/opt/";
+    EXPECT_TRUE(RunsFromStandardFolder(site));
+    site.ProgramFolder = program;
+    ReadINI(site);
+
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_EQ(Names(program), kStaying);
+    EXPECT_EQ(Text(data + "/" + season), "season");
+    EXPECT_EQ(Text(data + "/" + archive + "/" + season), "archived");
+    EXPECT_EQ(Text(data + "/raw\xFF.txt"), "raw");
+}
+
+TEST_F(ProgramFolderTest, ErrorMessageNamesCyrillicFoldersAsTheyAre) {
+    const std::string cyrillic = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
+    Install(Standard(), true);
+    const std::string source = Standard() + "/" + cyrillic + ".txt";
+    WriteFileBytes(source, TextBytes("x"));
+    SetFileFaultHook([source](FileStep step, const std::string& path) {
+        return step == FileStep::Copy && path == source ? EACCES : 0;
+    });
+    host_.Will(Answer::Yes);
+    ReadINI(Site(Standard()));
+    ASSERT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(host_.Messages[0].Text, ErrorText(70, "Permission denied",
+                                                "OldFolder: " + source + "\r\nNewFolder: " +
+                                                    Data() + "/" + cyrillic + ".txt\r\n"));
+    EXPECT_TRUE(host_.Messages[0].Utf8Text);
+    EXPECT_TRUE(fs::exists(source));
+}
+
 TEST_F(ProgramFolderTest, NothingMovesWithoutTheMarkerOrFromAnotherFolder) {
     // A copy of the program elsewhere: the marker stays where it is.
     const std::string copy = root_.Path() + "usb/Tallyard for Football";

@@ -267,3 +267,52 @@ TEST(LowerAnsiTest, LowersAsciiAndWindows1252Letters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LowerPathTest, LowersLettersOfUtf8PathsAndKeepsOtherBytes) {
+    struct Case {
+        std::string Path;
+        std::string Lower;
+    };
+    const Case cases[] = {
+        {"/OPT/Corvane Software", "/opt/corvane software"},
+        // "ДМИТРИЙ Ёж" -> "дмитрий ёж"
+        {"/\xD0\x94\xD0\x9C\xD0\x98\xD0\xA2\xD0\xA0\xD0\x98\xD0\x99 \xD0\x81\xD0\xB6",
+         "/\xD0\xB4\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9 \xD1\x91\xD0\xB6"},
+        {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"},                // "ÉTÉ" -> "été"
+        {"\xC5\xA0\xC5\xBD\xC5\x81", "\xC5\xA1\xC5\xBE\xC5\x82"},  // "ŠŽŁ" -> "šžł"
+        {"\xCE\xA9\xCE\x9C", "\xCF\x89\xCE\xBC"},                  // "ΩΜ" -> "ωμ"
+        {"\xC3\x97", "\xC3\x97"},                                  // the multiplication sign stays
+        {"A\xFF\xC9Z", "a\xFF\xC9z"},                              // bytes that are not UTF-8 stay
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LowerPath(c.Path), c.Lower) << c.Path;
+}
+
+TEST_F(SystemHelpersTest, RunningProgramFolderIsTheExecutablesFolder) {
+    const fs::path executable = fs::read_symlink("/proc/self/exe");
+    EXPECT_EQ(RunningProgramFolder(), executable.parent_path().string());
+    const std::string cyrillic =
+        root_.Path() + "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
+    SetRunningProgramFolder(cyrillic + "/");
+    EXPECT_EQ(RunningProgramFolder(), cyrillic);
+    SetRunningProgramFolder("");
+    EXPECT_EQ(RunningProgramFolder(), executable.parent_path().string());
+}
+
+TEST_F(SystemHelpersTest, StandardFolderUnderACyrillicFolderIgnoresLetterCase) {
+    const std::string lower =
+        "\xD0\xB4\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";  // дмитрий
+    const std::string upper =
+        "\xD0\x94\xD0\x9C\xD0\x98\xD0\xA2\xD0\xA0\xD0\x98\xD0\x99";  // ДМИТРИЙ
+    fs::create_directories(root_.Path() + lower + "/opt");
+    ProgramSite site = Site(root_.Path() + upper + "/opt/Corvane Software/Tallyard for Football");
+    site.ProgramFilesFolder = root_.Path() + lower + "/opt/";
+    EXPECT_TRUE(RunsFromStandardFolder(site));
+    site.ProgramFolder = root_.Path() + lower + "x/opt/Corvane Software/Tallyard for Football";
+    EXPECT_FALSE(RunsFromStandardFolder(site));
+}
+
+}  // namespace

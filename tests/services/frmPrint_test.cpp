@@ -145,10 +145,6 @@ TEST_F(FrmPrintTest, FailedChecksShowTheirMessageAndKeepTheDialogOpen) {
                   &frmPrint::txtTopX},
              Case{"50", "21", "1", own, std::string("File Name Invalid: ") + kOwnDataFileMessage,
                   &frmPrint::txtFileName},
-             Case{"50", "21", "1", QString::fromUtf8("r\xC3\xA9sum\xE2\x82\xAC\xE2\x88\x9A.txt"),
-                  "File Name Invalid: The file name holds characters that cannot be used. Please "
-                  "choose another file name.",
-                  &frmPrint::txtFileName},
          }) {
         host_.Messages.clear();
         Show('T', [&](frmPrint& f) {

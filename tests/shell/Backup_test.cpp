@@ -132,9 +132,7 @@ TEST_F(BackupTest, TheDataDirectoryItselfIsRefused) {
         {d + "sub/..", 'N', restore},
         {d + "sub", 'Y', ""},
         {other_, 'N', ""},
-        {other_ + "\xCE\xA9", 'Y',
-         "The path of this folder holds characters that the program cannot use. Select another "
-         "folder."},
+        {other_ + "\xCE\xA9", 'Y', ""},  // a Greek letter, outside Windows-1252
     };
     for (const Case& c : cases)
         EXPECT_EQ(BackupFolderProblem(c.folder, c.mode), c.problem) << c.folder << c.mode;

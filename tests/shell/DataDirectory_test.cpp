@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "shell/Folders.h"
-#include "store/CodePage.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
 #include "support/Fixtures.h"
@@ -30,14 +29,11 @@ class DataDirectoryTest : public StoreTest {
 const std::string kTooLong =
     "The path of this folder is too long to be kept as the data directory (at most 144 "
     "characters). Select a folder with a shorter path.";
-const std::string kNotAnsi =
-    "The path of this folder holds characters that cannot be kept as the data directory. Select "
-    "a folder whose path uses only Western European letters, digits and signs.";
 
 TEST_F(DataDirectoryTest, ChecksOfTheChosenFolder) {
     const std::string d = DataFolder();
-    fs::create_directories(d + "caf\xC3\xA9");   // in Windows-1252
-    fs::create_directories(d + "\xCE\xA9mega");  // a Greek letter: not
+    fs::create_directories(d + "caf\xC3\xA9");
+    fs::create_directories(d + "\xCE\xA9mega");  // a Greek letter, outside Windows-1252
     WriteFileBytes(d + "plain-file", TextBytes("x"));
     struct Case {
         std::string folder;
@@ -47,7 +43,7 @@ TEST_F(DataDirectoryTest, ChecksOfTheChosenFolder) {
         {d, ""},
         {FolderOfLength(144), ""},
         {FolderOfLength(145), kTooLong},
-        {d + "\xCE\xA9mega", kNotAnsi},
+        {d + "\xCE\xA9mega", ""},
         {"relative/folder", "Select valid data directory"},
         {"", "Select valid data directory"},
         {d + "missing", "Select valid data directory"},
@@ -72,15 +68,15 @@ TEST_F(DataDirectoryTest, TakingAnEmptyFolderCreatesTheTeamsFile) {
 }
 
 TEST_F(DataDirectoryTest, TakingAFolderLoadsItsTeams) {
-    const std::string folder = DataFolder() + "caf\xE9/";  // ANSI, as the windows hand it over
-    fs::create_directories(AnsiToUtf8(folder));
+    const std::string folder = DataFolder() + "caf\xC3\xA9/";
+    fs::create_directories(folder);
     Bytes teams;
     for (int n = 1; n <= 100; ++n) {
         Bytes r = Filled(40, ' ');
         Patch(r, 0, n == 5 ? std::string("Lions") : "Team " + std::to_string(n));
         teams = Concat({teams, r});
     }
-    WriteFileBytes(AnsiToUtf8(folder) + "QZTEAMS.DAT", teams);
+    WriteFileBytes(folder + "QZTEAMS.DAT", teams);
     TakeDataDirectory(folder);
     EXPECT_EQ(Vars().DataPath, folder);
     EXPECT_EQ(Vars().TeamNames[5], FixedText<25>("Lions").Str());

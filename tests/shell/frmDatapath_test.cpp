@@ -126,9 +126,8 @@ TEST_F(DatapathWindowTest, AnEmptyFolderGetsTheDefaultTeams) {
 TEST_F(DatapathWindowTest, FoldersThatCannotBeTheDataDirectoryAreRefused) {
     const std::string d = DataFolder();
     const std::string tooLong = d + std::string(145 - d.size(), 'x');  // 146 with its '/'
-    const std::string greek = d + "\xCE\xA9mega";
     const std::string blocked = d + "blocked";
-    for (const std::string& folder : {tooLong, greek, blocked})
+    for (const std::string& folder : {tooLong, blocked})
         fs::create_directories(folder);
     fs::create_directories(blocked + "/QZTEAMS.DAT");  // a folder where the teams file should be
     struct Case {
@@ -138,10 +137,6 @@ TEST_F(DatapathWindowTest, FoldersThatCannotBeTheDataDirectoryAreRefused) {
         {tooLong,
          "Drive/Directory Error: The path of this folder is too long to be kept as the data "
          "directory (at most 144 characters). Select a folder with a shorter path."},
-        {greek,
-         "Drive/Directory Error: The path of this folder holds characters that cannot be kept as "
-         "the data directory. Select a folder whose path uses only Western European letters, "
-         "digits and signs."},
         {blocked, "Drive/Directory Error: Select valid data directory"},
     };
     frmDatapath& f = OpenFromMenu();
