@@ -15,3 +15,9 @@ std::string AnsiToUtf8(std::string_view ansi);
 
 // True when every character of the UTF-8 text exists in Windows-1252.
 bool FitsAnsi(std::string_view utf8);
+
+// The length of the well-formed UTF-8 sequence at s[i] (1 to 4) with its code point in c, or 0
+// when the bytes there are not one.
+std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& c);
+// Appends the UTF-8 sequence of a code point.
+void AppendUtf8(std::string& out, char32_t c);

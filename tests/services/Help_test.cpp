@@ -179,8 +179,7 @@ TEST_F(HelpTest, HelpOnANetworkDriveIsCopiedToTheTemporaryFolder) {
 
 TEST_F(HelpTest, HelpUnderFoldersOfCyrillicNameIsFoundWhereItIs) {
     // "Дмитрий" for the program folder and for the temporary folder.
-    const std::string cyrillic = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
-    const std::string program = root_.Path() + cyrillic + "/program/";
+    const std::string program = root_.Path() + kCyrillicName + "/program/";
     fs::create_directories(program + "help");
     WriteFileBytes(program + "help/qzhelp.html", TextBytes("contents"));
     WriteFileBytes(program + "help/passing.html", TextBytes("passing"));
@@ -191,7 +190,7 @@ TEST_F(HelpTest, HelpUnderFoldersOfCyrillicNameIsFoundWhereItIs) {
     EXPECT_EQ(desktop_.Pages, std::vector<std::string>{program + "help/passing.html"});
 
     // From a network drive, into a temporary folder of Cyrillic name.
-    const std::string runtime = root_.Path() + cyrillic + "/run";
+    const std::string runtime = root_.Path() + kCyrillicName + "/run";
     fs::create_directories(runtime);
     ::chmod(runtime.c_str(), 0700);
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);

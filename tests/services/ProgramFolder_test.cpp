@@ -119,9 +119,8 @@ TEST_F(ProgramFolderTest, StandardFolderMatchesWhateverItsLetterCase) {
 TEST_F(ProgramFolderTest, EntriesAndFoldersWithCyrillicNamesMove) {
     // The system folders themselves lie under a folder of Cyrillic name ("Дмитрий"); the
     // program folder is written in capitals there, which still counts as the standard folder.
-    const std::string cyrillic = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
     const std::string capitals = "\xD0\x94\xD0\x9C\xD0\x98\xD0\xA2\xD0\xA0\xD0\x98\xD0\x99";
-    const std::string base = root_.Path() + cyrillic + "/";
+    const std::string base = root_.Path() + kCyrillicName + "/";
     const std::string program = base + "opt/Corvane Software/Tallyard for Football";
     const std::string data = base + "var/opt/Corvane Software/Tallyard for Football";
     fs::create_directories(base + "var/opt");
@@ -151,9 +150,8 @@ TEST_F(ProgramFolderTest, EntriesAndFoldersWithCyrillicNamesMove) {
 }
 
 TEST_F(ProgramFolderTest, ErrorMessageNamesCyrillicFoldersAsTheyAre) {
-    const std::string cyrillic = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
     Install(Standard(), true);
-    const std::string source = Standard() + "/" + cyrillic + ".txt";
+    const std::string source = Standard() + "/" + kCyrillicName + ".txt";
     WriteFileBytes(source, TextBytes("x"));
     SetFileFaultHook([source](FileStep step, const std::string& path) {
         return step == FileStep::Copy && path == source ? EACCES : 0;
@@ -163,7 +161,7 @@ TEST_F(ProgramFolderTest, ErrorMessageNamesCyrillicFoldersAsTheyAre) {
     ASSERT_EQ(host_.Messages.size(), 1u);
     EXPECT_EQ(host_.Messages[0].Text, ErrorText(70, "Permission denied",
                                                 "OldFolder: " + source + "\r\nNewFolder: " +
-                                                    Data() + "/" + cyrillic + ".txt\r\n"));
+                                                    Data() + "/" + kCyrillicName + ".txt\r\n"));
     EXPECT_TRUE(host_.Messages[0].Utf8Text);
     EXPECT_TRUE(fs::exists(source));
 }

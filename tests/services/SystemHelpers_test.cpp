@@ -294,10 +294,9 @@ TEST(LowerPathTest, LowersLettersOfUtf8PathsAndKeepsOtherBytes) {
 TEST_F(SystemHelpersTest, RunningProgramFolderIsTheExecutablesFolder) {
     const fs::path executable = fs::read_symlink("/proc/self/exe");
     EXPECT_EQ(RunningProgramFolder(), executable.parent_path().string());
-    const std::string cyrillic =
-        root_.Path() + "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
-    SetRunningProgramFolder(cyrillic + "/");
-    EXPECT_EQ(RunningProgramFolder(), cyrillic);
+    const std::string folder = root_.Path() + kCyrillicName;
+    SetRunningProgramFolder(folder + "/");
+    EXPECT_EQ(RunningProgramFolder(), folder);
     SetRunningProgramFolder("");
     EXPECT_EQ(RunningProgramFolder(), executable.parent_path().string());
 }

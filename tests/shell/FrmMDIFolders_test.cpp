@@ -30,19 +30,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "Дмитрий" and "Архив" in UTF-8.
-const std::string kHome = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
+// "Архив" in UTF-8.
 const std::string kArchive = "\xD0\x90\xD1\x80\xD1\x85\xD0\xB8\xD0\xB2";
 
 class CyrillicHomeTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        home_ = root_.Path() + kHome + "/";
-        fs::create_directories(home_);
-        ::setenv("HOME", home_.c_str(), 1);
-        ::unsetenv("XDG_CONFIG_HOME");
-        ::unsetenv("XDG_DATA_HOME");
+        home_ = UseCyrillicHome(root_.Path());
         ASSERT_TRUE(InstallDefaultSettingsIfMissing());
         // The program lies in a folder of the home folder, with its help pages.
         program_ = home_ + "Tallyard";

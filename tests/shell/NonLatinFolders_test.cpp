@@ -18,18 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "Дмитрий" in UTF-8: Cyrillic letters, none of them in Windows-1252.
-const std::string kCyrillicName = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
-
 class NonLatinFolderTest : public StoreTest {
   protected:
     void SetUp() override {
         StoreTest::SetUp();
-        home_ = root_.Path() + kCyrillicName + "/";
-        fs::create_directories(home_);
-        ::setenv("HOME", home_.c_str(), 1);
-        ::unsetenv("XDG_CONFIG_HOME");
-        ::unsetenv("XDG_DATA_HOME");
+        home_ = UseCyrillicHome(root_.Path());
         Vars().DataPath.clear();
         Vars().FormatPath.clear();
     }

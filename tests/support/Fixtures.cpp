@@ -52,6 +52,17 @@ std::string StoreTest::SettingsFolder() const {
     return GetWindowsDir();
 }
 
+const std::string kCyrillicName = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
+
+std::string UseCyrillicHome(const std::string& parent) {
+    const std::string home = parent + kCyrillicName + "/";
+    fs::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    return home;
+}
+
 Bytes ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});

@@ -38,6 +38,14 @@ class StoreTest : public ::testing::Test {
     std::string data_;
 };
 
+// "Дмитрий" in UTF-8: a folder name whose letters are all outside Windows-1252.
+extern const std::string kCyrillicName;
+
+// Makes a home folder of that name inside parent and points HOME at it, with XDG_CONFIG_HOME and
+// XDG_DATA_HOME unset, so that the settings and data folders lie under it. Returns the home
+// folder, ending with '/'.
+std::string UseCyrillicHome(const std::string& parent);
+
 Bytes ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const Bytes& bytes);
 bool PathExists(const std::string& path);
