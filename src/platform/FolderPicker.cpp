@@ -132,9 +132,14 @@ void FolderPicker::QueueScrollToChosen() {
     scrollQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         scrollQueued_ = false;
+        if (!keepChosenInView_) return;
         const QModelIndex index = tvwFolders->currentIndex();
-        if (keepChosenInView_ && index.isValid())
+        // The root of the tree ("/") has no row of its own: its folders start at the top.
+        if (index == tvwFolders->rootIndex()) {
+            tvwFolders->scrollToTop();
+        } else if (index.isValid()) {
             tvwFolders->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        }
     });
 }
 

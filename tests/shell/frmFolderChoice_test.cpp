@@ -146,6 +146,17 @@ TEST_P(FolderChoiceTest, TheChosenFolderIsScrolledIntoViewOnceTheTreeHasLoaded) 
     QTest::qWait(50);
     EXPECT_EQ(tree->verticalScrollBar()->value(), 0);
     EXPECT_EQ(w.Picker->Path().toStdString(), Data());
+
+    // The computer's root has no row of its own: choosing it shows the tree from the top.
+    w.Picker->SetPath(QString::fromStdString(Data()));
+    QTest::qWait(50);
+    ASSERT_GT(tree->verticalScrollBar()->value(), 0);
+    QListWidget* places = w.Picker->lstPlaces;
+    QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
+                      places->visualItemRect(places->item(places->count() - 1)).center());
+    QTest::qWait(50);
+    EXPECT_EQ(w.Picker->Path(), "/");
+    EXPECT_EQ(tree->verticalScrollBar()->value(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChooser, FolderChoiceTest,
