@@ -1,6 +1,8 @@
 #include "shell/Backup.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -20,6 +22,68 @@ std::int64_t FileLength(const std::string& path) {
     }
 }
 
+// The names of the files a back-up or restore copies from a folder, or the error code of a folder
+// that cannot be listed.
+int ListBackupFiles(const std::string& folder, std::vector<std::string>& files) {
+    std::vector<std::string> names;
+    if (int err = OsListFolder(folder, names)) return err;
+    files.clear();
+    for (const std::string& name : names) {
+        if (IsBackupFileName(name) && OsIsFile(folder + name)) files.push_back(name);
+    }
+    return 0;
+}
+
+// True when the folder can be listed and every data file in it that a copy would read (the
+// non-empty ones) opens for reading.
+bool DataFilesReadable(const std::string& folder) {
+    std::vector<std::string> files;
+    if (ListBackupFiles(folder, files) != 0) return false;
+    for (const std::string& name : files) {
+        const std::string path = folder + name;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && st.st_size == 0) continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        ::close(fd);
+    }
+    return true;
+}
+
+// True when files can be made and replaced in the folder (by the program's own user).
+bool FolderWritable(const std::string& folder) {
+    return OsIsFolder(folder) &&
+           ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// Why the copy between the data directory and the other folder (with its trailing '/') cannot
+// run, or empty. Both folders are looked at before anything is closed or copied: a copy that
+// failed half way would end the program with some files replaced and the session's settings lost.
+std::string CopyProblem(const std::string& folder, char backupMode) {
+    const std::string& data = Vars().DataPath;
+    const bool backUp = backupMode == 'Y';
+    const std::string nothing = backUp ? "Nothing was backed up." : "Nothing was restored.";
+    if (!OsIsFolder(data)) return "The data directory " + data + " no longer exists. " + nothing;
+    if (backUp) {
+        if (!DataFilesReadable(data)) {
+            return "The data files in the data directory " + data + " can not be read. " + nothing;
+        }
+        if (!FolderWritable(folder)) {
+            return "The program can not write to the folder " + folder + ". " + nothing +
+                   " Select another folder.";
+        }
+    } else {
+        if (!DataFilesReadable(folder)) {
+            return "The data files in the folder " + folder + " can not be read. " + nothing +
+                   " Select another folder.";
+        }
+        if (!FolderWritable(data)) {
+            return "The program can not write to the data directory " + data + ". " + nothing;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 bool IsBackupFileName(const std::string& name) {
@@ -28,17 +92,12 @@ bool IsBackupFileName(const std::string& name) {
 }
 
 std::vector<std::string> BackupFileNames(const std::string& folder) {
-    std::vector<std::string> names;
+    std::vector<std::string> files;
     for (;;) {
-        const int err = OsListFolder(folder, names);
-        if (err == 0) break;
+        const int err = ListBackupFiles(folder, files);
+        if (err == 0) return files;
         HandleFileError(err);
     }
-    std::vector<std::string> files;
-    for (const std::string& name : names) {
-        if (IsBackupFileName(name) && OsIsFile(folder + name)) files.push_back(name);
-    }
-    return files;
 }
 
 std::string BackupFolderProblem(const std::string& folderUtf8, char backupMode) {
@@ -50,7 +109,7 @@ std::string BackupFolderProblem(const std::string& folderUtf8, char backupMode) 
         return backupMode == 'Y' ? "Can not back up to working directory"
                                  : "Can not restore from working directory";
     }
-    return {};
+    return CopyProblem(WithTrailingSlash(folderUtf8), backupMode);
 }
 
 int CopyBackupFiles(char backupMode, const std::string& folder,

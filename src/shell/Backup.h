@@ -18,7 +18,10 @@ bool IsBackupFileName(const std::string& name);
 std::vector<std::string> BackupFileNames(const std::string& folder);
 
 // Why OK refuses the other folder (its path, the file system's own bytes): the message to show, or
-// empty. The data directory itself is refused, however the path names it. backupMode 'Y' backs up.
+// empty. Refused are the data directory itself (however the path names it), a data directory that
+// no longer exists, a source folder whose data files cannot be read and a target folder the
+// program cannot write to. It only looks: nothing is closed, made or copied. backupMode 'Y' backs
+// up.
 std::string BackupFolderProblem(const std::string& folderUtf8, char backupMode);
 
 // Copies the data files (backupMode 'Y': from DataPath to folder, else from folder to DataPath)

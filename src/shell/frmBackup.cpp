@@ -87,7 +87,9 @@ void frmBackup::cmdOK_Click() {
     const QString folder = Dir1->Path();
     const std::string problem = BackupFolderProblem(ToSystemPath(folder), mode);
     if (!problem.empty()) {
-        Ask(problem, kInvalidDirectory);
+        Message refusal{problem, kInvalidDirectory};
+        refusal.Utf8Text = true;  // it may name the folders
+        host().Ask(refusal);
         return;
     }
     host().SetBusyPointer(true);

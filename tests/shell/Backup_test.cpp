@@ -117,6 +117,7 @@ TEST_F(BackupTest, RestoreFromAFolderWithoutDataFiles) {
 TEST_F(BackupTest, TheDataDirectoryItselfIsRefused) {
     const std::string d = DataFolder();
     fs::create_directories(d + "sub");
+    fs::create_directories(other_ + "\xCE\xA9");
     fs::create_directory_symlink(d, other_ + "link");
     const std::string backUp = "Can not back up to working directory";
     const std::string restore = "Can not restore from working directory";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -11,9 +12,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "platform/FolderPicker.h"
+#include "shell/Installation.h"
 #include "shell/TeamFixture.h"
 #include "shell/frmSelectTeam.h"
 #include "store/DataFiles.h"
@@ -191,6 +196,146 @@ TEST_F(BackupWindowTest, CancelCopiesNothing) {
     EXPECT_NE(Find<frmSelectTeam>(), nullptr);
     EXPECT_TRUE(fs::is_empty(other));
     EXPECT_TRUE(host_.Messages.empty());
+}
+
+// Permissions bind every user but root: run as root, the test lets the program act as the user
+// "nobody" while OK runs.
+class AsOrdinaryUser {
+  public:
+    AsOrdinaryUser() {
+        if (::geteuid() != 0) return;
+        switched_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+        EXPECT_TRUE(switched_);
+    }
+    ~AsOrdinaryUser() {
+        if (!switched_) return;
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::setegid(0), 0);
+    }
+
+  private:
+    bool switched_ = false;
+};
+
+// Back-ups and restores between folders of Cyrillic names (a home folder "Дмитрий" holds the
+// settings, the data directory and the other folder), open to every user but where a case locks.
+class BackupFolderFaultTest : public BackupWindowTest {
+  protected:
+    void SetUp() override {
+        BackupWindowTest::SetUp();
+        fs::permissions(root_.Path(), fs::perms::all);
+        home_ = UseCyrillicHome(root_.Path());
+        ASSERT_TRUE(InstallDefaultSettingsIfMissing());
+        StartProgram();
+        data_ = Vars().DataPath;
+        ASSERT_EQ(data_, home_ + ".local/share/tallyard/");
+        other_ = home_ + "\xD0\xA0\xD0\xB5\xD0\xB7\xD0\xB5\xD1\x80\xD0\xB2/";  // "Резерв"
+        fs::create_directories(other_);
+        WriteFileBytes(data_ + "QZTEAMS.DAT", TeamsFileImage(5, "Data Owls"));
+        WriteFileBytes(data_ + "QZPN5.DAT", Filled(201, 5));
+        WriteFileBytes(other_ + "QZTEAMS.DAT", TeamsFileImage(5, "Other Owls"));
+        WriteFileBytes(other_ + "QZPN5.DAT", Filled(201, 6));
+    }
+
+    // Every file of a folder with its bytes.
+    static std::map<std::string, Bytes> Contents(const std::string& folder) {
+        std::map<std::string, Bytes> all;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder, ec))
+            all[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
+        return all;
+    }
+
+    // Chooses the folder, clicks OK as an ordinary user and expects the refusal with nothing
+    // closed or copied and the window still open.
+    void ExpectRefused(QAction* command, const std::string& message) {
+        frmBackup& f = Open(command);
+        ASSERT_TRUE(f.Dir1->SetPath(QString::fromStdString(other_)));
+        const auto data = Contents(data_);
+        const auto other = Contents(other_);
+        host_.Messages.clear();
+        {
+            AsOrdinaryUser nobody;
+            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        }
+        Settle();
+        EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Invalid Directory: " + message});
+        EXPECT_EQ(Find<frmBackup>(), &f);
+        EXPECT_TRUE(IsDataFileOpen(kTeamsFile));
+        EXPECT_EQ(Contents(data_), data);
+        EXPECT_EQ(Contents(other_), other);
+        QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+        Settle();
+    }
+
+    TempFolder root_;
+    std::string home_;
+    std::string data_;
+    std::string other_;
+};
+
+TEST_F(BackupFolderFaultTest, FoldersThatCannotBeReadOrWrittenAreRefusedBeforeCopying) {
+    using fs::perms;
+    const std::string cannotWrite = "The program can not write to the folder " + other_ +
+                                    ". Nothing was backed up. Select another folder.";
+    const std::string cannotRead = "The data files in the folder " + other_ +
+                                   " can not be read. Nothing was restored. Select another folder.";
+    const struct Case {
+        const char* what;
+        bool backUp;
+        std::string locked;
+        perms mode;
+        std::string message;
+    } cases[] = {
+        {"back up to a read-only folder", true, other_, perms(0555), cannotWrite},
+        {"restore from a folder that cannot be listed", false, other_, perms(0311), cannotRead},
+        {"restore a file that cannot be read", false, other_ + "QZPN5.DAT", perms(0200),
+         cannotRead},
+        {"restore into a read-only data directory", false, data_, perms(0555),
+         "The program can not write to the data directory " + data_ + ". Nothing was restored."},
+        {"back up a data file that cannot be read", true, data_ + "QZPN5.DAT", perms(0200),
+         "The data files in the data directory " + data_ +
+             " can not be read. Nothing was backed up."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const perms before = fs::status(c.locked).permissions();
+        fs::permissions(c.locked, c.mode);
+        ExpectRefused(c.backUp ? mdi_->mnuBackUp : mdi_->mnuRestore, c.message);
+        fs::permissions(c.locked, before);
+    }
+
+    // Nothing was lost: the program goes on, and a back-up to a folder it can write works.
+    frmBackup& f = Open(mdi_->mnuBackUp);
+    ASSERT_TRUE(f.Dir1->SetPath(QString::fromStdString(other_)));
+    host_.Messages.clear();
+    QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Back Up Complete: 2 files backed up!"});
+    EXPECT_EQ(ReadFileBytes(other_ + "QZTEAMS.DAT"), TeamsFileImage(5, "Data Owls"));
+}
+
+TEST_F(BackupFolderFaultTest, ADataDirectoryThatIsGoneIsRefused) {
+    // No team selected: the menu commands open a selected team's files before the window opens.
+    Find<frmSelectTeam>()->lstSelectTeam->clearSelection();
+    fs::remove_all(data_);
+    for (const auto& [command, nothing] : {std::pair{mdi_->mnuBackUp, "Nothing was backed up."},
+                                           std::pair{mdi_->mnuRestore, "Nothing was restored."}}) {
+        frmBackup& f = Open(command);
+        ASSERT_TRUE(f.Dir1->SetPath(QString::fromStdString(other_)));
+        host_.Messages.clear();
+        QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(MessageLines(host_),
+                  std::vector<std::string>{"Invalid Directory: The data directory " + data_ +
+                                           " no longer exists. " + nothing});
+        EXPECT_EQ(Find<frmBackup>(), &f);
+        EXPECT_FALSE(PathExists(data_));
+        QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+        Settle();
+    }
+    EXPECT_EQ(ReadFileBytes(other_ + "QZTEAMS.DAT"), TeamsFileImage(5, "Other Owls"));
 }
 
 }  // namespace
