@@ -1,5 +1,9 @@
 #include "services/PrintFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -37,30 +41,6 @@ bool IsDataFileName(const std::string& name) {
     return name.size() >= 6 && name.starts_with("QZ") && name.ends_with(".DAT");
 }
 
-// Reads a whole file; a missing file reads as empty (it is created).
-int ReadExisting(const std::string& path, std::string& content) {
-    int fd = -1;
-    if (int err = OsOpen(path, fd)) return err;
-    std::int64_t length = 0;
-    int err = OsLength(fd, path, length);
-    if (err == 0) {
-        content.assign(static_cast<std::size_t>(length), '\0');
-        std::size_t got = 0;
-        err = OsReadAt(fd, path, 0, reinterpret_cast<std::uint8_t*>(content.data()), content.size(),
-                       got);
-        content.resize(got);
-    }
-    const int closeErr = OsClose(fd, path);
-    return err ? err : closeErr;
-}
-
-// The file a path finally names (links followed), so that replacing it keeps the link.
-std::string TargetOf(const std::string& path) {
-    std::error_code ec;
-    const fs::path real = fs::canonical(fs::path(path), ec);
-    return ec ? path : real.string();
-}
-
 }  // namespace
 
 std::string PrintFileLine(std::string_view text) {
@@ -70,7 +50,7 @@ std::string PrintFileLine(std::string_view text) {
 bool IsProgramFile(const std::string& path) {
     if (Trim(path).empty()) return false;
     const Shared& v = Vars();
-    const fs::path target = fs::path(path);
+    const fs::path target(path);
     if (SameFile(target, fs::path(DataFileName(kSettingsFile)))) return true;
     if (!v.FormatPath.empty() && SameFile(target, fs::path(DataFileName(kFormatsFile))))
         return true;
@@ -92,36 +72,58 @@ bool IsProgramFile(const std::string& path) {
 
 int PrintFileOutput::Open(const std::string& path, bool append) {
     Discard();
+    // A name of blanks only is no file name (it is not trimmed into one).
     if (Trim(path).empty()) return kErrBadFileName;
     if (IsProgramFile(path)) return kErrOwnDataFile;
-    int fd = -1;
-    if (int err = OsOpen(path, fd)) return err;
-    if (int err = OsClose(fd, path)) return err;
-    open_ = true;
-    append_ = append;
-    path_ = path;
+    // Opened without waiting: a named pipe without a reader fails instead of hanging.
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) {
+        // A missing folder on the way is a path error, not a missing file.
+        return errno == ENOENT ? kErrPathNotFound : FileErrorFromErrno(errno);
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
+        const int err = FileErrorFromErrno(errno);
+        ::close(fd);
+        return err;
+    }
+    fd_ = fd;
     return 0;
 }
 
 void PrintFileOutput::AddLine(std::string_view text) {
-    lines_ += PrintFileLine(text);
+    pending_ += PrintFileLine(text);
+}
+
+int PrintFileOutput::Flush() {
+    if (fd_ < 0) return kErrBadFileName;
+    std::size_t written = 0;
+    int err = 0;
+    while (written < pending_.size()) {
+        const ssize_t n = ::write(fd_, pending_.data() + written, pending_.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = FileErrorFromErrno(errno);
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    pending_.erase(0, written);
+    return err;
 }
 
 int PrintFileOutput::Close() {
-    if (!open_) return 0;
-    std::string content;
-    if (append_) {
-        if (int err = ReadExisting(path_, content)) return err;
-    }
-    content += lines_;
-    if (int err = OsReplaceContent(TargetOf(path_), Bytes(content.begin(), content.end())))
-        return err;
-    Discard();
-    return 0;
+    if (fd_ < 0) return 0;
+    if (int err = Flush()) return err;
+    const int fd = fd_;
+    fd_ = -1;
+    // The descriptor is gone even when close reports an error, so it is not closed twice.
+    return ::close(fd) == 0 ? 0 : FileErrorFromErrno(errno);
 }
 
 void PrintFileOutput::Discard() {
-    open_ = false;
-    path_.clear();
-    lines_.clear();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    pending_.clear();
 }

@@ -2,9 +2,11 @@
 // The text file of a printout. Lines are plain ANSI text without trailing blanks, each ended by
 // CR LF; a page break and the end of a copy are a line holding only the form-feed character.
 //
-// The lines of a printout are collected while it prints and written when it is closed, in one
-// step: the file then holds either its earlier content or the whole report (appended to the
-// earlier content in append mode), never a report cut off by a failure or a cancelled printout.
+// The file is written in place, line by line: replace mode empties it when the printout opens,
+// append mode adds to its end; either creates a file that does not exist. The file keeps its
+// mode, owner and identity, so a hard link sees the new text and a named pipe is written to.
+//
+// File names are the file system's bytes (UTF-8), taken as typed.
 
 #include <string>
 #include <string_view>
@@ -24,21 +26,26 @@ bool IsProgramFile(const std::string& path);
 
 class PrintFileOutput {
   public:
-    // Starts a printout into the file. The file is created when it does not exist, so that a
-    // name that cannot be written fails here. Returns 0 or the error code.
+    PrintFileOutput() = default;
+    PrintFileOutput(const PrintFileOutput&) = delete;
+    PrintFileOutput& operator=(const PrintFileOutput&) = delete;
+    ~PrintFileOutput() { Discard(); }
+
+    // Opens the file for the printout (appending, or emptied first). Returns 0 or the error
+    // code. A named pipe that nobody reads is not ready (it does not wait for a reader).
     int Open(const std::string& path, bool append);
-    // Adds one line to the printout.
+    // Queues one line; Flush writes it.
     void AddLine(std::string_view text);
-    // Writes the printout into the file and ends it. Returns 0 or the error code; after a
-    // failure the printout stays open, so that the close can run again.
+    // Writes what is queued. Returns 0 or the error code; after a failure what was not written
+    // stays queued, so that the next Flush carries on where this one stopped.
+    int Flush();
+    // Writes what is queued and closes the file. Returns 0 or the error code.
     int Close();
-    // Ends the printout without writing it.
+    // Closes the file without writing what is queued.
     void Discard();
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const { return fd_ >= 0; }
 
   private:
-    bool open_ = false;
-    bool append_ = false;
-    std::string path_;
-    std::string lines_;
+    int fd_ = -1;
+    std::string pending_;
 };

@@ -32,7 +32,7 @@ struct PrintOptionsProblem {
     std::string Message;
 };
 
-// The checks of Print, in order; the first failure, or none. The file name is ANSI.
+// The checks of Print, in order; the first failure, or none. The file name is the path's bytes.
 std::optional<PrintOptionsProblem> CheckPrintOptions(std::string_view copies,
                                                      std::string_view lines,
                                                      std::string_view topPlayers,

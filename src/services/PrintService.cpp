@@ -25,15 +25,17 @@ std::string ErrorText(int code, bool toPrinter) {
 }
 
 // Runs an output step until it succeeds or the user cancels its error. Returns false after
-// Cancel, which sets PrintError.
+// Cancel, which sets PrintError and ends the output, so that a caller that stops leaves
+// nothing open.
 template <class Step>
 bool Attempt(bool toPrinter, Step step) {
     for (;;) {
         const int err = step();
         if (err == 0) return true;
-        if (Ask(ErrorText(err, toPrinter), "Printer/File Error", MsgButtons::RetryCancel) !=
-            Answer::Retry) {
+        if (err == kErrPrintCancelled || Ask(ErrorText(err, toPrinter), "Printer/File Error",
+                                             MsgButtons::RetryCancel) != Answer::Retry) {
             Vars().PrintError = 'Y';
+            ResetPrintOutput();
             return false;
         }
     }
@@ -67,7 +69,7 @@ void PrintLine(const std::string& text, std::string_view mode) {
     const bool toFile = !fileName.empty();
 
     if (mode == "O") {
-        // Output an earlier, cancelled printout left open is dropped.
+        // Output an earlier printout left open is ended first.
         ResetPrintOutput();
         if (toFile) {
             const bool append = v.PrintOptions.PrintFileMode == 'A';
@@ -84,11 +86,8 @@ void PrintLine(const std::string& text, std::string_view mode) {
         return;
     }
     if (toFile) {
-        Attempt(false, [&] {
-            if (!printFile.IsOpen()) return static_cast<int>(kErrBadFileName);
-            printFile.AddLine(text);
-            return 0;
-        });
+        if (printFile.IsOpen()) printFile.AddLine(text);
+        Attempt(false, [] { return printFile.Flush(); });
         return;
     }
     Attempt(true, [&] {

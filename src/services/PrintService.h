@@ -3,8 +3,20 @@
 // the printer or into a text file (Vars().PrintOptions.PrintFileName; empty means the printer).
 // A line holding only the form-feed character is a page break and the end of a copy.
 //
-// Output errors show a Retry/Cancel box titled "Printer/File Error"; Cancel sets
-// Vars().PrintError to 'Y' and the printout stops.
+// A printout runs so:
+//   1. Vars().DialogCancelled = 'N'; show frmPrint; stop when it is 'Y'.
+//   2. ShowHourglassPointer(); PrintLine("", "O"); when PrintError is 'Y': ShowArrowPointer(),
+//   stop.
+//   3. For every copy: SetPrinterFont(1), CenterPrintText(title) and PrintLine(title, "P") for
+//      each title line; SetPrinterFont(2) and PrintLine(line, "P") for each body line; a
+//      kFormFeedLine at a page break and at the end of the copy. After every line, when
+//      PrintError is 'Y': ShowArrowPointer(), stop at once.
+//   4. PrintLine("", "C"); ShowArrowPointer().
+//
+// Output errors show a Retry/Cancel box titled "Printer/File Error"; Retry repeats the failed
+// step, Cancel sets Vars().PrintError to 'Y' and ends the output (the text file is closed with
+// what was written so far, the printer document is dropped), so a caller that stops leaves
+// nothing open.
 
 #include <functional>
 #include <string>
@@ -13,9 +25,13 @@
 // The line that breaks the page and ends every copy.
 inline const std::string kFormFeedLine = "\f";
 
+// Error code of a printer operation that the user cancelled (for example by not naming the
+// file a printer writes): the printout stops without an error message.
+constexpr int kErrPrintCancelled = 1002;
+
 // The printer as the print service uses it. Positions and widths are in twips (1/1440 inch).
 // The operations that can fail return 0 or an error code; kErrDiskNotReady stands for a printer
-// that is not ready.
+// that is not ready, kErrPrintCancelled for a printout the user cancelled.
 class PrinterDevice {
   public:
     virtual ~PrinterDevice() = default;
@@ -28,7 +44,8 @@ class PrinterDevice {
     // Where the next printed text starts on its line.
     virtual void SetCurrentX(double x) = 0;
     // Prints a text (ANSI) at the current position and moves to the start of the next line.
-    // The document begins with the first printed line.
+    // The document begins with the first printed line; a document that failed to begin is
+    // begun again by the next call.
     virtual int PrintText(const std::string& text) = 0;
     // Ends the page; the next printed line starts a new one.
     virtual int NewPage() = 0;
@@ -61,5 +78,6 @@ using SecondsTimer = std::function<double()>;
 void SetSecondsTimer(SecondsTimer timer);
 double SecondsSinceMidnight();
 
-// Drops any output left open by a cancelled printout (the text file is not written).
+// Ends any output left open: the text file is closed without the lines not yet written, the
+// printer document is dropped.
 void ResetPrintOutput();

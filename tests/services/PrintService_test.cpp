@@ -1,9 +1,9 @@
 // The print service: the text file's bytes, append and replace, output errors with Retry and
-// Cancel, the program's own files, the printer operations and the pause.
+// Cancel, the program's own files, the printer operations and the pause. (How the text file is
+// written in place: PrintFile_test.)
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 
 #include "services/PrintFile.h"
@@ -62,16 +62,6 @@ TEST_F(PrintServiceTest, AppendAddsToTheFileAndReplaceStartsItAgain) {
     }
 }
 
-TEST_F(PrintServiceTest, NothingReachesTheFileBeforeTheClose) {
-    WriteFileBytes(ReportFile(), TextBytes("earlier report\r\n"));
-    ToFile(ReportFile());
-    PrintLine("", "O");
-    PrintLine("line", "P");
-    EXPECT_EQ(FileText(ReportFile()), "earlier report\r\n");
-    PrintLine("", "C");
-    EXPECT_EQ(FileText(ReportFile()), "line\r\n");
-}
-
 TEST_F(PrintServiceTest, OpenErrorsOfferRetryAndCancel) {
     struct Case {
         std::string Path;
@@ -94,37 +84,6 @@ TEST_F(PrintServiceTest, OpenErrorsOfferRetryAndCancel) {
         PrintLine("", "C");
         EXPECT_EQ(Vars().PrintError, 'N');
     }
-}
-
-TEST_F(PrintServiceTest, RetryRepeatsTheFailedStep) {
-    int failures = 2;
-    SetFileFaultHook([&](FileStep step, const std::string&) {
-        return step == FileStep::Open && failures-- > 0 ? EIO : 0;
-    });
-    ToFile(ReportFile());
-    host_.Will(Answer::Retry);
-    host_.Will(Answer::Retry);
-    PrintAll({"done"});
-    EXPECT_EQ(MessageLines(host_),
-              std::vector<std::string>(2, "Printer/File Error: Disk not ready"));
-    EXPECT_EQ(Vars().PrintError, 'N');
-    EXPECT_EQ(FileText(ReportFile()), "done\r\n");
-}
-
-TEST_F(PrintServiceTest, CancelledCloseLeavesTheFileAsItWasAndTheNextPrintoutStartsClean) {
-    WriteFileBytes(ReportFile(), TextBytes("kept\r\n"));
-    SetFileFaultHook(
-        [](FileStep step, const std::string&) { return step == FileStep::Replace ? ENOSPC : 0; });
-    ToFile(ReportFile(), 'A');
-    host_.Will(Answer::Cancel);
-    PrintAll({"first", "second"});
-    EXPECT_EQ(Vars().PrintError, 'Y');
-    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Printer/File Error: Disk full"});
-    EXPECT_EQ(FileText(ReportFile()), "kept\r\n");
-
-    SetFileFaultHook(nullptr);
-    PrintAll({"third"});
-    EXPECT_EQ(FileText(ReportFile()), "kept\r\nthird\r\n");
 }
 
 TEST_F(PrintServiceTest, LinesWithoutAnOpenFileAreAnError) {
@@ -227,6 +186,28 @@ TEST_F(PrintServiceTest, PrinterRetryPrintsTheLineOnce) {
     PrintLine("line", "P");
     EXPECT_EQ(Vars().PrintError, 'N');
     EXPECT_EQ(printer.Calls, std::vector<std::string>{"print [line]"});
+}
+
+TEST_F(PrintServiceTest, CancelDropsThePrinterDocumentAndACancelledPrinterAsksNothing) {
+    struct Case {
+        int Code;
+        std::vector<std::string> Messages;
+    };
+    for (const Case& c : {Case{kErrDiskNotReady, {"Printer/File Error: Printer not ready"}},
+                          Case{kErrPrintCancelled, {}}}) {
+        RecordingPrinter printer;
+        printer.Failures = {0, c.Code};  // the second line
+        SetPrinterDevice(&printer);
+        ToFile("");
+        host_.Messages.clear();
+        if (!c.Messages.empty()) host_.Will(Answer::Cancel);
+        PrintLine("", "O");
+        PrintLine("one", "P");
+        PrintLine("two", "P");
+        EXPECT_EQ(Vars().PrintError, 'Y') << c.Code;
+        EXPECT_EQ(printer.Calls, (std::vector<std::string>{"discard", "print [one]", "discard"}));
+        EXPECT_EQ(MessageLines(host_), c.Messages);
+    }
 }
 
 TEST_F(PrintServiceTest, OpeningDropsADocumentLeftByACancelledPrintout) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include "shell/RosterReport.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
@@ -179,16 +177,13 @@ TEST_F(RosterReportTest, AFailedOpenPrintsNothing) {
     EXPECT_EQ(timer_.Readings, 0);  // no pause either
 }
 
-TEST_F(RosterReportTest, AFileThatCannotBeWrittenKeepsItsContent) {
-    WriteFileBytes(File(), TextBytes("earlier\r\n"));
-    SetFileFaultHook(
-        [](FileStep step, const std::string&) { return step == FileStep::Replace ? EACCES : 0; });
+TEST_F(RosterReportTest, AFileThatCannotBeWrittenStopsAtTheFirstLine) {
+    // Every write to /dev/full fails with a full disk.
+    Vars().PrintOptions.PrintFileName = "/dev/full";
     host_.Will(Answer::Cancel);
     PrintRoster(info_);
     EXPECT_EQ(Vars().PrintError, 'Y');
-    EXPECT_EQ(MessageLines(host_),
-              std::vector<std::string>{"Printer/File Error: Permission denied"});
-    EXPECT_EQ(FileText(), "earlier\r\n");
+    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Printer/File Error: Disk full"});
     EXPECT_FALSE(host_.Busy);
 }
 

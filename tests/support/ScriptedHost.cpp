@@ -4,6 +4,7 @@
 
 Answer ScriptedHost::Ask(const Message& message) {
     Messages.push_back(message);
+    if (OnAsk) OnAsk(message);
     if (!answers_.empty()) {
         const Answer a = answers_.front();
         answers_.pop_front();

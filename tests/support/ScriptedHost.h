@@ -3,6 +3,7 @@
 // end of the program into an exception.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ class ScriptedHost : public Host {
     [[noreturn]] void EndProgram(int status) override;
 
     int PendingAnswers() const { return static_cast<int>(answers_.size()); }
+
+    // Runs at every message box before it is answered (a test can change the world in between,
+    // as a user would before pressing Retry).
+    std::function<void(const Message&)> OnAsk;
 
     std::vector<Message> Messages;
     bool Busy = false;
