@@ -1,12 +1,53 @@
 #include "platform/Printer.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include "platform/Ansi.h"
+#include "platform/CommonDialogs.h"
 #include "store/OsFiles.h"
 
-QtPrinterDevice::QtPrinterDevice(QPrinter& printer) : printer_(printer) {
+const char* const kPdfFileDialogTitle = "Print to PDF File";
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+// True when a PDF printer's file name names a file (not nothing, not a folder).
+bool NamesAFile(const QString& name) {
+    return !name.isEmpty() && !name.endsWith('/') && !QFileInfo(name).isDir();
+}
+
+}  // namespace
+
+std::unique_ptr<QPrinter> NewJobPrinter(QPrinter& choices) {
+    const bool toPdf = choices.outputFormat() == QPrinter::PdfFormat;
+    if (toPdf && !NamesAFile(choices.outputFileName())) {
+        const QString name =
+            ShowFileSaveDialog(QApplication::activeWindow(),
+                               {kPdfFileDialogTitle, "PDF (*.pdf)", "pdf", QDir::homePath()});
+        if (name.isEmpty()) return nullptr;
+        choices.setOutputFileName(name);
+    }
+    auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (toPdf) {
+        job->setOutputFormat(QPrinter::PdfFormat);
+        job->setOutputFileName(choices.outputFileName());
+    } else {
+        job->setPrinterName(choices.printerName());
+    }
+    job->setPageLayout(choices.pageLayout());
+    job->setFullPage(choices.fullPage());
+    job->setDuplex(choices.duplex());
+    job->setColorMode(choices.colorMode());
+    job->setCopyCount(1);
+    return job;
+}
+
+QtPrinterDevice::QtPrinterDevice(QPrinter& choices) : choices_(choices) {
     font_.setFamily("Courier New");
     font_.setStyleHint(QFont::TypeWriter);
     font_.setPointSize(12);
@@ -28,31 +69,36 @@ void QtPrinterDevice::SetFontBold(bool bold) {
     font_.setBold(bold);
 }
 
-double QtPrinterDevice::TwipsToPixels(double twips) const {
-    return twips * printer_.resolution() / 1440.0;
-}
-
-double QtPrinterDevice::PixelsToTwips(double pixels) const {
-    return pixels * 1440.0 / printer_.resolution();
+QPrinter& QtPrinterDevice::Measuring() const {
+    return job_ ? *job_ : choices_;
 }
 
 double QtPrinterDevice::PageWidth() {
-    return PixelsToTwips(printer_.pageRect(QPrinter::DevicePixel).width());
+    QPrinter& p = Measuring();
+    return p.pageRect(QPrinter::DevicePixel).width() * kTwipsPerInch / p.resolution();
 }
 
 double QtPrinterDevice::TextWidth(const std::string& text) {
-    const QFontMetricsF metrics(font_, &printer_);
-    return PixelsToTwips(metrics.horizontalAdvance(FromAnsi(text)));
+    QPrinter& p = Measuring();
+    const QFontMetricsF metrics(font_, &p);
+    return metrics.horizontalAdvance(FromAnsi(text)) * kTwipsPerInch / p.resolution();
 }
 
 void QtPrinterDevice::SetCurrentX(double x) {
-    x_ = TwipsToPixels(x);
+    x_ = x;
 }
 
 int QtPrinterDevice::BeginDocument() {
     if (painter_) return 0;
+    job_ = NewJobPrinter(choices_);
+    if (!job_) return kErrPrintCancelled;
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&printer_)) return kErrDiskNotReady;
+    if (!painter->begin(job_.get())) {
+        // The failed printer goes; the next attempt starts from a new one.
+        painter.reset();
+        job_.reset();
+        return kErrDiskNotReady;
+    }
     painter_ = std::move(painter);
     y_ = 0;
     pageEnded_ = false;
@@ -62,16 +108,17 @@ int QtPrinterDevice::BeginDocument() {
 int QtPrinterDevice::PrintText(const std::string& text) {
     if (int err = BeginDocument()) return err;
     painter_->setFont(font_);
-    const QFontMetricsF metrics(font_, &printer_);
-    const double pageHeight = printer_.pageRect(QPrinter::DevicePixel).height();
+    const QFontMetricsF metrics(font_, job_.get());
+    const double pageHeight = job_->pageRect(QPrinter::DevicePixel).height();
     // A page ended by a page break, or one with no room left for this line, is followed by a
     // new one; a page break at the end of the document leaves no empty sheet.
     if (pageEnded_ || (y_ > 0 && y_ + metrics.height() > pageHeight)) {
-        if (!printer_.newPage()) return kErrDiskNotReady;
+        if (!job_->newPage()) return kErrDiskNotReady;
         y_ = 0;
         pageEnded_ = false;
     }
-    painter_->drawText(QPointF(x_, y_ + metrics.ascent()), FromAnsi(text));
+    const double x = x_ * job_->resolution() / kTwipsPerInch;
+    painter_->drawText(QPointF(x, y_ + metrics.ascent()), FromAnsi(text));
     y_ += metrics.lineSpacing();
     x_ = 0;
     return 0;
@@ -88,27 +135,30 @@ int QtPrinterDevice::EndDoc() {
     if (!painter_) return 0;
     const bool ended = painter_->end();
     painter_.reset();
+    job_.reset();
     pageEnded_ = false;
     return ended ? 0 : kErrDiskNotReady;
 }
 
 void QtPrinterDevice::Discard() {
     x_ = 0;
-    if (!painter_) return;
-    printer_.abort();
-    painter_->end();
-    painter_.reset();
+    if (painter_) {
+        job_->abort();
+        painter_->end();
+        painter_.reset();
+    }
+    job_.reset();
     pageEnded_ = false;
 }
 
 // Both live to the end of the program (they are never destroyed after the application).
-QPrinter& ProgramPrinter() {
+QPrinter& PrinterChoices() {
     static auto* printer = new QPrinter(QPrinter::HighResolution);
     return *printer;
 }
 
 QtPrinterDevice& ProgramPrinterDevice() {
-    static auto* device = new QtPrinterDevice(ProgramPrinter());
+    static auto* device = new QtPrinterDevice(PrinterChoices());
     return *device;
 }
 

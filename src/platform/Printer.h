@@ -1,6 +1,13 @@
 #pragma once
-// The program's printer: one QPrinter for every printout, chosen and set up in the print set-up
-// dialog, and the printer device through which the print service prints on it.
+// The program's printer.
+//
+// PrinterChoices() holds what the user chose in Setup: the printer (or a PDF file) and its page
+// set-up. No document is ever printed on it: every print job gets a new QPrinter made from the
+// choices (NewJobPrinter), so that a job that failed leaves nothing behind for the next one,
+// and the job printer always prints one copy (the program prints its copies itself).
+//
+// Where no printer is installed, the choices are a PDF file: the first job asks for its name
+// with a save dialog, and Setup can change it.
 
 #include <QFont>
 #include <QPrinter>
@@ -10,9 +17,21 @@
 
 class QPainter;
 
+// The Setup choices of the program's printouts.
+QPrinter& PrinterChoices();
+
+// A new printer for one job with the choices applied and one copy. When the choices print into
+// a PDF file that has no name yet, asks for it first (a save dialog) and keeps it in the
+// choices; null when the user cancels that dialog.
+std::unique_ptr<QPrinter> NewJobPrinter(QPrinter& choices);
+
+// The title of the save dialog that names the PDF file.
+extern const char* const kPdfFileDialogTitle;
+
 class QtPrinterDevice : public PrinterDevice {
   public:
-    explicit QtPrinterDevice(QPrinter& printer);
+    // Prints with the given choices (PrinterChoices() in the program).
+    explicit QtPrinterDevice(QPrinter& choices);
     ~QtPrinterDevice() override;
 
     void SetFontName(const std::string& name) override;
@@ -29,22 +48,23 @@ class QtPrinterDevice : public PrinterDevice {
     const QFont& Font() const { return font_; }
     // True while a document has begun and not ended.
     bool Printing() const { return painter_ != nullptr; }
+    // The printer of the document in progress (null between documents).
+    const QPrinter* JobPrinter() const { return job_.get(); }
 
   private:
-    double TwipsToPixels(double twips) const;
-    double PixelsToTwips(double pixels) const;
+    // The printer that measures: the job's while one runs, else the choices (the same page).
+    QPrinter& Measuring() const;
     int BeginDocument();
 
-    QPrinter& printer_;
-    std::unique_ptr<QPainter> painter_;
+    QPrinter& choices_;
+    std::unique_ptr<QPrinter> job_;
+    std::unique_ptr<QPainter> painter_;  // paints on job_; ended before job_ goes
     QFont font_;
-    double x_ = 0;  // device pixels from the left of the printable area
+    double x_ = 0;  // twips from the left of the printable area
     double y_ = 0;  // device pixels from the top of the printable area
     bool pageEnded_ = false;
 };
 
-// The printer of every printout, and its device (installed for the print service by
-// InstallProgramPrinter).
-QPrinter& ProgramPrinter();
+// The device of every printout (installed for the print service by InstallProgramPrinter).
 QtPrinterDevice& ProgramPrinterDevice();
 void InstallProgramPrinter();

@@ -172,8 +172,8 @@ QWidget* frmPrint::BoxOf(PrintOptionsBox which) const {
 
 void frmPrint::cmdOK_Click() {
     const std::string fileName = ToSystemPath(txtFileName->text());
-    auto problem = CheckPrintOptions(ToAnsi(txtCopies->text()), ToAnsi(txtLines->text()),
-                                     ToAnsi(txtTopX->text()), fileName);
+    const auto problem = CheckPrintOptions(ToAnsi(txtCopies->text()), ToAnsi(txtLines->text()),
+                                           ToAnsi(txtTopX->text()), fileName);
     if (problem) {
         Ask(problem->Message, problem->Title);
         if (QWidget* box = BoxOf(problem->Box)) box->setFocus(Qt::OtherFocusReason);
@@ -207,6 +207,6 @@ void frmPrint::cmdFind_Click() {
 
 void frmPrint::cmdSetup_Click() {
     host().ProcessEvents();
-    ShowPrintSetupDialog(this, ProgramPrinter());
+    ShowPrintSetupDialog(this, PrinterChoices());
     host().ProcessEvents();
 }

@@ -1,17 +1,26 @@
 // The printer side of the print service, printing into a PDF file offscreen: pages, page breaks,
-// full pages and the printer's errors.
+// full pages, the printer's errors and Retry, the Setup choices and one copy in every job, and
+// the PDF file that is named when the first job starts.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QTest>
+#include <cmath>
+#include <filesystem>
 #include <regex>
 
+#include "platform/CommonDialogs.h"
+#include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "services/PrintService.h"
 #include "shell/RosterReport.h"
 #include "store/Shared.h"
 #include "support/PrintTest.h"
+#include "support_gui/WindowTest.h"
 
 namespace {
 
@@ -23,6 +32,7 @@ class PrinterTest : public PrintTest {
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(QString::fromStdString(pdf_));
         printer_.setPageSize(QPageSize(QPageSize::Letter));
+        printer_.setPageOrientation(QPageLayout::Portrait);
         SetPrinterDevice(&device_);
         Vars().PrintOptions.PrintFileName = "";
     }
@@ -30,12 +40,15 @@ class PrinterTest : public PrintTest {
     void TearDown() override {
         SetPrinterDevice(nullptr);
         device_.Discard();
+        EXPECT_EQ(PendingDialogScripts(), 0);
+        EXPECT_EQ(PendingModalScripts(), 0);
         PrintTest::TearDown();
     }
 
     // The pages of the PDF file (its page objects).
-    int PdfPages() const {
-        const Bytes b = ReadFileBytes(pdf_);
+    int PdfPages() const { return PdfPages(pdf_); }
+    static int PdfPages(const std::string& pdf) {
+        const Bytes b = ReadFileBytes(pdf);
         const std::string text(b.begin(), b.end());
         const std::regex page("/Type\\s*/Page[^s]");
         return static_cast<int>(
@@ -49,8 +62,19 @@ class PrinterTest : public PrintTest {
         PrintLine("", "C");
     }
 
+    // The page size of the PDF file in points, "width x height".
+    static std::string PdfPageSize(const std::string& pdf) {
+        const Bytes b = ReadFileBytes(pdf);
+        const std::string text(b.begin(), b.end());
+        std::smatch m;
+        const std::regex box("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)");
+        if (!std::regex_search(text, m, box)) return "none";
+        return std::to_string(std::lround(std::stod(m[1]))) + " x " +
+               std::to_string(std::lround(std::stod(m[2])));
+    }
+
     std::string pdf_;
-    QPrinter printer_{QPrinter::HighResolution};
+    QPrinter printer_{QPrinter::HighResolution};  // the Setup choices
     QtPrinterDevice device_{printer_};
 };
 
@@ -98,12 +122,120 @@ TEST_F(PrinterTest, NothingPrintedMakesNoDocument) {
     EXPECT_FALSE(PathExists(pdf_));
 }
 
-TEST_F(PrinterTest, APrinterThatCannotStartIsNotReady) {
-    printer_.setOutputFileName(QString::fromStdString(DataFolder() + "none/out.pdf"));
+TEST_F(PrinterTest, APrinterThatCannotStartIsNotReadyAndTheNextPrintoutWorks) {
+    const std::string folder = DataFolder() + "\xD0\x9F\xD0\x94\xD0\xA4/";  // ПДФ
+    pdf_ = folder + "out.pdf";
+    printer_.setOutputFileName(QString::fromStdString(pdf_));
     host_.Will(Answer::Cancel);
-    Print({"line"});
+    PrintLine("", "O");
+    PrintLine("line", "P");
     EXPECT_EQ(MessageLines(host_),
               std::vector<std::string>{"Printer/File Error: Printer not ready"});
+    EXPECT_EQ(Vars().PrintError, 'Y');
+    EXPECT_FALSE(device_.Printing());
+
+    std::filesystem::create_directories(folder);
+    host_.Messages.clear();
+    Print({"line"});
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_EQ(Vars().PrintError, 'N');
+    EXPECT_EQ(PdfPages(), 1);
+}
+
+TEST_F(PrinterTest, RetryStartsTheDocumentAgain) {
+    const std::string folder = DataFolder() + "\xD0\x9F\xD0\x94\xD0\xA4/";
+    pdf_ = folder + "out.pdf";
+    printer_.setOutputFileName(QString::fromStdString(pdf_));
+    host_.Will(Answer::Retry);
+    host_.Will(Answer::Retry);
+    host_.OnAsk = [&](const Message&) {
+        if (host_.Messages.size() == 2) std::filesystem::create_directories(folder);
+    };
+    Print({"first", kFormFeedLine, "second"});
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>(2, "Printer/File Error: Printer not ready"));
+    EXPECT_EQ(Vars().PrintError, 'N');
+    EXPECT_EQ(PdfPages(), 2);
+}
+
+TEST_F(PrinterTest, EveryJobPrintsOneCopyWithTheSetupChoicesOfItsStart) {
+    struct Case {
+        QPageSize::PageSizeId Size;
+        QPageLayout::Orientation Orientation;
+        std::string Points;
+    };
+    for (const Case& c : {Case{QPageSize::A5, QPageLayout::Landscape, "595 x 420"},
+                          Case{QPageSize::Letter, QPageLayout::Portrait, "612 x 792"}}) {
+        printer_.setPageSize(QPageSize(c.Size));
+        printer_.setPageOrientation(c.Orientation);
+        printer_.setCopyCount(3);
+        PrintLine("", "O");
+        PrintLine("line", "P");
+        ASSERT_NE(device_.JobPrinter(), nullptr);
+        EXPECT_NE(device_.JobPrinter(), &printer_);
+        EXPECT_EQ(device_.JobPrinter()->copyCount(), 1);
+        EXPECT_EQ(device_.JobPrinter()->pageLayout().orientation(), c.Orientation);
+        PrintLine("", "C");
+        EXPECT_EQ(device_.JobPrinter(), nullptr);
+        EXPECT_EQ(PdfPageSize(pdf_), c.Points);
+        EXPECT_EQ(PdfPages(), 1);
+    }
+}
+
+TEST_F(PrinterTest, APdfFileWithoutANameIsNamedWhenTheFirstJobStarts) {
+    printer_.setOutputFileName(QString());  // no printer chose a name yet
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    const std::string named = DataFolder() + "\xD0\xB8\xD0\xBC\xD1\x8F.pdf";  // имя.pdf
+    FileDialogOptions asked;
+    PushFileDialogScript([&](const FileDialogOptions& o) {
+        asked = o;
+        return QString::fromStdString(named);
+    });
+    Print({"first"});
+    EXPECT_EQ(asked.Title, kPdfFileDialogTitle);
+    EXPECT_EQ(asked.Filter, "PDF (*.pdf)");
+    EXPECT_EQ(asked.DefaultSuffix, "pdf");
+    EXPECT_EQ(PdfPages(named), 1);
+    EXPECT_EQ(printer_.outputFileName().toStdString(), named);
+
+    // The next job prints into the same file without asking.
+    std::filesystem::remove(named);
+    Print({"second"});
+    EXPECT_EQ(PdfPages(named), 1);
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+TEST_F(PrinterTest, CancellingTheNameStopsThePrintoutWithoutAMessage) {
+    printer_.setOutputFileName(QString());
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    PushFileDialogScript([](const FileDialogOptions&) { return QString(); });
+    PrintLine("", "O");
+    PrintLine("line", "P");
+    EXPECT_EQ(Vars().PrintError, 'Y');
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_FALSE(device_.Printing());
+    EXPECT_TRUE(printer_.outputFileName().isEmpty());
+}
+
+TEST_F(PrinterTest, TheSaveDialogTakesATypedNameAndAddsThePdfSuffix) {
+    printer_.setOutputFileName(QString());
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    const std::string folder = DataFolder() + "\xD0\x9F\xD0\x94\xD0\xA4/";
+    std::filesystem::create_directories(folder);
+    QString title;
+    PushModalScript([&](QDialog& d) {
+        title = d.windowTitle();
+        auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        QApplication::setActiveWindow(&d);
+        name->setFocus();
+        TypeText(name, QString::fromStdString(folder + "\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82"));
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    Print({"line"});
+    EXPECT_EQ(title.toStdString(), kPdfFileDialogTitle);
+    EXPECT_EQ(PdfPages(folder + "\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82.pdf"), 1);
 }
 
 TEST_F(PrinterTest, TheRosterPrintsTwoPagesPerCopy) {

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <filesystem>
 
 #include "platform/CommonDialogs.h"
 #include "platform/Printer.h"
@@ -35,10 +40,35 @@ class FrmPrintTest : public WindowTest {
         v.ReportFontSize = 10;
         v.ReportBold = 0;
         v.PrintOptions = PrintOptionValues{"old title", "old.txt", 'A', 7, 25};
+        // The Setup choices: a PDF file in the data folder, one copy.
+        QPrinter& choices = PrinterChoices();
+        choices.setOutputFormat(QPrinter::PdfFormat);
+        choices.setOutputFileName(QString::fromStdString(DataFolder() + "setup.pdf"));
+        choices.setCopyCount(1);
     }
     void TearDown() override {
+        SetPrinterDevice(nullptr);
+        ProgramPrinterDevice().Discard();
         EXPECT_EQ(PendingDialogScripts(), 0);
         WindowTest::TearDown();
+    }
+
+    // A folder named Отчёты in the data folder.
+    std::string ReportFolder() const {
+        const std::string folder =
+            DataFolder() + "\xD0\x9E\xD1\x82\xD1\x87\xD1\x91\xD1\x82\xD1\x8B/";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    // Types a path into a line edit of the active dialog, over what it holds, and presses Enter.
+    static void EnterPath(QDialog& dialog, QLineEdit* box, const std::string& path) {
+        ASSERT_NE(box, nullptr);
+        QApplication::setActiveWindow(&dialog);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        TypeText(box, QString::fromStdString(path));
+        QTest::keyClick(box, Qt::Key_Return);
     }
 
     // Shows the dialog for a report category and runs the script in it; returns its result.
@@ -224,7 +254,7 @@ TEST_F(FrmPrintTest, SetupOpensThePrinterSetUpOfTheProgramsPrinter) {
         f.cmdSetup->click();
         f.cmdCancel->click();
     });
-    EXPECT_EQ(seen, &ProgramPrinter());
+    EXPECT_EQ(seen, &PrinterChoices());
     EXPECT_EQ(eventsBefore, 1);
     EXPECT_EQ(host_.EventsProcessed, 2);
 }
@@ -248,6 +278,123 @@ TEST_F(FrmPrintTest, PrintSettingsAreKeptOverARestart) {
     EXPECT_EQ(v.ReportFontSize, 8);
     EXPECT_EQ(v.TitleBold, 0);
     EXPECT_EQ(v.ReportBold, -1);
+}
+
+TEST_F(FrmPrintTest, AFileNameIsKeptAsThePathsBytes) {
+    const std::string name = ReportFolder() +
+                             "\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82 \xE2\x84\x96"
+                             "1.txt";
+    Show('X', [&](frmPrint& f) {
+        QApplication::setActiveWindow(&f);
+        f.txtFileName->setFocus();
+        TypeText(f.txtFileName, QString::fromStdString(name));
+        QTest::keyClick(f.txtFileName, Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(Vars().PrintOptions.PrintFileName, name);
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+TEST_F(FrmPrintTest, FindAcceptsOnlyAFileInAFolderThatExists) {
+    const std::string missing = DataFolder() + "\xD0\x9D\xD0\xB5\xD1\x82/roster";  // Нет
+    const std::string good = ReportFolder() + "roster";
+    bool stayedOpen = false;
+    Show('X', [&](frmPrint& f) {
+        PushModalScript([&](QDialog& d) {
+            auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+            EnterPath(d, name, missing);
+            stayedOpen = d.isVisible();
+            EXPECT_EQ(MessageLines(host_),
+                      std::vector<std::string>{std::string("Set Filename to Print To:: ") +
+                                               kMissingFolderMessage});
+            EXPECT_EQ(host_.Messages.at(0).Icon, MsgIcon::Exclamation);
+            EnterPath(d, name, good);
+            EXPECT_FALSE(d.isVisible());
+        });
+        QTest::mouseClick(f.cmdFind, Qt::LeftButton);
+        EXPECT_EQ(f.txtFileName->text().toStdString(), good + ".TXT");
+        f.cmdCancel->click();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(host_.Messages.size(), 1u);
+}
+
+TEST_F(FrmPrintTest, SetupIsPrintSetupWithAnOKButtonAndOffersNoCopies) {
+    PrinterChoices().setCopyCount(3);
+    QString title;
+    QString ok;
+    bool copiesOffered = true;
+    Show('X', [&](frmPrint& f) {
+        PushModalScript([&](QDialog& setup) {
+            title = setup.windowTitle();
+            auto* buttons = setup.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            ok = buttons->button(QDialogButtonBox::Ok)->text();
+            // Every option the dialog has, shown.
+            for (QAbstractButton* b : buttons->buttons()) {
+                if (b->text().contains("Options")) QTest::mouseClick(b, Qt::LeftButton);
+            }
+            copiesOffered = false;
+            for (QSpinBox* box : setup.findChildren<QSpinBox*>())
+                copiesOffered = copiesOffered || box->isVisibleTo(&setup);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            EXPECT_FALSE(setup.isVisible());
+        });
+        QTest::mouseClick(f.cmdSetup, Qt::LeftButton);
+        f.cmdCancel->click();
+    });
+    EXPECT_EQ(title, "Print Setup");
+    EXPECT_EQ(ok, "OK");
+    EXPECT_FALSE(copiesOffered);
+    EXPECT_EQ(PrinterChoices().copyCount(), 1);
+}
+
+TEST_F(FrmPrintTest, TheSetupChoiceReachesTheNextPrintoutAfterAFailedOne) {
+    struct Case {
+        std::string FirstFile;  // where the printer writes before Setup
+        std::vector<std::string> Messages;
+    };
+    const std::string pdf = ReportFolder() + "\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82.pdf";
+    for (const Case& c : {
+             // No name yet: the save dialog asks, the user cancels it.
+             Case{"", {}},
+             // A folder that is not there: "Printer not ready", the user cancels it.
+             Case{DataFolder() + "none/out.pdf", {"Printer/File Error: Printer not ready"}},
+         }) {
+        std::filesystem::remove(pdf);
+        host_.Messages.clear();
+        PrinterChoices().setOutputFormat(QPrinter::PdfFormat);
+        PrinterChoices().setOutputFileName(QString::fromStdString(c.FirstFile));
+        InstallProgramPrinter();
+        Vars().PrintOptions.PrintFileName = "";
+        if (c.FirstFile.empty()) {
+            PushFileDialogScript([](const FileDialogOptions&) { return QString(); });
+        } else {
+            host_.Will(Answer::Cancel);
+        }
+        PrintLine("", "O");
+        PrintLine("first", "P");
+        EXPECT_EQ(Vars().PrintError, 'Y');
+        EXPECT_EQ(MessageLines(host_), c.Messages);
+
+        // Setup names another file...
+        Show('X', [&](frmPrint& f) {
+            PushModalScript([&](QDialog& setup) {
+                EnterPath(setup, setup.findChild<QLineEdit*>("filename"), pdf);
+                EXPECT_FALSE(setup.isVisible());
+            });
+            QTest::mouseClick(f.cmdSetup, Qt::LeftButton);
+            f.cmdOK->click();
+        });
+        // ...and the next printout goes there.
+        host_.Messages.clear();
+        PrintLine("", "O");
+        PrintLine("second", "P");
+        PrintLine("", "C");
+        EXPECT_TRUE(host_.Messages.empty()) << c.FirstFile;
+        EXPECT_EQ(Vars().PrintError, 'N');
+        EXPECT_GT(ReadFileBytes(pdf).size(), 500u) << c.FirstFile;
+    }
 }
 
 }  // namespace

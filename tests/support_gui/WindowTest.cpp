@@ -1,6 +1,7 @@
 #include "support_gui/WindowTest.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include "platform/Forms.h"
 #include "platform/QtHost.h"
@@ -37,4 +38,9 @@ FrmMDI& WindowTest::StartProgram() {
 void WindowTest::Settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }

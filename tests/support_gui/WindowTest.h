@@ -2,10 +2,17 @@
 // Window tests: a fresh program state with the default settings installed, and the main window
 // started as the program starts it. Child windows left open are unloaded after each test.
 
+#include <QString>
 #include <memory>
 
 #include "shell/FrmMDI.h"
 #include "support/Fixtures.h"
+
+class QWidget;
+
+// Types a text into a widget as key presses that carry each character, so that letters outside
+// Latin-1 (which QTest::keyClicks cannot type) arrive as they do from a keyboard.
+void TypeText(QWidget* widget, const QString& text);
 
 class WindowTest : public StoreTest {
   protected:
