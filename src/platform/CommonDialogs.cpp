@@ -1,5 +1,6 @@
 #include "platform/CommonDialogs.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
+#include "platform/QtHost.h"
 #include "store/Host.h"
 
 const char* const kMissingFolderMessage =
@@ -55,7 +57,12 @@ QString RunFileDialog(QWidget* parent, const FileDialogOptions& options,
     }
     FileInExistingFolderDialog dialog(parent, options);
     dialog.setAcceptMode(mode);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    // A dialog opened by a printout that shows the hourglass is answered with the arrow.
+    const bool busy = BusyPointerShown();
+    if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool accepted = RunModal(dialog) == QDialog::Accepted;
+    if (busy) QApplication::restoreOverrideCursor();
+    if (!accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
+#include "platform/QtHost.h"
 #include "services/PrintService.h"
 #include "shell/RosterReport.h"
 #include "store/Shared.h"
@@ -217,14 +218,16 @@ TEST_F(PrinterTest, CancellingTheNameStopsThePrintoutWithoutAMessage) {
     EXPECT_TRUE(printer_.outputFileName().isEmpty());
 }
 
-TEST_F(PrinterTest, TheSaveDialogTakesATypedNameAndAddsThePdfSuffix) {
+TEST_F(PrinterTest, TheSaveDialogTakesATypedNameAndAddsThePdfSuffixUnderTheArrowPointer) {
     printer_.setOutputFileName(QString());
     printer_.setOutputFormat(QPrinter::PdfFormat);
     const std::string folder = DataFolder() + "\xD0\x9F\xD0\x94\xD0\xA4/";
     std::filesystem::create_directories(folder);
     QString title;
+    Qt::CursorShape pointer = Qt::WaitCursor;
     PushModalScript([&](QDialog& d) {
         title = d.windowTitle();
+        pointer = QApplication::overrideCursor()->shape();
         auto* name = d.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
         QApplication::setActiveWindow(&d);
@@ -233,7 +236,11 @@ TEST_F(PrinterTest, TheSaveDialogTakesATypedNameAndAddsThePdfSuffix) {
         QTest::keyClick(name, Qt::Key_Return);
         EXPECT_FALSE(d.isVisible());
     });
+    SetBusyPointerState(true);  // as a printout shows it
     Print({"line"});
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    SetBusyPointerState(false);
+    EXPECT_EQ(pointer, Qt::ArrowCursor);
     EXPECT_EQ(title.toStdString(), kPdfFileDialogTitle);
     EXPECT_EQ(PdfPages(folder + "\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82.pdf"), 1);
 }
