@@ -1,7 +1,7 @@
 #pragma once
 // The print flow every printout shares: the output opened under the hourglass pointer, lines
 // counted in PrintLineCount, a copy printed PrintCopies times, and the printout ended at once
-// (arrow pointer, output left open) when the user cancels an output error.
+// (arrow pointer; the print service has ended the output) when the user cancels an output error.
 
 #include <functional>
 #include <string>
