@@ -1,0 +1,269 @@
+// The grid of the statistics window: header, totals and row cells, column widths and
+// alignments, the divider of a minimum-games split, the empty report and the buttons shown.
+
+#include "statsreport/StatsGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "statsreport/StatsReportFixtures.h"
+
+using namespace statsreport_test;
+
+namespace {
+
+std::string Blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+class StatsGridTest : public StatsReportTest {
+  protected:
+    StatsButtons Show() { return ShowStatsGrid(report_, grid_); }
+
+    std::vector<std::string> Row(int row) const {
+        std::vector<std::string> cells;
+        for (int col = 0; col < grid_.Cols(); ++col)
+            cells.push_back(grid_.Cell(row, col));
+        return cells;
+    }
+    std::vector<int> ColWidths() const {
+        std::vector<int> widths;
+        for (int col = 0; col < grid_.Cols(); ++col)
+            widths.push_back(grid_.ColWidth(col));
+        return widths;
+    }
+
+    ReportGrid grid_;
+};
+
+using Cells = std::vector<std::string>;
+using Widths = std::vector<int>;
+
+TEST_F(StatsGridTest, PassingRowsHeaderAndTotalsOfOneTeam) {
+    const int al = AddPlayer("Alexander Hamilto", 8);
+    SetWhole(report_, 2, al, 215);
+    SetWhole(report_, 4, al, 1650);
+    SetReal(report_, 7, al, 3);
+    SetReal(report_, 15, al, 58.63f);
+    const int bo = AddPlayer("Bo", 4);
+    SetWhole(report_, 4, bo, -12);
+    SetReal(report_, 7, bo, 0.5f);
+    SetReal(report_, 15, bo, 1234.56f);
+    SetWhole(report_, 1, 1, 8);
+    SetWhole(report_, 2, 1, 12345);
+    SetWhole(report_, 4, 1, 1638);
+    SetReal(report_, 7, 1, 3.5f);
+    SetReal(report_, 15, 1, 0);
+    SetColumns(report_, {1, 2, 4, 7, 15});
+
+    const StatsButtons shown = Show();
+
+    EXPECT_EQ(RowLine(report_, 2), "Alexander Hamilto\t8\t215\t1650\t3\t58.6");
+    EXPECT_EQ(grid_.Rows(), 4);
+    EXPECT_EQ(grid_.Cols(), 6);
+    EXPECT_EQ(grid_.FixedCols(), 1);
+    EXPECT_EQ(Row(0), (Cells{"2 Player(s)", "G", "Att", "Yds", "Sk", "Pct"}));
+    EXPECT_EQ(Row(1), (Cells{"Totals:", "8", "12345", "1638", "3.5", "0.0"}));
+    EXPECT_EQ(Row(2), (Cells{"Alexander Hamilto", "8", "215", "1650", "3", "58.6"}));
+    EXPECT_EQ(Row(3), (Cells{"Bo" + Blanks(15), "4", "0", "-12", ".5", "1234.6"}));
+    // The header sets the widths; the totals widen a column they do not fit (Att, Yds, Sk).
+    EXPECT_EQ(ColWidths(), (Widths{1870, 300, 500, 450, 400, 400}));
+    EXPECT_EQ(grid_.ColAlignment(0), kAlignLeft);
+    for (int col = 1; col < 6; ++col) {
+        EXPECT_EQ(grid_.ColAlignment(col), kAlignRight) << col;
+        EXPECT_EQ(grid_.FixedAlignment(col), kAlignRight) << col;
+    }
+    EXPECT_EQ(grid_.RowHeight(0), 250);
+    EXPECT_EQ(grid_.RowHeight(1), 250);
+    EXPECT_EQ(grid_.RowHeight(2), 0);
+    EXPECT_EQ(shown, (StatsButtons{.Print = true,
+                                   .Sort = true,
+                                   .Minimum = true,
+                                   .Team = false,
+                                   .Format = true,
+                                   .Player = true}));
+}
+
+TEST_F(StatsGridTest, LabelColumnWidthFollowsTheLongestName) {
+    const std::pair<int, int> cases[] = {{0, 1100}, {10, 1100}, {11, 1210}, {14, 1540}, {17, 1870}};
+    for (const auto& [nameWidth, width] : cases) {
+        Category('R');
+        AddPlayer("Al", 1);
+        report_.Tables.NameWidth = nameWidth;
+        SetColumns(report_, {1});
+        Show();
+        EXPECT_EQ(grid_.ColWidth(0), width) << nameWidth;
+    }
+}
+
+TEST_F(StatsGridTest, HeaderWidthsOfUserNamedAndKickingColumns) {
+    Shared& v = Vars();
+    v.UserCols[1][1] = "YAC";
+    v.UserCols[1][2] = "   ";
+    v.UserCols[1][3] = "Ab ";
+    Category('C');
+    AddPlayer("Al", 1);
+    SetColumns(report_, {7, 14, 18, 19, 20, 17});
+    Show();
+    EXPECT_EQ(Row(0), (Cells{"1 Player(s)", "YAC", "Y@C", "YAC", "", "Ab", "FD%"}));
+    EXPECT_EQ(ColWidths(), (Widths{1100, 450, 450, 450, 550, 350, 400}));
+
+    Category('K');
+    AddPlayer("Al", 1);
+    const int kicker = 2;
+    SetMadeAttempted(report_, 2, kicker, 7, 7);
+    SetMadeAttempted(report_, 11, 1, 10, 20);
+    SetColumns(report_, {2, 11, 12, 13, 14, 15, 3});
+    Show();
+    EXPECT_EQ(Row(0), (Cells{"1 Player(s)", "Extra Points", "FG All", "FG 0 to 20", "FG 21 to 30",
+                             "FG 31 to 40", "FG 40+", "XB"}));
+    // Made/attempted totals never widen their column.
+    EXPECT_EQ(ColWidths(), (Widths{1100, 1250, 1150, 1150, 1150, 1150, 1150, 350}));
+    EXPECT_EQ(grid_.Cell(1, 2), "10/20  50.0%");
+    EXPECT_EQ(grid_.Cell(2, 1), "7/7 100.0%");
+    EXPECT_EQ(grid_.Cell(2, 2), "0/0   0.0%");
+}
+
+TEST_F(StatsGridTest, ReportWithoutColumnsSizesTheLastLabelColumnByItsText) {
+    struct Case {
+        char Category;
+        int Teams;
+        Widths ExpectedWidths;
+        int RightAligned;  // the label column aligned right, or -1
+    };
+    const Case cases[] = {
+        {'R', 1, {550, 800}, 0},
+        {'P', 1, {550, 800}, -1},
+        {'P', 2, {1100, 450, 800}, -1},
+        {'D', 2, {1100, 450, 800}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.Category) + std::to_string(c.Teams));
+        Category(c.Category);
+        Vars().SelectedTeamCount = c.Teams;
+        for (int i = 0; i < 5; ++i)
+            AddPlayer("Al", 1);
+        SetColumns(report_, {});
+        Show();
+        EXPECT_EQ(grid_.Cell(0, 0), "5 Player(s)");
+        EXPECT_EQ(ColWidths(), c.ExpectedWidths);
+        for (int col = 0; col < grid_.FixedCols(); ++col)
+            EXPECT_EQ(grid_.ColAlignment(col), col == c.RightAligned ? kAlignRight : kAlignLeft);
+        EXPECT_EQ(Row(1)[0], "Totals:");
+    }
+}
+
+TEST_F(StatsGridTest, ZeroAndStrayCodesTakeNoColumn) {
+    Category('R');
+    const int al = AddPlayer("Al", 2);
+    SetWhole(report_, 2, al, 9);
+    SetReal(report_, 12, al, -1.25f);
+    // Rushing has 18 codes: 19 is no column, and position 20 lies beyond the walk.
+    SetColumns(report_, {1, 0, 2, 19, 12});
+    report_.ReportColumns[20] = 3;
+    report_.ReportColumnCount = 5;
+    Show();
+    EXPECT_EQ(grid_.Cols(), 6);
+    EXPECT_EQ(Row(0), (Cells{"1 Player(s)", "G", "Rsh", "Avg", "", ""}));
+    EXPECT_EQ(Row(2), (Cells{"Al" + Blanks(15), "2", "9", "-1.3", "", ""}));
+    EXPECT_EQ(ColWidths(), (Widths{1100, 300, 400, 400, 800, 800}));
+}
+
+TEST_F(StatsGridTest, SeveralTeamsHaveATeamColumnAndTheDividerAnEmptyTeamCell) {
+    Vars().SelectedTeamCount = 2;
+    Vars().MinimumGames = 5;
+    const int al = AddPlayer("Al", 6, 2);
+    const int bo = AddPlayer("Bo", 2, 1);
+    SetWhole(report_, 2, al, 30);
+    SetWhole(report_, 2, bo, 4);
+    SetWhole(report_, 2, 1, 34);
+    SetWhole(report_, 1, 1, 6);
+    SetColumns(report_, {1, 2});
+    report_.DividerRow = 3;
+    report_.GridDividerText = "*  5 Games *";
+    Show();
+    EXPECT_EQ(grid_.FixedCols(), 2);
+    EXPECT_EQ(Row(0), (Cells{"2 Player(s)", "Team", "G", "Att"}));
+    EXPECT_EQ(Row(1), (Cells{"Totals:", "", "6", "34"}));
+    EXPECT_EQ(Row(2), (Cells{"Al" + Blanks(15), "T2" + Blanks(8), "6", "30"}));
+    EXPECT_EQ(Row(3), (Cells{"*  5 Games *", " ", "----------", "----------"}));
+    EXPECT_EQ(Row(4), (Cells{"Bo" + Blanks(15), "T1" + Blanks(8), "2", "4"}));
+    EXPECT_EQ(grid_.Rows(), 5);
+    EXPECT_EQ(ColWidths(), (Widths{1100, 1000, 300, 400}));
+    EXPECT_EQ(grid_.ColAlignment(1), kAlignLeft);
+    EXPECT_EQ(Show().Player, false);
+}
+
+TEST_F(StatsGridTest, OnePlayerListingShowsOneGameARow) {
+    Shared& v = Vars();
+    v.OnePlayerChosen = 'Y';
+    v.CurrentPlayer = 12;
+    v.PlayerNames[12] = "Al Adams";
+    AddGame("Al Adams", 3, 1);
+    AddGame("Al Adams", 14, 9);
+    SetWhole(report_, 1, 1, 2);
+    SetColumns(report_, {1, 2});
+    const StatsButtons shown = Show();
+    EXPECT_EQ(grid_.Cols(), 4);
+    EXPECT_EQ(Row(0), (Cells{"Al Adams" + Blanks(9), "Game Type", "G", "Att"}));
+    EXPECT_EQ(Row(1), (Cells{"Totals:", " ", "2", "0"}));
+    EXPECT_EQ(Row(2), (Cells{"Game  3", "League    ", "1", "0"}));
+    // A game type that is not 1..7 shows a blank name.
+    EXPECT_EQ(Row(3), (Cells{"Game  14", Blanks(10), "1", "0"}));
+    EXPECT_EQ(ColWidths(), (Widths{1100, 1120, 300, 400}));
+    EXPECT_EQ(shown, (StatsButtons{.Print = true,
+                                   .Sort = false,
+                                   .Minimum = false,
+                                   .Team = true,
+                                   .Format = true,
+                                   .Player = true}));
+
+    // Without the G column, and in the other categories, the game-type column is 1000 wide.
+    SetColumns(report_, {2});
+    Show();
+    EXPECT_EQ(grid_.ColWidth(1), 1000);
+    Category('R');
+    AddGame("Al Adams", 3, 1);
+    SetColumns(report_, {1});
+    Show();
+    EXPECT_EQ(grid_.ColWidth(1), 1000);
+}
+
+TEST_F(StatsGridTest, ReportWithoutRowsShowsNoPlayersOrNoGames) {
+    SetColumns(report_, {1, 2});
+    StatsButtons shown = Show();
+    EXPECT_EQ(grid_.Rows(), 3);
+    EXPECT_EQ(Row(0)[0], "0 Player(s)");
+    EXPECT_EQ(Row(1), (Cells{"Totals:", "0", "0"}));
+    EXPECT_EQ(Row(2), (Cells{"No Players", "", ""}));
+    EXPECT_EQ(report_.EmptyReportText, "No Players");
+    EXPECT_EQ(shown, StatsButtons{});
+
+    Vars().OnePlayerChosen = 'Y';
+    shown = Show();
+    EXPECT_EQ(Row(2)[0], "No Games");
+    EXPECT_EQ(shown, (StatsButtons{.Team = true, .Player = true}));
+}
+
+TEST_F(StatsGridTest, ButtonsShownByListingRowsAndTeams) {
+    struct Case {
+        bool OnePlayer, HasRows, Several;
+        StatsButtons Shown;
+    };
+    const Case cases[] = {
+        {false, true, false, {true, true, true, false, true, true}},
+        {false, true, true, {true, true, true, false, true, false}},
+        {true, true, false, {true, false, false, true, true, true}},
+        {false, false, false, {false, false, false, false, false, false}},
+        {false, false, true, {false, false, false, false, false, false}},
+        {true, false, false, {false, false, false, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        const StatsButtons b = ButtonsAfterDisplay(c.OnePlayer, c.HasRows, c.Several);
+        EXPECT_EQ(b, c.Shown) << c.OnePlayer << c.HasRows << c.Several;
+        EXPECT_FALSE(b.Minimum && b.Team);
+    }
+}
+
+}  // namespace
