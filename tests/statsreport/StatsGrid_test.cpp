@@ -13,10 +13,6 @@ using namespace statsreport_test;
 
 namespace {
 
-std::string Blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-
 class StatsGridTest : public StatsReportTest {
   protected:
     StatsButtons Show() { return ShowStatsGrid(report_, grid_); }

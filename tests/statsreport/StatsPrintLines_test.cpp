@@ -14,10 +14,6 @@ using namespace statsreport_test;
 
 namespace {
 
-std::string Blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-
 class StatsPrintLinesTest : public StatsReportTest {
   protected:
     // Twelve passers whose longest name has ten characters.

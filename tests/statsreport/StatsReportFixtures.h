@@ -15,6 +15,10 @@
 
 namespace statsreport_test {
 
+inline std::string Blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
 // A value of a whole code (code 1: games played).
 inline void SetWhole(StatsReport& r, int code, int slot, std::int32_t value) {
     auto& t = r.Tables;
