@@ -1,5 +1,6 @@
 #include "shell/RosterData.h"
 
+#include "services/TextHelpers.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
 
@@ -93,7 +94,7 @@ std::string PlaceholderName(int number, bool lowerCase) {
 
 std::string PlayerListEntry(int number) {
     std::string digits = std::to_string(number);
-    std::string text = std::string(3 - std::min<std::size_t>(3, digits.size()), ' ') + digits;
+    std::string text = (number < 10 ? " " : "") + PadString(digits, 2, "L");
     if (Vars().PlayerSlotFree[number] == 'Y') return text + " ____________________";
     return text + " " + FixedText<17>(Vars().PlayerNames[number]).Str();
 }

@@ -47,7 +47,7 @@ void SaveRoster();
 // lowerCase, "player 7" (as the roster window sets it when it removes a number).
 std::string PlaceholderName(int number, bool lowerCase = false);
 
-// The text of number n in the player lists: the number right-aligned in three characters, then
-// a blank and the 17-character name, or a blank and 20 underscores for a number not on the
-// roster.
+// The text of number n in the player lists: a blank before a number below 10, the number
+// right-aligned in two characters, then a blank and the 17-character name, or a blank and 20
+// underscores for a number not on the roster ("  7 Sam Lee ...", "12 ____...").
 std::string PlayerListEntry(int number);

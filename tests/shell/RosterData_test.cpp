@@ -21,12 +21,12 @@ TEST_F(RosterDataTest, ListEntries) {
     WriteFileBytes(RosterFile(), Concat({RosterImage(7, "Sam Lee"), RosterImage(45, "Jo Ann")}));
     TeamFixture::OpenTeam();
     EXPECT_EQ(PlayerListEntry(7), "  7 Sam Lee          ");
-    EXPECT_EQ(PlayerListEntry(12), " 12 ____________________");
-    EXPECT_EQ(PlayerListEntry(45), " 45 Jo Ann           ");
+    EXPECT_EQ(PlayerListEntry(12), "12 ____________________");
+    EXPECT_EQ(PlayerListEntry(45), "45 Jo Ann           ");
     EXPECT_EQ(PlayerListEntry(1), "  1 ____________________");
     Vars().PlayerSlotFree[99] = 'N';
     Vars().PlayerNames[99] = "Short";  // as the roster window stores a typed name
-    EXPECT_EQ(PlayerListEntry(99), " 99 Short            ");
+    EXPECT_EQ(PlayerListEntry(99), "99 Short            ");
 }
 
 TEST_F(RosterDataTest, PlaceholderNames) {

@@ -51,7 +51,7 @@ TEST_F(FrmPlayerNumberTest, OpensWithTheNumbersAndTheMenusDisabled) {
     EXPECT_TRUE(Vars().FormLoaded[kFormPlayerNumber]);
     ASSERT_EQ(f.lstPlayer->count(), 99);
     EXPECT_EQ(f.lstPlayer->item(6)->text(), "  7 Sam Lee          ");
-    EXPECT_EQ(f.lstPlayer->item(98)->text(), " 99 ____________________");
+    EXPECT_EQ(f.lstPlayer->item(98)->text(), "99 ____________________");
     EXPECT_EQ(f.lstPlayer->currentRow(), 0);
     EXPECT_EQ(f.txtNewNumber->maxLength(), 2);
     EXPECT_EQ(f.cmdOK->text(), "&OK");
@@ -85,7 +85,7 @@ TEST_F(FrmPlayerNumberTest, OkMovesThePlayerAndRebuildsTheList) {
     f.cmdOK->click();
     EXPECT_TRUE(host_.Messages.empty());
     EXPECT_EQ(f.lstPlayer->item(6)->text(), "  7 ____________________");
-    EXPECT_EQ(f.lstPlayer->item(11)->text(), " 12 Sam Lee          ");
+    EXPECT_EQ(f.lstPlayer->item(11)->text(), "12 Sam Lee          ");
     EXPECT_EQ(f.lstPlayer->currentRow(), 11);
     EXPECT_EQ(f.txtNewNumber->text(), "12");
     Bytes moved = results_;

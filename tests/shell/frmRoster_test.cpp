@@ -83,7 +83,7 @@ TEST_F(FrmRosterTest, ShowsTheNumbersAndTheFirstNumber) {
         ASSERT_EQ(f.lstPlayerList->count(), 99);
         EXPECT_EQ(f.lstPlayerList->item(0)->text(), "  1 ____________________");
         EXPECT_EQ(f.lstPlayerList->item(6)->text(), "  7 Sam Lee          ");
-        EXPECT_EQ(f.lstPlayerList->item(11)->text(), " 12 ____________________");
+        EXPECT_EQ(f.lstPlayerList->item(11)->text(), "12 ____________________");
         EXPECT_EQ(f.lstPlayerList->currentRow(), 0);
         EXPECT_EQ(f.RosterNumber(), 1);
         EXPECT_TRUE(f.txtPlayerName->text().isEmpty());
@@ -108,7 +108,7 @@ TEST_F(FrmRosterTest, TypingANameAddsTheNumberAndClearingItRemovesIt) {
         Choose(f, 12);
         Type(f.txtPlayerName, "  New Guy ");
         Type(f.txtPhone, "555-0112");  // leaving the name box adds number 12
-        EXPECT_EQ(f.lstPlayerList->item(11)->text(), " 12 New Guy          ");
+        EXPECT_EQ(f.lstPlayerList->item(11)->text(), "12 New Guy          ");
         EXPECT_EQ(f.lstPlayerList->currentRow(), 11);
         EXPECT_EQ(f.txtPlayerName->text(), "New Guy");
         EXPECT_EQ(Vars().PlayerSlotFree[12], 'N');
