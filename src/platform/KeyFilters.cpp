@@ -37,21 +37,54 @@ class DigitsOnlyFilter : public QObject {
     std::function<bool(char)> extra_;
 };
 
-// Refuses an edit that leaves more characters than the limit; text set by the program is not
-// validated.
-class TypedLength : public QValidator {
+// What the user may put into a line box, however it arrives (typed, pasted or dropped): no
+// character that is not allowed, and no text longer than the limit. An edit that breaks a rule is
+// refused whole. Text set by the program is not checked, and characters it holds stay allowed.
+class EditRules : public QValidator {
   public:
-    TypedLength(QObject* parent, int maxLength) : QValidator(parent), max_(maxLength) {}
+    explicit EditRules(QLineEdit* box) : QValidator(box), last_(box->text()) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { last_ = text; });
+    }
+
+    std::function<bool(QChar)> Allowed;  // null: every character
+    int MaxLength = -1;                  // below 0: no limit of its own
+
     State validate(QString& input, int&) const override {
-        return input.size() <= max_ ? Acceptable : Invalid;
+        if (MaxLength >= 0 && input.size() > MaxLength) return Invalid;
+        if (Allowed) {
+            for (QChar c : input) {
+                if (!Allowed(c) && input.count(c) > last_.count(c)) return Invalid;
+            }
+        }
+        return Acceptable;
     }
 
   private:
-    int max_;
+    QString last_;  // the box's text before the edit
 };
 
-// Drops a typed character that would make the box's text longer than the limit (the validator
-// lets any edit of a text that was already too long through).
+EditRules& RulesOf(QLineEdit* box) {
+    if (auto* rules = box->findChild<EditRules*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return *rules;
+    }
+    auto* rules = new EditRules(box);
+    box->setValidator(rules);
+    return *rules;
+}
+
+void AllowDigits(QWidget* box, std::function<bool(char)> extra) {
+    box->installEventFilter(new DigitsOnlyFilter(box, extra));
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        RulesOf(line).Allowed = [extra](QChar c) {
+            const char16_t code = c.unicode();
+            if (code >= '0' && code <= '9') return true;
+            return extra && code < 128 && extra(static_cast<char>(code));
+        };
+    }
+}
+
+// Drops a typed character that would make the box's text longer than the limit (the rules let
+// any edit of a text that was already too long through).
 class TypedLengthKeys : public QObject {
   public:
     TypedLengthKeys(QLineEdit* box, int maxLength) : QObject(box), box_(box), max_(maxLength) {}
@@ -76,14 +109,14 @@ class TypedLengthKeys : public QObject {
 }  // namespace
 
 void AllowDigitsOnly(QWidget* box) {
-    box->installEventFilter(new DigitsOnlyFilter(box, nullptr));
+    AllowDigits(box, nullptr);
 }
 
 void AllowDigitsAnd(QWidget* box, std::function<bool(char)> extra) {
-    box->installEventFilter(new DigitsOnlyFilter(box, std::move(extra)));
+    AllowDigits(box, std::move(extra));
 }
 
 void LimitTypedLength(QLineEdit* box, int maxLength) {
-    box->setValidator(new TypedLength(box, maxLength));
+    RulesOf(box).MaxLength = maxLength;
     box->installEventFilter(new TypedLengthKeys(box, maxLength));
 }

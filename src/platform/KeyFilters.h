@@ -7,11 +7,12 @@ class QLineEdit;
 class QWidget;
 
 // Lets only digits and the editing keys through to a text box (DigitsOnlyKey); other typed
-// characters are dropped. Navigation keys and shortcuts are not affected.
+// characters are dropped. Navigation keys and shortcuts are not affected. A line box also refuses
+// a paste or a drop that holds anything but digits.
 void AllowDigitsOnly(QWidget* box);
 
-// As AllowDigitsOnly, and also lets through every typed character that extra accepts (asked at
-// each key, so the answer may change with the window's state).
+// As AllowDigitsOnly, and also lets through every character that extra accepts (asked at each
+// key, paste or drop, so the answer may change with the window's state).
 void AllowDigitsAnd(QWidget* box, std::function<bool(char typed)> extra);
 
 // Limits what the user types or pastes into a line box to maxLength characters. Unlike the

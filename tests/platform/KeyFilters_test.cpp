@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QtTest/qtestspontaneevent.h>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include "platform/KeyFilters.h"
@@ -64,6 +68,64 @@ TEST(LimitTypedLength, LimitsTypingAndPastingButNotTheProgramsText) {
     box.clear();
     box.insert("98765");  // a paste longer than the limit is refused
     EXPECT_EQ(box.text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Drops a text on the middle of a box, as a drag from another program would.
+void DropText(QLineEdit& box, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = box.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    for (QEvent* e : std::initializer_list<QEvent*>{&enter, &move, &drop}) {
+        QSpontaneKeyEvent::setSpontaneous(e);
+        QApplication::instance()->notify(&box, e);
+    }
+}
+
+// Pastes a text with Ctrl+V.
+void PasteText(QLineEdit& box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST(AllowDigitsOnly, PastedOrDroppedTextGetsInOnlyWhenItIsDigits) {
+    for (const auto& put : {PasteText, DropText}) {
+        QLineEdit box;
+        box.setMaxLength(4);
+        AllowDigitsOnly(&box);
+        box.show();
+        for (const char* refused : {"-3", "1.5", "7x", " 7"}) {
+            put(box, refused);
+            EXPECT_EQ(box.text(), "") << refused;
+        }
+        put(box, "42");
+        EXPECT_EQ(box.text(), "42");
+        box.setText("-5");  // a value written by the program stays as it is
+        EXPECT_EQ(box.text(), "-5");
+    }
+}
+
+TEST(AllowDigitsAnd, PastedTextTakesTheExtraCharactersWhileTheyAreAllowed) {
+    QLineEdit box;
+    char allowed = '-';
+    AllowDigitsAnd(&box, [&](char c) { return c == allowed; });
+    LimitTypedLength(&box, 4);
+    PasteText(box, "-12");
+    EXPECT_EQ(box.text(), "-12");
+    box.clear();
+    PasteText(box, "1.5");
+    EXPECT_EQ(box.text(), "");
+    allowed = '.';
+    PasteText(box, "1.5");
+    EXPECT_EQ(box.text(), "1.5");
+    PasteText(box, "55");  // longer than the limit
+    EXPECT_EQ(box.text(), "1.5");
 }
 
 }  // namespace
