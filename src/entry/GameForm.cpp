@@ -77,30 +77,7 @@ int PointTotal(const std::array<std::string, 5>& boxes) {
 }
 
 GameFormProblem DateProblem() {
-    return {"Enter game date (MMDDYY)", "Game Date Invalid", GameFormField::Date, 0};
-}
-
-std::optional<GameFormProblem> CheckGameForm(const GameFormValues& form) {
-    if (Trim(form.Opponent).empty()) {
-        return GameFormProblem{"Enter the opponent's name", "No Opponent Entered",
-                               GameFormField::Opponent, 0};
-    }
-    const auto badPoints = [](const std::string& box) {
-        const std::string text = Trim(box);
-        return !AllDigits(text) || text.size() > 2;
-    };
-    const auto check = [&](const std::array<std::string, 5>& row,
-                           GameFormField field) -> std::optional<GameFormProblem> {
-        for (int i = 0; i < 5; ++i) {
-            if (badPoints(row[static_cast<std::size_t>(i)])) {
-                return GameFormProblem{"Enter the points as a whole number from 0 to 99",
-                                       "Points Invalid", field, i};
-            }
-        }
-        return std::nullopt;
-    };
-    if (auto problem = check(form.OppPoints, GameFormField::OppPoints)) return problem;
-    return check(form.TeamPoints, GameFormField::TeamPoints);
+    return {"Enter game date (MMDDYY)", "Game Date Invalid"};
 }
 
 OvertimeDecision DecideOvertime(const GameFormValues& form) {

@@ -5,7 +5,6 @@
 // points change places).
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,19 +44,11 @@ int BoxValue(std::string_view text);
 std::array<int, 5> PointValues(const std::array<std::string, 5>& boxes);
 int PointTotal(const std::array<std::string, 5>& boxes);
 
-// What OK found wrong in the window before saving: the message, its title, and the box that
-// gets the focus.
-enum class GameFormField { Date, Opponent, OppPoints, TeamPoints };
+// What OK says of an invalid date: the message and its title (the date box gets the focus).
 struct GameFormProblem {
     std::string Text;
     std::string Title;
-    GameFormField Field = GameFormField::Date;
-    int Box = 0;  // 0..4 for the point boxes
 };
-
-// The checks of OK after the date check: a missing opponent, and points that are not whole
-// numbers. The date itself is checked by RunDateCheck.
-std::optional<GameFormProblem> CheckGameForm(const GameFormValues& form);
 GameFormProblem DateProblem();
 
 // Overtime: any overtime points make an overtime game; no overtime points and equal totals

@@ -333,25 +333,6 @@ void frmGameScreen::cmbOpponents_LostFocus() {
     if (cmbOpponents->currentText() != tidy) cmbOpponents->setEditText(tidy);
 }
 
-void frmGameScreen::FocusProblem(const GameFormProblem& problem) {
-    Ask(problem.Text, problem.Title);
-    const auto box = static_cast<std::size_t>(problem.Box);
-    switch (problem.Field) {
-        case GameFormField::Date:
-            txtGameDate->setFocus();
-            break;
-        case GameFormField::Opponent:
-            cmbOpponents->setFocus();
-            break;
-        case GameFormField::OppPoints:
-            oppBoxes_[box]->setFocus();
-            break;
-        case GameFormField::TeamPoints:
-            teamBoxes_[box]->setFocus();
-            break;
-    }
-}
-
 bool frmGameScreen::SaveFromWindow() {
     Shared& v = Vars();
     EntryShared& e = EntryVars();
@@ -360,15 +341,13 @@ bool frmGameScreen::SaveFromWindow() {
     txtGameDate_LostFocus();
     if (e.GameDateError == 'Y') {
         lblDisplayDate->clear();
-        FocusProblem(DateProblem());
+        const GameFormProblem problem = DateProblem();
+        Ask(problem.Text, problem.Title);
+        txtGameDate->setFocus();
         return false;
     }
     cmbOpponents_LostFocus();
     const GameFormValues form = ReadForm();
-    if (auto problem = CheckGameForm(form)) {
-        FocusProblem(*problem);
-        return false;
-    }
     // The overtime question looks at this window's own boxes, whatever was read since.
     v.OppTotal = PointTotal(form.OppPoints);
     v.TeamTotal = PointTotal(form.TeamPoints);

@@ -80,7 +80,6 @@ class frmGameScreen : public ChildForm {
     bool SaveFromWindow();
     void MarkChanged();
     void UpdateTotals();
-    void FocusProblem(const GameFormProblem& problem);
     void GameNotFound();
 
     bool closing_ = false;

@@ -90,33 +90,7 @@ TEST_F(GameFormTest, BoxValuesAndTotals) {
     EXPECT_EQ(PointTotal({"14", "", "7", "0", "3"}), 24);
 }
 
-TEST_F(GameFormTest, ChecksBeforeSaving) {
-    EXPECT_FALSE(CheckGameForm(Filled()).has_value());
-
-    GameFormValues f = Filled();
-    f.Opponent = "   ";
-    auto problem = CheckGameForm(f);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_EQ(problem->Text, "Enter the opponent's name");
-    EXPECT_EQ(problem->Title, "No Opponent Entered");
-    EXPECT_EQ(problem->Field, GameFormField::Opponent);
-
-    f = Filled();
-    f.TeamPoints[3] = "4a";
-    problem = CheckGameForm(f);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_EQ(problem->Text, "Enter the points as a whole number from 0 to 99");
-    EXPECT_EQ(problem->Title, "Points Invalid");
-    EXPECT_EQ(problem->Field, GameFormField::TeamPoints);
-    EXPECT_EQ(problem->Box, 3);
-
-    f = Filled();
-    f.OppPoints[4] = "-3";
-    problem = CheckGameForm(f);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_EQ(problem->Field, GameFormField::OppPoints);
-    EXPECT_EQ(problem->Box, 4);
-
+TEST_F(GameFormTest, TheDateProblem) {
     const GameFormProblem date = DateProblem();
     EXPECT_EQ(date.Text, "Enter game date (MMDDYY)");
     EXPECT_EQ(date.Title, "Game Date Invalid");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -180,12 +181,6 @@ TEST_F(GameScreenTest, BadInputIsRefusedAndNothingIsWritten) {
         {"no such day", [](frmGameScreen& f) { Type(f.txtGameDate, "023007"); },
          "Game Date Invalid", "Enter game date (MMDDYY)",
          [](frmGameScreen& f) -> QWidget* { return f.txtGameDate; }},
-        {"no opponent", [](frmGameScreen& f) { f.cmbOpponents->setEditText("   "); },
-         "No Opponent Entered", "Enter the opponent's name",
-         [](frmGameScreen& f) -> QWidget* { return f.cmbOpponents; }},
-        {"pasted letters", [](frmGameScreen& f) { f.txtScore2->setText("x"); }, "Points Invalid",
-         "Enter the points as a whole number from 0 to 99",
-         [](frmGameScreen& f) -> QWidget* { return f.txtScore2; }},
     };
     const Bytes games = Game(1, 'A');
     OpenGames(1, games);
@@ -205,13 +200,8 @@ TEST_F(GameScreenTest, BadInputIsRefusedAndNothingIsWritten) {
         EXPECT_EQ(host_.Messages[0].Buttons, MsgButtons::OK);
         EXPECT_EQ(ReadFileBytes(GamesPath(1)), games);
         EXPECT_EQ(Find<frmGameScreen>(), &f);
-        EXPECT_EQ(QApplication::focusWidget() == c.Focus(f) ||
-                      (c.Focus(f) == f.cmbOpponents &&
-                       QApplication::focusWidget() == f.cmbOpponents->lineEdit()),
-                  true);
-        if (c.Focus(f) == f.txtGameDate) {
-            EXPECT_EQ(f.lblDisplayDate->text(), "");
-        }
+        EXPECT_EQ(QApplication::focusWidget(), c.Focus(f));
+        EXPECT_EQ(f.lblDisplayDate->text(), "");
         host_.Will(Answer::Yes);
         f.cmdCancel->click();
         Settle();
@@ -278,6 +268,40 @@ TEST_F(GameScreenTest, TotalsFollowTheBoxesAndOnlyDigitsGetIn) {
     EXPECT_EQ(f.lblOppTot->text(), "14");
     Type(f.txtGameDate, "12/31/99");
     EXPECT_EQ(f.txtGameDate->text(), "123199");
+}
+
+TEST_F(GameScreenTest, AGameWithoutAnOpponentIsSaved) {
+    frmGameScreen& f = OpenScreen({}, &frmGameMenu::cmdAddGame, -1);
+    Type(f.txtGameDate, "091307");
+    Type(f.txtScore1, "7");
+    f.cmbOpponents->setEditText("   ");
+    f.cmdOK->click();
+    Settle();
+    EXPECT_TRUE(host_.Messages.empty());
+    const Bytes saved = ReadFileBytes(GamesPath(1));
+    ASSERT_EQ(saved.size(), kGameLen);
+    EXPECT_EQ(std::string(saved.begin() + 29, saved.begin() + 54), std::string(25, ' '));
+    EXPECT_NE(Find<frmPScreen>(), nullptr);
+}
+
+TEST_F(GameScreenTest, PastedOrDroppedTextPutsNoOtherCharacterThanDigitsIntoTheBoxes) {
+    frmGameScreen& f = OpenScreen({}, &frmGameMenu::cmdAddGame, -1);
+    for (const char* pasted : {"-3", "1.5", "7x"}) {
+        SCOPED_TRACE(pasted);
+        for (QLineEdit* box : {f.txtOpp2, f.txtScoreOT, f.txtGameDate}) {
+            Type(box, "");
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), "");
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            EXPECT_EQ(box->text(), "");
+        }
+    }
+    QApplication::clipboard()->setText("12");
+    Type(f.txtOpp2, "");
+    QTest::keyClick(f.txtOpp2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txtOpp2->text(), "12");
+    EXPECT_EQ(f.lblOppTot->text(), "12");
 }
 
 TEST_F(GameScreenTest, TheOpponentBoxIsTidiedWhenLeft) {
