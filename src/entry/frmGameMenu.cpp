@@ -47,12 +47,7 @@ frmGameMenu::frmGameMenu() : ChildForm(kFormGameMenu) {
     secondRow->addWidget(cmdClose);
     outer->addLayout(secondRow);
 
-    setTabOrder(cmdAddGame, cmdModify);
-    setTabOrder(cmdModify, cmdInsert);
-    setTabOrder(cmdInsert, cmdDelete);
-    setTabOrder(cmdDelete, cmdPlayers);
-    setTabOrder(cmdPlayers, cmdClose);
-    setTabOrder(cmdClose, lstGameMenu);
+    SetTabOrder({cmdAddGame, cmdModify, cmdInsert, cmdDelete, cmdPlayers, cmdClose, lstGameMenu});
     SetDefaultButton(cmdModify);
     SetCancelButton(cmdClose);
 

@@ -159,13 +159,11 @@ frmGameScreen::frmGameScreen() : ChildForm(kFormGameScreen) {
     bottom->addWidget(cmdCancel);
     outer->addLayout(bottom);
 
-    QWidget* order[] = {txtGameDate,      txtGameLoc,   cmbOpponents, txtOpp1,        txtOpp2,
-                        txtOpp3,          txtOpp4,      txtOppot,     txtScore1,      txtScore2,
-                        txtScore3,        txtScore4,    txtScoreOT,   txtGameComment, chkHomeTeam,
-                        chkSpecialSelect, lstGameTypes, cmdOK,        cmdPlayers,     cmdImport,
-                        cmdCancel};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({txtGameDate,      txtGameLoc,   cmbOpponents, txtOpp1,        txtOpp2,
+                 txtOpp3,          txtOpp4,      txtOppot,     txtScore1,      txtScore2,
+                 txtScore3,        txtScore4,    txtScoreOT,   txtGameComment, chkHomeTeam,
+                 chkSpecialSelect, lstGameTypes, cmdOK,        cmdPlayers,     cmdImport,
+                 cmdCancel});
     SetDefaultButton(cmdOK);
     SetCancelButton(cmdCancel);
 

@@ -70,8 +70,7 @@ frmPScreen::frmPScreen() : ChildForm(kFormPScreen) {
     order.insert(order.end(), {chkFairCatch, chkFumble, chkTD, cmdAddReturn, lstReturns});
     order.insert(order.end(), {cmdDeleteReturn, chkPlayed, cmdOK, cmdCancel, cmdGameScreen});
     order.insert(order.end(), {cmdTeam, tblPlayerList, cmdRoster});
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    SetTabOrder(order);
     SetCancelButton(cmdCancel);
     ConnectHandlers();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QShortcut>
 #include <deque>
 
+#include "platform/FormBehaviour.h"
 #include "store/Shared.h"
 
 namespace {
@@ -51,9 +53,15 @@ ChildForm* FindByFlag(int flag) {
     return nullptr;
 }
 
-ChildForm::ChildForm(int flag) : flag_(flag) {}
+ChildForm::ChildForm(int flag) : flag_(flag) {
+    InstallFormBehaviour();
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { DrawDefault(now); });
+}
 
 ChildForm::~ChildForm() {
+    // The focus moves while the controls go: no longer this window's business.
+    disconnect(focusWatch_);
     for (auto it = LoadedForms().begin(); it != LoadedForms().end(); ++it) {
         if (it->second == this) {
             LoadedForms().erase(it);
@@ -78,12 +86,51 @@ void ChildForm::RunLoad() {
 
 void ChildForm::Show() {
     if (unloading_) return;
+    // The control the window gave the focus while loading, before the frame's activation picks
+    // one of its own.
+    QPointer<QWidget> chosen = focusWidget();
     if (frame_) {
         frame_->show();
         frame_->raise();
         ChildArea()->setActiveSubWindow(frame_);
     } else {
         show();
+    }
+    TakeFocus(chosen);
+}
+
+namespace {
+
+bool TakesFocus(const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+}  // namespace
+
+void ChildForm::SetTabOrder(const std::vector<QWidget*>& order) {
+    // Qt keeps the tab order as a ring, so the order alone does not tell which control comes
+    // first: the window remembers it.
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    firstControl_ = order.empty() ? nullptr : order.front();
+}
+
+void ChildForm::TakeFocus(QWidget* chosen) {
+    QWidget* target = chosen;
+    if (!TakesFocus(target) || !isAncestorOf(target)) target = firstControl_;
+    if (!TakesFocus(target) || !isAncestorOf(target)) {
+        target = nullptr;
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (isAncestorOf(w) && TakesFocus(w)) {
+                target = w;
+                break;
+            }
+        }
+    }
+    if (target) {
+        target->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -114,18 +161,24 @@ void ChildForm::SetCancelButton(QPushButton* button) {
 
 void ChildForm::SetDefaultButton(QPushButton* button) {
     defaultButton_ = button;
+    // A focused push button takes Enter itself (InstallFormBehaviour); everywhere else in the
+    // window Enter is this shortcut.
     AddKey(this, QKeySequence(Qt::Key_Return), [this] { PressDefault(); });
     AddKey(this, QKeySequence(Qt::Key_Enter), [this] { PressDefault(); });
+    DrawDefault(QApplication::focusWidget());
 }
 
 void ChildForm::PressDefault() {
-    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-        if (isAncestorOf(focused)) {
-            focused->click();
-            return;
-        }
-    }
     if (defaultButton_ && defaultButton_->isEnabled()) defaultButton_->click();
+}
+
+void ChildForm::DrawDefault(QWidget* focus) {
+    auto* focused = qobject_cast<QPushButton*>(focus);
+    QPushButton* drawn = focused && isAncestorOf(focused) ? focused : defaultButton_.data();
+    if (drawn == drawnDefault_) return;
+    if (drawnDefault_) drawnDefault_->setDefault(false);
+    drawnDefault_ = drawn;
+    if (drawn) drawn->setDefault(true);
 }
 
 void ChildForm::CloseBox() {
@@ -152,7 +205,16 @@ void CenterForm(QWidget& form) {
     QWidget* main = area ? area->window() : nullptr;
     if (!main) return;
     const QSize outer = main->frameGeometry().size();
-    const QSize size = frame->frameGeometry().size();
+    QSize size = frame->frameGeometry().size();
+    if (frame->isWindow() && !frame->isVisible()) {
+        // Not shown yet: laid out now, at the size it will be shown with, and with a frame like
+        // the main window's (the window system adds it when the window is shown).
+        frame->ensurePolished();
+        if (QLayout* layout = frame->layout()) layout->activate();
+        if (!frame->testAttribute(Qt::WA_Resized)) frame->adjustSize();
+        size = frame->size() + (outer - main->size());
+        if (auto* modal = qobject_cast<ModalForm*>(frame)) modal->centred_ = true;
+    }
     const int left = (outer.width() - size.width()) / 2;
     int top = (outer.height() - size.height()) / 2 - TwipsToPixels(800, *main);
     if (top < 0) top = 0;
@@ -163,13 +225,21 @@ void CenterForm(QWidget& form) {
     }
 }
 
-ModalForm::ModalForm(QWidget* parent) : QDialog(parent ? parent : QApplication::activeWindow()) {}
+ModalForm::ModalForm(QWidget* parent) : QDialog(parent ? parent : QApplication::activeWindow()) {
+    InstallFormBehaviour();
+}
 
 int ModalForm::ShowModal() {
     if (!loaded_) {
         loaded_ = true;
         Form_Load();
     }
+    if (!hasDefault_) {
+        // Without a default button of its own the dialog would make its first button one.
+        for (QPushButton* button : findChildren<QPushButton*>())
+            button->setAutoDefault(false);
+    }
+    if (centred_ && !isVisible()) CenterForm(*this);
     return RunModal(*this);
 }
 
@@ -178,6 +248,7 @@ void ModalForm::SetCancelButton(QPushButton* button) {
 }
 
 void ModalForm::SetDefaultButton(QPushButton* button) {
+    hasDefault_ = true;
     button->setAutoDefault(true);
     button->setDefault(true);
 }
@@ -207,7 +278,20 @@ void SetModalFallback(std::function<int(QDialog&)> fallback) {
     modalFallback = std::move(fallback);
 }
 
+KeepFocus::KeepFocus()
+    : focus_(QApplication::focusWidget()), window_(QApplication::activeWindow()) {}
+
+KeepFocus::~KeepFocus() {
+    if (focus_ && focus_->isVisible() && focus_->isEnabled()) {
+        focus_->activateWindow();
+        focus_->setFocus(Qt::OtherFocusReason);
+    } else if (window_ && window_->isVisible()) {
+        window_->activateWindow();
+    }
+}
+
 int RunModal(QDialog& dialog) {
+    const KeepFocus keep;
     if (!modalScripts.empty()) {
         ModalScript script = std::move(modalScripts.front());
         modalScripts.pop_front();

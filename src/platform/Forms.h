@@ -5,7 +5,9 @@
 // QDialogs shown through RunModal.
 //
 // The frame's close box and Esc do what the window's cancel button does (SetCancelButton);
-// without one, the close box unloads the window.
+// without one, the close box unloads the window. Enter presses the focused push button, elsewhere
+// the window's default button (SetDefaultButton); the button that takes Enter is drawn as the
+// default. A window takes the keyboard focus when it is shown.
 
 #include <QDialog>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <typeindex>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -29,7 +32,9 @@ class ChildForm : public QWidget {
     explicit ChildForm(int flag = 0);
     ~ChildForm() override;
 
-    // Shows the window inside the main window and makes it the active child.
+    // Shows the window inside the main window, makes it the active child and gives the keyboard
+    // focus to the control the window chose (by setting the focus while loading) or else to the
+    // first control in its tab order.
     void Show();
     // Runs Form_Unload; unless it refused, closes the window and forgets it. Returns false when
     // the window refused.
@@ -46,16 +51,25 @@ class ChildForm : public QWidget {
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
     void SetCancelButton(QPushButton* button);
     void SetDefaultButton(QPushButton* button);
+    // The window's tab order; its first control takes the focus when the window is shown,
+    // unless the window gave the focus to another one while loading.
+    void SetTabOrder(const std::vector<QWidget*>& order);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CloseBox();
     void PressDefault();
+    void TakeFocus(QWidget* chosen);
+    // Draws as the default the button that takes Enter with the focus where it is now.
+    void DrawDefault(QWidget* focus);
 
     int flag_ = 0;
     QMdiSubWindow* frame_ = nullptr;
     QPointer<QPushButton> cancelButton_;
     QPointer<QPushButton> defaultButton_;
+    QPointer<QPushButton> drawnDefault_;
+    QPointer<QWidget> firstControl_;
+    QMetaObject::Connection focusWatch_;
     bool unloading_ = false;
 };
 
@@ -88,10 +102,13 @@ void SwitchTo(ChildForm& oldForm) {
     Load<New>().Show();
 }
 
-// Places a window in the middle of the main window, 800 twips higher, never above the top.
+// Places a window in the middle of the main window, 800 twips higher, never above the top. A
+// separate window that is not shown yet is laid out first, so that it is placed by the size it
+// will have.
 void CenterForm(QWidget& form);
 
-// A modal window. Esc and the close box press the cancel button.
+// A modal window. Esc and the close box press the cancel button; Enter presses the focused push
+// button, elsewhere the default button (none when the window sets none).
 class ModalForm : public QDialog {
     Q_OBJECT
   public:
@@ -107,12 +124,32 @@ class ModalForm : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    friend void CenterForm(QWidget& form);
+
     QPointer<QPushButton> cancelButton_;
+    bool hasDefault_ = false;
     bool loaded_ = false;
+    // CenterForm placed the window before it was shown: it is placed again once loaded, by the
+    // size its contents then give it.
+    bool centred_ = false;
+};
+
+// While it lives, remembers the widget that has the keyboard focus and its window; when it goes,
+// gives the focus back to them (after a modal window or a message box).
+class KeepFocus {
+  public:
+    KeepFocus();
+    ~KeepFocus();
+    KeepFocus(const KeepFocus&) = delete;
+    KeepFocus& operator=(const KeepFocus&) = delete;
+
+  private:
+    QPointer<QWidget> focus_;
+    QPointer<QWidget> window_;
 };
 
 // Shows a dialog modally. Tests queue scripts that act on the dialog instead of a user; without
-// a script the dialog runs its own event loop.
+// a script the dialog runs its own event loop. Afterwards the focus is back where it was.
 using ModalScript = std::function<void(QDialog&)>;
 void PushModalScript(ModalScript script);
 int PendingModalScripts();

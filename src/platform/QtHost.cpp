@@ -1,12 +1,14 @@
 #include "platform/QtHost.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/Ansi.h"
+#include "platform/Forms.h"
 #include "shell/ProgramInfo.h"
 
 namespace {
@@ -52,6 +54,34 @@ QMessageBox::Icon IconOf(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A question without Cancel and with more than one answer cannot be dismissed: Esc and the close
+// box do nothing, the user picks one of its buttons.
+class KeepOpen : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            return true;
+        }
+        return false;
+    }
+};
+
+bool Dismissable(const std::vector<ButtonChoice>& choices) {
+    if (choices.size() == 1) return true;
+    for (const auto& c : choices) {
+        if (c.Result == Answer::Cancel) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Answer QtHost::Ask(const Message& m) {
@@ -66,6 +96,9 @@ Answer QtHost::Ask(const Message& m) {
     box.setStandardButtons(all);
     const std::size_t def = static_cast<std::size_t>(std::max(1, m.DefaultButton)) - 1;
     box.setDefaultButton(choices[std::min(def, choices.size() - 1)].Button);
+    KeepOpen keepOpen;
+    if (!Dismissable(choices)) box.installEventFilter(&keepOpen);
+    const KeepFocus keep;
     // A message is answered with the arrow pointer, whatever the program was doing.
     const bool wasBusy = busyShown;
     if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -74,9 +107,9 @@ Answer QtHost::Ask(const Message& m) {
     for (const auto& c : choices) {
         if (chosen == c.Button) return c.Result;
     }
-    // Closed with Esc or the close box: the box's cancel button.
+    // Closed with Esc or the close box: the box's Cancel (or its only button).
     for (const auto& c : choices) {
-        if (c.Result == Answer::Cancel || c.Result == Answer::No) return c.Result;
+        if (c.Result == Answer::Cancel) return c.Result;
     }
     return choices.front().Result;
 }

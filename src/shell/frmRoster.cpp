@@ -88,10 +88,8 @@ void frmRoster::BuildControls() {
     cmdPrint = new QPushButton("&Print", this);
     cmdDelete = new QPushButton("&Delete", this);
     cmdClose = new QPushButton("Close", this);
-    for (QPushButton* b : {cmdPrint, cmdDelete, cmdClose}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {cmdPrint, cmdDelete, cmdClose})
         buttons->addWidget(b);
-    }
     buttons->addStretch(1);
     outer->addLayout(buttons);
     SetCancelButton(cmdClose);
@@ -147,7 +145,6 @@ void frmRoster::ConnectBoxes() {
 
 void frmRoster::Form_Load() {
     const Shared& v = Vars();
-    adjustSize();
     CenterForm(*this);
     setWindowTitle("Roster - " + FromAnsi(v.CurrentTeamName));
     ListRefreshing = false;

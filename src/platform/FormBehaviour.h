@@ -1,0 +1,11 @@
+#pragma once
+// What every window of the program does with the keyboard and the mouse, beyond the handlers of
+// each window. Installed once for the whole program (the window classes install it):
+// - Enter on a focused push button presses that button.
+// - Alt and a letter presses the button of the child window that has the focus whose caption
+//   marks that letter ("&OK"), before the main window's menu bar takes the same letter.
+// - A list, table or tree is one tab stop: Tab leaves it, the arrow keys move inside it.
+// - A combo box changes only when the user picks from it: the mouse wheel over a box that does
+//   not have the focus changes nothing (and does not give it the focus).
+
+void InstallFormBehaviour();

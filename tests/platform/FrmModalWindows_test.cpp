@@ -1,0 +1,73 @@
+// Every modal window of the program opens laid out and centred over the main window, 800 twips
+// higher than the middle (never above its top), as CenterForm places it.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "entry/EntryFixtures.h"
+#include "entry/EntryWindowFixtures.h"
+#include "entry/frmImportGame.h"
+#include "platform/Forms.h"
+#include "services/frmPrint.h"
+#include "shell/TeamFixture.h"
+#include "shell/frmRoster.h"
+
+using namespace entryfix;
+
+namespace {
+
+// The modal windows of the program. Each line opens one as its caller does: Prepare sets the
+// state the caller leaves (the program has started with team 1 selected and opened), Make builds
+// the window over the given parent. A new modal window adds its line here.
+struct ModalWindow {
+    const char* Name;
+    std::function<void()> Prepare;
+    std::function<std::unique_ptr<ModalForm>(QWidget* parent)> Make;
+};
+
+const ModalWindow kModalWindows[] = {
+    {"roster", [] { Vars().CurrentPlayer = 1; },
+     [](QWidget* parent) { return std::make_unique<frmRoster>(parent); }},
+    {"print options", [] { Vars().ReportCategory = 'X'; },
+     [](QWidget* parent) { return std::make_unique<frmPrint>(parent); }},
+    {"import",
+     [] {
+         WriteFileBytes(Vars().DataPath + "QZGS2.DAT", Game(1, 'A', "Team 1"));
+         EntryVars().OpponentTeam = 2;
+     },
+     [](QWidget* parent) { return std::make_unique<frmImportGame>(parent); }},
+};
+
+class ModalWindowsTest : public EntryWindowTest {};
+
+TEST_F(ModalWindowsTest, EveryModalWindowIsLaidOutAndCentredOverTheMainWindow) {
+    OpenGames(1, Game(1, 'A'));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mdi_.get()));
+    const int twips800 = qRound(800 * mdi_->logicalDpiY() / 1440.0);
+    for (const QSize mainSize : {QSize(800, 600), QSize(1024, 720)}) {
+        mdi_->resize(mainSize);
+        Settle();
+        for (const ModalWindow& w : kModalWindows) {
+            SCOPED_TRACE(std::string(w.Name) + " in " + std::to_string(mainSize.width()));
+            w.Prepare();
+            std::unique_ptr<ModalForm> form = w.Make(mdi_.get());
+            PushModalScript([&](QDialog& d) {
+                const QRect main = mdi_->frameGeometry();
+                const QRect shown = d.frameGeometry();
+                const int left = (main.width() - shown.width()) / 2;
+                const int top = std::max(0, (main.height() - shown.height()) / 2 - twips800);
+                EXPECT_EQ(shown.topLeft(), main.topLeft() + QPoint(left, top));
+                if (shown.height() <= main.height()) {
+                    EXPECT_TRUE(main.contains(shown));
+                }
+            });
+            form->ShowModal();
+        }
+    }
+}
+
+}  // namespace
