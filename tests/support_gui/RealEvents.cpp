@@ -37,9 +37,10 @@ void FocusOn(QWidget* widget) {
 
 bool Activate(QWidget* window) {
     window->activateWindow();
-    QTest::qWaitForWindowActive(window);
     // Without a window manager the program's own idea of the active window may lag behind.
-    if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window) || QApplication::activeWindow() != window) {
+        QApplication::setActiveWindow(window);
+    }
     QCoreApplication::processEvents();
     return QApplication::activeWindow() == window;
 }
