@@ -15,6 +15,9 @@
 #include "services/frmPrint.h"
 #include "shell/TeamFixture.h"
 #include "shell/frmRoster.h"
+#include "statsreport/ReportFormatList.h"
+#include "statsreport/frmFormat.h"
+#include "statsreport/frmRptSelect.h"
 
 using namespace entryfix;
 
@@ -40,6 +43,14 @@ const ModalWindow kModalWindows[] = {
          EntryVars().OpponentTeam = 2;
      },
      [](QWidget* parent) { return std::make_unique<frmImportGame>(parent); }},
+    {"report format list", [] { Vars().ReportCategory = 'P'; },
+     [](QWidget* parent) { return std::make_unique<frmRptSelect>(parent); }},
+    {"report format editor",
+     [] {
+         Vars().ReportCategory = 'P';
+         NewFormatInBuffer('P', 0);
+     },
+     [](QWidget* parent) { return std::make_unique<frmFormat>(parent); }},
 };
 
 class ModalWindowsTest : public EntryWindowTest {};
