@@ -1,7 +1,8 @@
 // What every window does with the keyboard and the mouse, driven with real key, mouse and wheel
 // events on the real windows: the focus when a window opens, Enter on buttons and the default
 // button, the window's mnemonics before the menu bar's, one tab stop per table, Tab around each
-// window, the wheel over combo boxes, and the focus after a message box.
+// window, a question of Yes and No on the real message box, the wheel over combo boxes, and the
+// focus after a message box.
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
+#include <QWindow>
+#include <set>
 
 #include "entry/EntryFixtures.h"
 #include "entry/EntryWindowFixtures.h"
@@ -26,6 +30,7 @@
 #include "platform/QtDesktop.h"
 #include "platform/QtHost.h"
 #include "services/Desktop.h"
+#include "services/frmPrint.h"
 #include "shell/TeamFixture.h"
 #include "shell/frmBackup.h"
 #include "shell/frmBegScreen.h"
@@ -77,6 +82,30 @@ class WindowKeysTest : public EntryWindowTest {
 
     // The main window's menu popup that is open, if any.
     static QWidget* OpenPopup() { return QApplication::activePopupWidget(); }
+
+    // The controls of a window that Tab visits: shown, enabled and taking Tab. An editable combo
+    // box is one stop with its line box; of radio buttons that exclude each other only the
+    // checked one is a stop.
+    static std::set<QWidget*> TabStops(QWidget* window) {
+        std::set<QWidget*> stops;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+            if (w->focusProxy() || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+            auto* radio = qobject_cast<QRadioButton*>(w);
+            if (radio && radio->autoExclusive() && !radio->isChecked()) continue;
+            stops.insert(w);
+        }
+        return stops;
+    }
+
+    // Tab from the focused control visits every stop of the window once and comes back.
+    static void ExpectTabRing(QWidget* window) {
+        const std::vector<QWidget*> ring = TabCycle();
+        ASSERT_FALSE(ring.empty())
+            << "Tab never came back to " << Describe(ring.empty() ? nullptr : ring.back());
+        EXPECT_EQ(std::set<QWidget*>(ring.begin(), ring.end()), TabStops(window));
+        EXPECT_EQ(ring.size(), TabStops(window).size()) << "a control took the focus twice";
+    }
 };
 
 // ----- The focus when a window opens -----
@@ -295,6 +324,138 @@ TEST_F(WindowKeysTest, TabVisitsEveryControlOnceInTheWindowsOrderAndComesBackAro
     EXPECT_EQ(TabCycle(), expected);
 }
 
+TEST_F(WindowKeysTest, TabGoesRoundEveryWindowVisitingEachControlOnce) {
+    StartWithTeam();
+    ExpectTabRing(Find<frmSelectTeam>());
+    struct Case {
+        const char* Name;
+        QAction* FrmMDI::*Menu;
+        std::function<QWidget*()> Window;
+    } cases[] = {
+        {"Team Name", &FrmMDI::mnuTeamName, [] { return Find<frmTeamName>(); }},
+        {"Name Your Own", &FrmMDI::mnuNameYourOwn, [] { return Find<frmNameYourOwn>(); }},
+        {"Change Player Number", &FrmMDI::mnuChangePlayerNumber,
+         [] { return Find<frmPlayerNumber>(); }},
+        {"Delete Files", &FrmMDI::mnuDeleteFiles, [] { return Find<frmDeleteFiles>(); }},
+        {"About", &FrmMDI::mnuAbout, [] { return Find<frmBegScreen>(); }},
+        {"Data Directory", &FrmMDI::mnuDataPath, [] { return Find<frmDatapath>(); }},
+        {"Back Up", &FrmMDI::mnuBackUp, [] { return Find<frmBackup>(); }},
+        {"Restore", &FrmMDI::mnuRestore, [] { return Find<frmBackup>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        (mdi_.get()->*c.Menu)->trigger();
+        QCoreApplication::processEvents();
+        QWidget* window = c.Window();
+        ASSERT_NE(window, nullptr);
+        ExpectTabRing(window);
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(c.Window(), nullptr) << "Esc did not close it";
+    }
+
+    // The roster window and, from its Print button, the print options.
+    bool optionsSeen = false;
+    PushModalScript([&](QDialog& d) {
+        auto& roster = static_cast<frmRoster&>(d);
+        EXPECT_TRUE(Activate(&roster));
+        EXPECT_EQ(Focused(), roster.lstPlayerList);
+        ExpectTabRing(&roster);
+        PushModalScript([&](QDialog& options) {
+            EXPECT_TRUE(Activate(&options));
+            EXPECT_EQ(Focused(), static_cast<frmPrint&>(options).txtTitle);
+            ExpectTabRing(&options);
+            optionsSeen = true;
+            Press(Qt::Key_Escape);
+            EXPECT_FALSE(options.isVisible());
+        });
+        // A dialog's button pressed by its mnemonic shows itself pressed for a moment first.
+        Press(Qt::Key_P, Qt::AltModifier);
+        for (int i = 0; i < 100 && !optionsSeen; ++i)
+            QTest::qWait(10);
+        // Back in the roster window (made active again by the window system), on its list.
+        EXPECT_TRUE(Activate(&roster));
+        EXPECT_EQ(Focused(), roster.lstPlayerList);
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(roster.isVisible());
+    });
+    mdi_->mnuRoster->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(optionsSeen);
+    EXPECT_EQ(PendingModalScripts(), 0);
+}
+
+// ----- A question of Yes and No on the real message box -----
+
+TEST_F(WindowKeysTest, EscAndTheCloseBoxLeaveSavePlayerStatisticsWaitingForAnAnswer) {
+    QtHost realHost;
+    StartWithTeam();
+    Press(Qt::Key_U, Qt::ControlModifier);
+    QTest::mouseClick(Menu().cmdPlayers, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Focused(), Players().txtCat[0]);
+    QTest::keyClicks(Focused(), "5");
+    ASSERT_TRUE(ReadFileBytes(ResultsPath(1)).empty());
+
+    SetHost(&realHost);
+    QString asked;
+    bool waited = false;
+    WhenModalOpens([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        asked = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+        const bool afterEsc = box->isVisible();
+        box->windowHandle()->close();
+        QCoreApplication::processEvents();
+        waited = afterEsc && box->isVisible();
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    Press(Qt::Key_G, Qt::AltModifier);  // Game Screen
+    SetHost(&host_);
+    Settle();
+    EXPECT_EQ(asked, "Save player statistics?");
+    EXPECT_TRUE(waited);
+    // Yes saved the results and went on to the game window.
+    EXPECT_FALSE(ReadFileBytes(ResultsPath(1)).empty());
+    ASSERT_NE(Find<frmGameScreen>(), nullptr);
+    EXPECT_EQ(Focused(), Screen().txtGameDate);
+}
+
+// ----- Digits-only boxes and the clipboard -----
+
+TEST_F(WindowKeysTest, PastingIntoAPlayerResultOrANewNumberTakesDigitsOnly) {
+    StartWithTeam();
+    const auto paste = [](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QLineEdit* box = qobject_cast<QLineEdit*>(Focused());
+        box->selectAll();
+        Press(Qt::Key_V, Qt::ControlModifier);
+        return box->text();
+    };
+    // The player results: the first Passing box.
+    Press(Qt::Key_U, Qt::ControlModifier);
+    QTest::mouseClick(Menu().cmdPlayers, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Focused(), Players().txtCat[0]);
+    for (const char* refused : {"-3", "1.5", "7x"})
+        EXPECT_EQ(paste(refused), "0") << refused;
+    EXPECT_EQ(paste("12"), "12");
+    host_.Will(Answer::Yes);  // do you really want to cancel?
+    QTest::mouseClick(Players().cmdCancel, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Press(Qt::Key_Escape);
+    ASSERT_EQ(Find<frmGameMenu>(), nullptr);
+
+    // Change Player Number: the new number.
+    mdi_->mnuChangePlayerNumber->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(Find<frmPlayerNumber>(), nullptr);
+    FocusOn(Find<frmPlayerNumber>()->txtNewNumber);
+    for (const char* refused : {"-3", "1.5", "7x"})
+        EXPECT_EQ(paste(refused), "") << refused;
+    EXPECT_EQ(paste("25"), "25");
+}
+
 // ----- The wheel over a combo box -----
 
 TEST_F(WindowKeysTest, TheWheelOverAComboBoxWithoutTheFocusChangesNothing) {
@@ -345,9 +506,7 @@ TEST_F(WindowKeysTest, AfterAMessageTheFocusIsBackInTheWindowThatShowedIt) {
         shown = box->windowTitle();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(about->Label1, &release);
+    QTest::mouseClick(about->Label1, Qt::LeftButton, {}, QPoint(4, 4));
     SetHost(&host_);
     SetDesktop(nullptr);
     QCoreApplication::processEvents();
