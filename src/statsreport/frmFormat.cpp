@@ -28,6 +28,8 @@ void SetUpColumnList(QListWidget& list) {
     MakeOneSelectionList(list);
     list.setFont(FixedPitchFont(list.font().pointSizeF()));
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Cut the line at the edge: an ellipsis would take the short name's last letters.
+    list.setTextElideMode(Qt::ElideNone);
     list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int text = list.fontMetrics().horizontalAdvance(QString(4, 'M'));
     const int width = text + list.verticalScrollBar()->sizeHint().width() + 2 * list.frameWidth();

@@ -76,6 +76,10 @@ TEST_F(FrmFormatTest, ANewFormatOpensWithEveryColumnOffTheReport) {
         EXPECT_LT(list.viewport()->width(),
                   list.fontMetrics().horizontalAdvance(list.item(0)->text().trimmed()));
         EXPECT_GE(list.viewport()->width(), list.fontMetrics().horizontalAdvance("40+"));
+        // The rest of the line is cut off at the list's edge, not shortened with an ellipsis
+        // that would hide the short name's last letters.
+        EXPECT_EQ(f.lstAll->textElideMode(), Qt::ElideNone);
+        EXPECT_EQ(f.lstSelCat->textElideMode(), Qt::ElideNone);
         // OK without moving anything stores the built-in line; Kicking keeps its sort.
         Key(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
