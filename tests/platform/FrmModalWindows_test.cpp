@@ -1,5 +1,6 @@
 // Every modal window of the program opens laid out and centred over the main window, 800 twips
-// higher than the middle (never above its top), as CenterForm places it.
+// higher than the middle (never above its top), as CenterForm places it; it takes the keyboard
+// focus, Tab goes round its controls once each, and Esc closes it.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "statsreport/ReportFormatList.h"
 #include "statsreport/frmFormat.h"
 #include "statsreport/frmRptSelect.h"
+#include "support_gui/RealEvents.h"
 
 using namespace entryfix;
 
@@ -78,6 +80,27 @@ TEST_F(ModalWindowsTest, EveryModalWindowIsLaidOutAndCentredOverTheMainWindow) {
             });
             form->ShowModal();
         }
+    }
+}
+
+TEST_F(ModalWindowsTest, EveryModalWindowTakesTheKeysTabGoesRoundItAndEscClosesIt) {
+    OpenGames(1, Game(1, 'A'));
+    for (const ModalWindow& w : kModalWindows) {
+        SCOPED_TRACE(w.Name);
+        w.Prepare();
+        std::unique_ptr<ModalForm> form = w.Make(mdi_.get());
+        bool shown = false;
+        PushModalScript([&](QDialog& d) {
+            shown = true;
+            ASSERT_TRUE(Activate(&d));
+            ASSERT_NE(Focused(), nullptr);
+            EXPECT_TRUE(d.isAncestorOf(Focused()));
+            ExpectTabRing(&d);
+            Press(Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible()) << "Esc did not close it";
+        });
+        form->ShowModal();
+        EXPECT_TRUE(shown);
     }
 }
 

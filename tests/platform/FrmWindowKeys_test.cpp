@@ -18,11 +18,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
-#include <set>
 
 #include "entry/EntryFixtures.h"
 #include "entry/EntryWindowFixtures.h"
@@ -82,30 +80,6 @@ class WindowKeysTest : public EntryWindowTest {
 
     // The main window's menu popup that is open, if any.
     static QWidget* OpenPopup() { return QApplication::activePopupWidget(); }
-
-    // The controls of a window that Tab visits: shown, enabled and taking Tab. An editable combo
-    // box is one stop with its line box; of radio buttons that exclude each other only the
-    // checked one is a stop.
-    static std::set<QWidget*> TabStops(QWidget* window) {
-        std::set<QWidget*> stops;
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
-            if (w->focusProxy() || qobject_cast<QComboBox*>(w->parentWidget())) continue;
-            auto* radio = qobject_cast<QRadioButton*>(w);
-            if (radio && radio->autoExclusive() && !radio->isChecked()) continue;
-            stops.insert(w);
-        }
-        return stops;
-    }
-
-    // Tab from the focused control visits every stop of the window once and comes back.
-    static void ExpectTabRing(QWidget* window) {
-        const std::vector<QWidget*> ring = TabCycle();
-        ASSERT_FALSE(ring.empty())
-            << "Tab never came back to " << Describe(ring.empty() ? nullptr : ring.back());
-        EXPECT_EQ(std::set<QWidget*>(ring.begin(), ring.end()), TabStops(window));
-        EXPECT_EQ(ring.size(), TabStops(window).size()) << "a control took the focus twice";
-    }
 };
 
 // ----- The focus when a window opens -----

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -66,6 +67,26 @@ std::vector<QWidget*> TabCycle(int limit) {
         if (now == start) return visited;
     }
     return {};
+}
+
+std::set<QWidget*> TabStops(QWidget* window) {
+    std::set<QWidget*> stops;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (w->focusProxy() || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        if (radio && radio->autoExclusive() && !radio->isChecked()) continue;
+        stops.insert(w);
+    }
+    return stops;
+}
+
+void ExpectTabRing(QWidget* window) {
+    const std::vector<QWidget*> ring = TabCycle();
+    ASSERT_FALSE(ring.empty()) << "Tab never came back to the control it started from";
+    const std::set<QWidget*> stops = TabStops(window);
+    EXPECT_EQ(std::set<QWidget*>(ring.begin(), ring.end()), stops);
+    EXPECT_EQ(ring.size(), stops.size()) << "a control took the focus twice";
 }
 
 void WhenModalOpens(std::function<void(QWidget*)> action) {

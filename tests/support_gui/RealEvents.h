@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+#include <set>
 #include <vector>
 
 // The widget that has the keyboard focus; for an editable combo box, the combo box itself.
@@ -29,6 +30,14 @@ void WheelOver(QWidget* widget, int notches);
 // and returns the widgets in the order they took the focus, the starting one last; empty when
 // the focus never came back.
 std::vector<QWidget*> TabCycle(int limit = 200);
+
+// The controls of a window that Tab visits: shown, enabled and taking Tab. An editable combo box
+// is one stop with its line box; of radio buttons that exclude each other only the checked one is
+// a stop.
+std::set<QWidget*> TabStops(QWidget* window);
+
+// Expects Tab, from the focused control, to visit every stop of the window once and come back.
+void ExpectTabRing(QWidget* window);
 
 // Runs the action on the next modal window (a message box or a dialog) as soon as it is open and
 // active: what a user does in it. The action runs in the window's own event loop.
