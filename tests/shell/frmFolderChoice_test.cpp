@@ -137,7 +137,8 @@ TEST_P(FolderChoiceTest, TheChosenFolderIsScrolledIntoViewOnceTheTreeHasLoaded) 
     EXPECT_TRUE(ChosenIsInView(*w.Picker));
 
     // Once the user scrolls, the tree stays where the user put it.
-    for (int notch = 0; notch < 60; ++notch) {
+    // (How far down the data folder lies depends on how many folders its parents hold.)
+    for (int notch = 0; notch < 2000 && tree->verticalScrollBar()->value() > 0; ++notch) {
         const QPointF at = tree->viewport()->rect().center();
         QWheelEvent wheel(at, tree->viewport()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
