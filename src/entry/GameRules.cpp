@@ -1,5 +1,8 @@
 #include "entry/GameRules.h"
 
+#include <span>
+#include <vector>
+
 #include "entry/EntryShared.h"
 #include "store/ByteCodec.h"
 #include "store/DataFiles.h"
@@ -17,6 +20,17 @@ std::uint8_t* RecordAt(Bytes& content, std::size_t length, int recordNo) {
 }
 const std::uint8_t* RecordAt(const Bytes& content, std::size_t length, int recordNo) {
     return content.data() + static_cast<std::size_t>(recordNo - 1) * length;
+}
+
+// True when record recordNo of the games file is active game gameNo (read without the buffer).
+bool IsActiveGameRecord(int recordNo, int gameNo) {
+    if (recordNo < 1) return false;
+    bool found = false;
+    ForEachDataRecord(kGamesFile, recordNo, [&](int, std::span<const std::uint8_t> record) {
+        found = GetI16(record.data(), kGameNoAt) == gameNo && record[kGameStatusAt] == 'A';
+        return false;
+    });
+    return found;
 }
 
 bool IsActiveGameAt(const Bytes& games, int recordNo, int gameNo) {
@@ -87,12 +101,15 @@ void ReportGameNotFound(const std::string& outcome) {
 int FindGameRecord(int gameNo) {
     if (gameNo < 1) return 0;
     Shared& v = Vars();
-    const int count = DataFileRecordCount(kGamesFile);
-    for (int r = gameNo; r <= count; ++r) {
-        GetPutGame("G", r, v.GameBuf);
-        if (v.GameBuf.GameNo == gameNo && v.GameBuf.Status.Code() == 'A') return r;
-    }
-    return 0;
+    int found = 0;
+    ForEachDataRecord(kGamesFile, gameNo, [&](int recordNo, std::span<const std::uint8_t> record) {
+        Decode(record.data(), v.GameBuf);
+        v.OppTotal = SumScores(v.GameBuf.OppScores);
+        v.TeamTotal = SumScores(v.GameBuf.TeamScores);
+        if (v.GameBuf.GameNo == gameNo && v.GameBuf.Status.Code() == 'A') found = recordNo;
+        return found == 0;
+    });
+    return found;
 }
 
 GameSaveResult SaveGame() {
@@ -108,8 +125,7 @@ GameSaveResult SaveGame() {
             break;
         }
         case 'C': {
-            const Bytes games = ReadWholeDataFile(kGamesFile);
-            if (!IsActiveGameAt(games, v.CurGameRecNo, v.CurGameNo)) {
+            if (!IsActiveGameRecord(v.CurGameRecNo, v.CurGameNo)) {
                 return GameSaveResult::GameNotFound;
             }
             GameRecord g = BuildGameRecord();
@@ -166,38 +182,42 @@ void IndexGameStats() {
     e.PlayedCount.fill(0);
     e.GameResultsNext = 0;
 
-    Bytes results = ReadWholeDataFile(kResultsFile);
-    const int total = WholeRecords(results, kResultLen);
-    e.ResultRecTotal = total;
-    if (total == 0) {
+    e.ResultRecTotal = DataFileRecordCount(kResultsFile);
+    if (e.ResultRecTotal == 0) {
         e.GameResultsNext = 1;
         return;
     }
     const int gameNo = v.CurGameNo;
     const auto gameType = static_cast<std::uint8_t>(v.CurrentGame.GameType.Code());
     const auto special = static_cast<std::uint8_t>(v.CurrentGame.SpecialSelect.Code());
-    bool changed = false;
-    for (int r = 1; r <= total; ++r) {
-        std::uint8_t* p = RecordAt(results, kResultLen, r);
-        const int number = GetI16(p, kResultGameNoAt);
+    std::vector<int> remark;  // records whose copies of the game's marks are out of date
+    ForEachDataRecord(kResultsFile, 1, [&](int r, std::span<const std::uint8_t> p) {
+        if (r > e.ResultRecTotal) return false;
+        const int number = GetI16(p.data(), kResultGameNoAt);
         if (number == gameNo && p[kResultStatusAt] == 'A') {
             const int category = CategoryIndex(static_cast<char>(p[kResultCategoryAt]));
-            const int player = GetI16(p, kResultPlayerNoAt);
+            const int player = GetI16(p.data(), kResultPlayerNoAt);
             if (category >= 0 && player >= 1 && player <= kMaxPlayerNo) {
                 e.GameResultIndex[static_cast<std::size_t>(category)]
                                  [static_cast<std::size_t>(player)] = r;
                 ++e.PlayedCount[static_cast<std::size_t>(category)];
             }
             if (p[kResultGameTypeAt] != gameType || p[kResultSpecialAt] != special) {
-                p[kResultGameTypeAt] = gameType;
-                p[kResultSpecialAt] = special;
-                changed = true;
+                remark.push_back(r);
             }
         } else if (number > gameNo) {
             e.GameResultsNext = r;
-            break;
+            return false;
         }
+        return true;
+    });
+    if (e.GameResultsNext == 0) e.GameResultsNext = e.ResultRecTotal + 1;
+    if (remark.empty()) return;
+    Bytes results = ReadWholeDataFile(kResultsFile);
+    for (int r : remark) {
+        std::uint8_t* p = RecordAt(results, kResultLen, r);
+        p[kResultGameTypeAt] = gameType;
+        p[kResultSpecialAt] = special;
     }
-    if (e.GameResultsNext == 0) e.GameResultsNext = total + 1;
-    if (changed) ReplaceDataFile(kResultsFile, results);
+    ReplaceDataFile(kResultsFile, results);
 }

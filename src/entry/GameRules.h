@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+
+#include "store/DataFiles.h"
+
 // The rules that keep a team's games file (file 4) and results file (file 5) in step when a game
 // is added, changed, inserted or deleted, the index of the current game's result records, and
 // the search for a game's record. They work on the current team's open files and on the shared
@@ -9,11 +12,12 @@
 //
 // Every pass that renumbers or re-marks result records changes only the header bytes named and
 // carries the other bytes of each record over as they are, in both record layouts. Passes over
-// several records build the file's new content and replace the file in one step, so that a
-// failing write never leaves a record lost or duplicated within a file.
+// several records build the files' new contents and replace the files together in one step, so
+// that a failure or an interruption never leaves a record lost or duplicated, nor the games and
+// results files numbered apart.
 
 // Game and record numbers are 16-bit in the files: a games file holds at most this many records.
-constexpr int kMaxFileRecords = 32767;
+constexpr int kMaxFileRecords = kMaxDataFileRecords;
 
 // Tells the user that game CurGameNo is missing from the games file (only a damaged file lacks a
 // game the list offered); outcome, when given, follows the sentence ("Nothing was saved.").

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "store/DataFiles.h"
+
 namespace {
 
 using Record = std::array<std::uint8_t, kResultLen>;
@@ -74,5 +76,7 @@ std::optional<Bytes> BuildSavedResults(const Bytes& file, const PlayerEntryTable
     out.reserve(records.size() * kResultLen);
     for (const Record& r : records)
         out.insert(out.end(), r.begin(), r.end());
+    // Bytes after the last whole record stay, unless new records now cover them.
+    KeepBytesBeyond(out, file);
     return out;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "entry/PlayerEntry.h"
+#include "store/DataFiles.h"
 
 // Per category (P C R D K T), the record number of each player's active record of the game
 // (1..99; 0 for none).
@@ -21,9 +22,10 @@ struct GameResultsSave {
 };
 
 // A results file holds at most this many records.
-constexpr int kMaxResultRecords = 32767;
+constexpr int kMaxResultRecords = kMaxDataFileRecords;
 
-// The new content of the results file, or nothing when the new records would take the file past
-// its record limit (then nothing may be written).
+// The new content of the results file (the same bytes as writing the records one by one: bytes
+// after the last whole record stay where no new record covers them), or nothing when the new
+// records would take the file past its record limit (then nothing may be written).
 std::optional<Bytes> BuildSavedResults(const Bytes& file, const PlayerEntryTable& entries,
                                        const ResultIndexTable& index, const GameResultsSave& game);

@@ -8,6 +8,7 @@
 
 #include "shell/Folders.h"
 #include "store/DataFiles.h"
+#include "store/FileSetChange.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
 
@@ -121,14 +122,20 @@ int CopyBackupFiles(char backupMode, const std::string& folder,
     const std::string& to = backUp ? other : data;
     // Every open file is closed: the team's files and the teams file may be replaced.
     CloseDataFile(kAllFiles);
+    // A change that an interrupted back-up or restore left in either folder is completed first.
+    RecoverFolder(from);
+    RecoverFolder(to);
+    // The files are copied as one change: an interruption leaves every old file or every new.
+    FileSetChange change(to);
     int count = 0;
     for (const std::string& name : BackupFileNames(from)) {
         const std::string source = from + name;
         if (FileLength(source) == 0) continue;
         if (beforeCopy) beforeCopy(source);
-        CopyDataFile(source, to + name);
+        change.CopyFrom(name, source);
         ++count;
     }
+    change.Commit();
     return count;
 }
 

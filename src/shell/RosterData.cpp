@@ -1,5 +1,7 @@
 #include "shell/RosterData.h"
 
+#include <span>
+
 #include "services/TextHelpers.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
@@ -25,11 +27,10 @@ bool PlayerInfoEntry::HasText() const {
 PlayerInfoTable LoadPlayerInfo() {
     PlayerInfoTable info{};
     OpenDataFile(kPlayerInfoFile);
-    const int count = DataFileRecordCount(kPlayerInfoFile);
     PlayerInfoRecord& r = Vars().PlayerInfoBuf;
-    for (int rec = 1; rec <= count; ++rec) {
-        GetPutPlayerInfo("G", rec, r);
-        if (r.PlayerNo < 1 || r.PlayerNo > kMaxPlayerNo) continue;
+    ForEachDataRecord(kPlayerInfoFile, 1, [&](int, std::span<const std::uint8_t> record) {
+        Decode(record.data(), r);
+        if (r.PlayerNo < 1 || r.PlayerNo > kMaxPlayerNo) return true;
         PlayerInfoEntry& e = info[r.PlayerNo];
         e.Phone = r.Phone.Str();
         e.Address1 = r.Address1.Str();
@@ -38,7 +39,8 @@ PlayerInfoTable LoadPlayerInfo() {
         e.State = r.State.Str();
         e.Zip = r.Zip.Str();
         e.OtherInfo = r.OtherInfo.Str();
-    }
+        return true;
+    });
     CloseDataFile(kPlayerInfoFile);
     return info;
 }
@@ -82,10 +84,13 @@ Bytes RosterFileContent() {
     return content;
 }
 
-void SaveRoster() {
-    const Bytes content = RosterFileContent();
+void SaveRosterAndPlayerInfo(const PlayerInfoTable& info) {
+    const Bytes roster = RosterFileContent();
+    const Bytes playerInfo = PlayerInfoFileContent(info);
     if (!IsDataFileOpen(kRosterFile)) OpenDataFile(kRosterFile);
-    ReplaceDataFile(kRosterFile, content);
+    OpenDataFile(kPlayerInfoFile);
+    ReplaceDataFiles({{kRosterFile, &roster}, {kPlayerInfoFile, &playerInfo}});
+    CloseDataFile(kPlayerInfoFile);
 }
 
 std::string PlaceholderName(int number, bool lowerCase) {

@@ -1,7 +1,7 @@
 #pragma once
 // The current team's roster and player information as the roster and player number windows keep
 // them: the roster in the shared PlayerNames and PlayerSlotFree, the information in a table of
-// the window. Both files are rewritten whole, in one step each.
+// the window. The files are rewritten whole, in one step.
 
 #include <array>
 #include <string>
@@ -40,8 +40,9 @@ void SavePlayerInfo(const PlayerInfoTable& info);
 
 // The roster file of the roster in memory: one record per number on the roster, ascending.
 Bytes RosterFileContent();
-// Rewrites the team's roster file from the roster in memory; it stays open.
-void SaveRoster();
+// Rewrites the roster file from the roster in memory and the player information file from the
+// table together, all or nothing (the roster file stays open).
+void SaveRosterAndPlayerInfo(const PlayerInfoTable& info);
 
 // The name a number not on the roster holds: "Player 7" (as the team opening sets it) or, with
 // lowerCase, "player 7" (as the roster window sets it when it removes a number).

@@ -71,18 +71,18 @@ void ConvertOldTeamsFile() {
     ReplaceDataFile(kTeamsFile, converted);
 }
 
+// The teams file is written whole in one step: an interruption leaves the old file or the new.
 void CreateNewTeamsFile() {
-    CloseDataFile(kTeamsFile);
-    DeleteDataFile(kTeamsFile);
-    OpenDataFile(kTeamsFile);
     TeamRecord& r = Vars().TeamBuf;
+    Bytes content;
     for (int n = 1; n <= kTeamCount; ++n) {
         const std::string name = "Team " + std::to_string(n);
         r.TeamName = name;
         r.ShortName = name;
         r.Reserved = "";
-        GetPutTeam("P", n, r);
+        PutRecordImage(content, n, ToBytes(r, kTeamLen));
     }
+    ReplaceDataFile(kTeamsFile, content);
 }
 
 bool IsDataFileName(const std::string& name) {

@@ -22,7 +22,10 @@ TeamNamePair TeamNamesFromText(const std::string& typedLong, const std::string& 
     return {FixedText<25>(longName).Str(), FixedText<10>(shortName).Str()};
 }
 
-void StoreTeamNames(int team, const TeamNamePair& names) {
+namespace {
+
+// The team's names in memory and in the teams-file buffer.
+void TakeTeamNames(int team, const TeamNamePair& names) {
     Shared& v = Vars();
     v.TeamNames[team] = names.Long;
     v.TeamShortNames[team] = names.Short;
@@ -30,7 +33,13 @@ void StoreTeamNames(int team, const TeamNamePair& names) {
     r.TeamName = names.Long;
     r.ShortName = names.Short;
     r.Reserved = "";
-    GetPutTeam("P", team, r);
+}
+
+}  // namespace
+
+void StoreTeamNames(int team, const TeamNamePair& names) {
+    TakeTeamNames(team, names);
+    GetPutTeam("P", team, Vars().TeamBuf);
 }
 
 void SaveCurrentTeamNames(const std::string& typedLong, const std::string& typedShort) {
@@ -46,9 +55,13 @@ void DeleteCurrentTeamFiles() {
     OpenDataFile(kPlayerInfoFile);
     for (int file : {kRosterFile, kGamesFile, kResultsFile, kPlayerInfoFile})
         CloseDataFile(file);
-    for (int file : {kRosterFile, kGamesFile, kResultsFile, kPlayerInfoFile})
-        DeleteDataFile(file);
     const int team = Vars().CurrentTeam;
-    StoreTeamNames(team, {FixedText<25>(DefaultTeamName(team)).Str(),
-                          FixedText<10>(DefaultTeamName(team)).Str()});
+    TakeTeamNames(team, {FixedText<25>(DefaultTeamName(team)).Str(),
+                         FixedText<10>(DefaultTeamName(team)).Str()});
+    // The four files go and the team's record gets its default names in one change, so that an
+    // interruption never leaves a results file without the games file it belongs to.
+    Bytes teams = ReadWholeDataFile(kTeamsFile);
+    PutRecordImage(teams, team, ToBytes(Vars().TeamBuf, kTeamLen));
+    ChangeDataFiles({{kTeamsFile, &teams}},
+                    {kRosterFile, kGamesFile, kResultsFile, kPlayerInfoFile});
 }

@@ -312,8 +312,7 @@ void frmRoster::cmdClose_Click() {
     if (Closing) return;
     // Esc closes without moving the focus: the box being edited keeps its value.
     CommitFocusedBox();
-    SaveRoster();
-    SavePlayerInfo(RosterInfo_);
+    SaveRosterAndPlayerInfo(RosterInfo_);
     Closing = true;
     done(QDialog::Accepted);
     if (Vars().GameEditMode == 'S') Load<frmSelectTeam>().Show();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "store/FileSetChange.h"
 #include "store/Host.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
@@ -21,14 +22,9 @@ std::map<int, OpenFile>& Table() {
     return table;
 }
 
-// Runs a step until it succeeds; a failure goes to HandleFileError, which returns only for Retry.
 template <class Step>
 void Retrying(Step step) {
-    for (;;) {
-        const int err = step();
-        if (err == 0) return;
-        HandleFileError(err);
-    }
+    RunFileStep(step);
 }
 
 int OpenUnder(int fileNo, const std::string& path, std::size_t recordLength) {
@@ -43,12 +39,14 @@ void OpenRetrying(int fileNo, const std::string& path, std::size_t recordLength)
     Retrying([&] { return OpenUnder(fileNo, path, recordLength); });
 }
 
-int CloseNumber(int fileNo) {
+// Closes a number. The descriptor is gone whatever the close reports, so the number is
+// forgotten first and a failure is reported once; Retry goes on (there is nothing to repeat).
+void CloseNumber(int fileNo) {
     auto it = Table().find(fileNo);
-    if (it == Table().end()) return 0;
-    if (int err = OsClose(it->second.Fd, it->second.Path)) return err;
+    if (it == Table().end()) return;
+    const OpenFile f = it->second;
     Table().erase(it);
-    return 0;
+    if (int err = OsClose(f.Fd, f.Path)) HandleFileError(err);
 }
 
 const OpenFile* Find(int fileNo) {
@@ -80,10 +78,20 @@ void ReadRecord(int fileNo, int recordNo, R& record) {
 
 template <class R>
 void WriteRecord(int fileNo, int recordNo, const R& record) {
+    const OpenFile* open = Find(fileNo);
+    if (open && recordNo >= 1 && recordNo <= kMaxDataFileRecords &&
+        (fileNo == kSettingsFile || fileNo == kTeamsFile)) {
+        // The settings and teams files are small: a record is written by replacing the whole
+        // file, so that a failed write can never leave half a record.
+        Bytes content = ReadWholeDataFile(fileNo);
+        PutRecordImage(content, recordNo, ToBytes(record, open->RecordLength));
+        ReplaceDataFile(fileNo, content);
+        return;
+    }
     Retrying([&]() -> int {
         const OpenFile* f = Find(fileNo);
         if (!f) return kErrBadFileName;
-        if (recordNo < 1) return kErrBadRecordNumber;
+        if (recordNo < 1 || recordNo > kMaxDataFileRecords) return kErrBadRecordNumber;
         Bytes image(f->RecordLength, 0);
         Encode(record, image.data());
         const auto offset = static_cast<std::int64_t>(recordNo - 1) * f->RecordLength;
@@ -108,22 +116,29 @@ void SetGameTotals(const GameRecord& game) {
 // A settings file of the older 669-byte layout is rewritten as a 1018-byte record.
 void ConvertOldSettingsFile() {
     const std::string path = DataFileName(kSettingsFile);
-    Retrying([] { return CloseNumber(kSettingsFile); });
+    CloseNumber(kSettingsFile);
     OpenRetrying(kSettingsFile, path, kSettingsLen);
     OpenRetrying(kOldSettingsFile, path, kOldSettingsLen);
     auto& old = Vars().OldSettingsBuf;
     ReadRecord(kOldSettingsFile, 1, old);
     WriteRecord(kSettingsFile, 1, ConvertOldSettings(old));
-    Retrying([] { return CloseNumber(kOldSettingsFile); });
+    CloseNumber(kOldSettingsFile);
 }
 
 // A roster file whose length is not a whole number of 201-byte records is in the older layout
 // of 16-byte records: a player number and a name of up to 14 characters. The first 99 entries
 // with a valid player number are kept, in ascending player number (the first of duplicates).
 void ConvertOldRosterFile() {
-    const Bytes old = ReadWholeDataFile(kRosterFile);
+    // Only the first 99 entries count, so only they are read.
+    Bytes old(kOldRosterLen * kMaxPlayerNo, 0);
+    std::size_t got = 0;
+    Retrying([&]() -> int {
+        const OpenFile* f = Find(kRosterFile);
+        if (!f) return kErrBadFileName;
+        return OsReadAt(f->Fd, f->Path, 0, old.data(), old.size(), got);
+    });
     std::map<int, FixedText<14>> names;
-    const std::size_t entries = std::min<std::size_t>(old.size() / kOldRosterLen, kMaxPlayerNo);
+    const std::size_t entries = got / kOldRosterLen;
     for (std::size_t i = 0; i < entries; ++i) {
         const std::uint8_t* p = old.data() + i * kOldRosterLen;
         const int number = GetI16(p, 0);
@@ -151,7 +166,65 @@ std::string EnvFolder(const char* name) {
     return s;
 }
 
+// The folder of a path, ending with '/'.
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+// The files whose number of records can grow; the settings and teams files have a fixed length
+// and are renewed when it is wrong.
+bool IsCappedFile(int which) {
+    return which != kSettingsFile && which != kTeamsFile && which != kOldSettingsFile;
+}
+
+[[noreturn]] void RefuseOverlongFile(const std::string& path) {
+    Ask("Unrecoverable Error - " + path + " has more than 32,767 records", "Error");
+    EndProgramNow(1);
+}
+
+void RefuseIfOverlong(int fileNo) {
+    const OpenFile* f = Find(fileNo);
+    if (!f || !IsCappedFile(fileNo)) return;
+    const std::string path = f->Path;
+    const std::int64_t limit =
+        static_cast<std::int64_t>(kMaxDataFileRecords) * static_cast<std::int64_t>(f->RecordLength);
+    if (DataFileLength(fileNo) >= limit + static_cast<std::int64_t>(f->RecordLength)) {
+        RefuseOverlongFile(path);
+    }
+}
+
+// Completes a change that an interrupted run left in a folder. A file of the change that is
+// open here is opened again, so that it shows the content the change gave it.
+void RecoverBeforeOpening(const std::string& folder, bool always) {
+    if (!always && !HasJournal(folder)) return;
+    const std::vector<std::string> changed = RecoverFolder(folder);
+    std::vector<std::pair<int, OpenFile>> reopen;
+    for (const auto& [number, f] : Table()) {
+        if (std::find(changed.begin(), changed.end(), f.Path) != changed.end()) {
+            reopen.emplace_back(number, f);
+        }
+    }
+    for (const auto& [number, f] : reopen) {
+        CloseNumber(number);
+        OpenRetrying(number, f.Path, f.RecordLength);
+    }
+}
+
+void RecoverFolderOf(int which) {
+    const std::string path = DataFileName(which);
+    if (path.empty() || path.front() != '/') return;
+    RecoverBeforeOpening(FolderOf(path), which == kTeamsFile || which == kSettingsFile);
+}
+
 }  // namespace
+
+void RunFileStep(const std::function<int()>& step) {
+    for (;;) {
+        const int err = step();
+        if (err == 0) return;
+        HandleFileError(err);
+    }
+}
 
 std::string GetWindowsDir() {
     std::string base = EnvFolder("XDG_CONFIG_HOME");
@@ -210,13 +283,18 @@ std::size_t DataFileRecordLength(int which) {
 int TryOpenDataFile(int which) {
     const std::size_t length = DataFileRecordLength(which);
     if (length == 0) return 0;
-    return OpenUnder(which, DataFileName(which), length);
+    RecoverFolderOf(which);
+    if (int err = OpenUnder(which, DataFileName(which), length)) return err;
+    RefuseIfOverlong(which);
+    return 0;
 }
 
 void OpenDataFile(int which) {
     const std::size_t length = DataFileRecordLength(which);
     if (length == 0) return;
+    RecoverFolderOf(which);
     OpenRetrying(which, DataFileName(which), length);
+    RefuseIfOverlong(which);
     if (which == kSettingsFile && DataFileLength(kSettingsFile) == kOldSettingsLen) {
         ConvertOldSettingsFile();
     } else if (which == kRosterFile) {
@@ -227,13 +305,11 @@ void OpenDataFile(int which) {
 
 void CloseDataFile(int fileNo) {
     if (fileNo == kAllFiles) {
-        while (!Table().empty()) {
-            const int first = Table().begin()->first;
-            Retrying([first] { return CloseNumber(first); });
-        }
+        while (!Table().empty())
+            CloseNumber(Table().begin()->first);
         return;
     }
-    Retrying([fileNo] { return CloseNumber(fileNo); });
+    CloseNumber(fileNo);
 }
 
 void CloseAllFilesQuietly() {
@@ -285,6 +361,10 @@ Bytes ReadWholeDataFile(int fileNo) {
         if (!f) return kErrBadFileName;
         std::int64_t length = 0;
         if (int err = OsLength(f->Fd, f->Path, length)) return err;
+        const auto record = static_cast<std::int64_t>(std::max<std::size_t>(f->RecordLength, 1));
+        if (IsCappedFile(fileNo) && length >= (kMaxDataFileRecords + 1) * record) {
+            RefuseOverlongFile(f->Path);
+        }
         content.assign(static_cast<std::size_t>(length), 0);
         std::size_t got = 0;
         if (int err = OsReadAt(f->Fd, f->Path, 0, content.data(), content.size(), got)) {
@@ -310,7 +390,7 @@ void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit) 
     const std::size_t length = f->RecordLength;
     const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / length);
     Bytes block(perBlock * length);
-    for (int first = firstRecord;;) {
+    for (int first = firstRecord; first <= kMaxDataFileRecords;) {
         std::size_t got = 0;
         Retrying([&]() -> int {
             const OpenFile* open = Find(fileNo);
@@ -320,8 +400,10 @@ void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit) 
         });
         const std::size_t records = got / length;
         for (std::size_t i = 0; i < records; ++i) {
+            const int recordNo = first + static_cast<int>(i);
+            if (recordNo > kMaxDataFileRecords) return;
             const std::span<const std::uint8_t> record(block.data() + i * length, length);
-            if (!visit(first + static_cast<int>(i), record)) return;
+            if (!visit(recordNo, record)) return;
         }
         if (got < block.size()) return;
         first += static_cast<int>(records);
@@ -333,38 +415,66 @@ void ReplaceDataFile(int fileNo, const Bytes& content) {
 }
 
 void ReplaceDataFiles(std::initializer_list<NewFileContent> files) {
-    std::vector<OpenFile> was;
+    ChangeDataFiles(files, {});
+}
+
+void ChangeDataFiles(std::initializer_list<NewFileContent> files,
+                     std::initializer_list<int> deleted) {
+    std::vector<std::pair<int, OpenFile>> replaced;
     for (const NewFileContent& f : files) {
         const OpenFile* open = Find(f.FileNo);
         if (!open) {
             HandleFileError(kErrBadFileName);
             return;
         }
-        was.push_back(*open);
+        replaced.emplace_back(f.FileNo, *open);
     }
-    // Every new content is written before any is put in place; after a failed write the ones
-    // already written are dropped, and Retry writes them all again.
-    Retrying([&]() -> int {
-        std::size_t written = 0;
-        for (const NewFileContent& f : files) {
-            if (int err = OsWriteNewContent(was[written].Path, *f.Content)) {
-                for (std::size_t j = 0; j < written; ++j)
-                    OsDiscardNewContent(was[j].Path);
-                return err;
+    std::vector<std::string> removed;
+    for (int which : deleted) {
+        removed.push_back(DataFileName(which));
+        for (const auto& [number, f] : Table()) {
+            if (f.Path == removed.back()) {
+                HandleFileError(kErrFileAlreadyOpen);
+                return;
             }
-            ++written;
         }
-        return 0;
-    });
-    for (const OpenFile& f : was)
-        Retrying([&] { return OsPutNewContentInPlace(f.Path); });
-    // The open handles still read the old contents: reopen the files under their numbers.
+    }
+    // Every file of a change lies in one folder, where its journal is kept.
+    std::vector<std::string> paths = removed;
+    for (const auto& [number, f] : replaced)
+        paths.push_back(f.Path);
+    if (paths.empty()) return;
+    const std::string folder = FolderOf(paths.front());
+    for (const std::string& path : paths) {
+        if (FolderOf(path) != folder) {
+            HandleFileError(kErrBadFileName);
+            return;
+        }
+    }
+    FileSetChange change(folder);
     std::size_t i = 0;
-    for (const NewFileContent& f : files) {
-        const OpenFile& old = was[i++];
-        OsClose(old.Fd, old.Path);
-        Table().erase(f.FileNo);
-        OpenRetrying(f.FileNo, old.Path, old.RecordLength);
+    for (const NewFileContent& f : files)
+        change.Replace(replaced[i++].second.Path.substr(folder.size()), *f.Content);
+    for (const std::string& path : removed)
+        change.Delete(path.substr(folder.size()));
+    change.Commit();
+    // The open descriptors still read the old contents: open the files again under their numbers.
+    for (const auto& [number, f] : replaced) {
+        CloseNumber(number);
+        OpenRetrying(number, f.Path, f.RecordLength);
+    }
+}
+
+void PutRecordImage(Bytes& content, int recordNo, const Bytes& image) {
+    const std::size_t at = static_cast<std::size_t>(recordNo - 1) * image.size();
+    if (content.size() < at + image.size()) content.resize(at + image.size(), 0);
+    std::copy(image.begin(), image.end(), content.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void KeepBytesBeyond(Bytes& content, const Bytes& old) {
+    if (old.size() > content.size()) {
+        content.insert(content.end(), old.begin() + static_cast<std::ptrdiff_t>(content.size()),
+                       old.end());
     }
 }
 

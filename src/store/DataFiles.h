@@ -25,11 +25,21 @@ enum DataFileNo {
     kAllFiles = 99,
 };
 
+// Record numbers are 16-bit: a data file holds at most this many records. A longer file is
+// refused when it is opened, with a message naming it (the program then ends, as for any other
+// file error), and no record is written beyond it.
+constexpr int kMaxDataFileRecords = 32767;
+
 // The full path OpenDataFile builds for a file number, and its record length (0 for none).
 std::string DataFileName(int which);
 std::size_t DataFileRecordLength(int which);
 
+// Opening a file of the data folder (or of the report-format folder) first completes or discards
+// a change of several files that an interrupted run left there (store/FileSetChange.h); opening
+// the teams file also removes left-over new files. Opening the settings file removes a left-over
+// new settings file.
 void OpenDataFile(int which);
+// A failed close is reported once: the file is closed either way, and Retry goes on.
 void CloseDataFile(int fileNo);
 void DeleteDataFile(int which);
 void CopyDataFile(const std::string& source, const std::string& target);
@@ -49,21 +59,38 @@ int DataFileRecordCount(int fileNo);
 using RecordVisitor = std::function<bool(int recordNo, std::span<const std::uint8_t> record)>;
 void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit);
 
-// Reads the whole content of an open file, and replaces it in one step (the new content is
-// written beside the file and put in its place, so a failure leaves the old content).
+// Reads the whole content of an open file (at most kMaxDataFileRecords records and a partial
+// record), and replaces it in one step (the new content is written beside the file and put in
+// its place, so a failure leaves the old content).
 Bytes ReadWholeDataFile(int fileNo);
 void ReplaceDataFile(int fileNo, const Bytes& content);
 
-// Replaces several open files together: every new content is written beside its file before
-// any file is replaced, so a failed write leaves all of them as they were.
+// Replaces several open files of one folder together, all or nothing: the new contents are
+// written beside the files, the change is recorded in a journal, and only then are the files
+// replaced; a change interrupted at any point leaves either every old or every new content
+// (store/FileSetChange.h). The files stay open under their numbers with the new contents.
 struct NewFileContent {
     int FileNo;
     const Bytes* Content;
 };
 void ReplaceDataFiles(std::initializer_list<NewFileContent> files);
+// The same, deleting the closed files deleted (as DeleteDataFile names them) in the same change.
+void ChangeDataFiles(std::initializer_list<NewFileContent> files,
+                     std::initializer_list<int> deleted);
+
+// Puts a record image into a file's content at a record number (the content grows when needed).
+void PutRecordImage(Bytes& content, int recordNo, const Bytes& image);
+// A rewritten content keeps the bytes that the old content holds beyond it, as writing the new
+// records one by one over the old file would (bytes after the last whole record stay).
+void KeepBytesBeyond(Bytes& content, const Bytes& old);
+
+// Runs a file step until it succeeds: a failure (an error code) goes to HandleFileError, which
+// returns only for Retry.
+void RunFileStep(const std::function<int()>& step);
 
 // Record procedures: mode "G" reads (exactly the capital G), anything else writes. A read past
-// the last record gives an empty record (numbers 0, texts blank).
+// the last record gives an empty record (numbers 0, texts blank). A write to the settings or the
+// teams file replaces the whole (small) file in one step, so it never leaves half a record.
 void GetPutSettings(std::string_view mode, SettingsRecord& record);
 void GetPutTeam(std::string_view mode, int recordNo, TeamRecord& record);
 void GetPutRoster(std::string_view mode, int recordNo, RosterRecord& record);

@@ -4,7 +4,8 @@
 // program's error code (see FileErrorCode), so that callers can hand a failure to the file-error
 // handling.
 //
-// Tests can make any step fail with a chosen errno through SetFileFaultHook.
+// Tests can make any step fail with a chosen errno through SetFileFaultHook, or any single
+// system call through SetSystemCalls (store/SystemCalls.h).
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,19 @@
 
 #include "store/ByteCodec.h"
 
-enum class FileStep { Open, Close, Length, Read, Write, Delete, Copy, Replace, List, MakeDir };
+enum class FileStep {
+    Open,
+    Close,
+    Length,
+    Read,
+    Write,
+    Delete,
+    Copy,
+    Replace,
+    List,
+    MakeDir,
+    Rename
+};
 
 // The program's error codes of file failures.
 enum FileErrorCode : int {
@@ -42,6 +55,8 @@ using FileFaultHook = std::function<int(FileStep step, const std::string& path)>
 void SetFileFaultHook(FileFaultHook hook);
 
 int OsOpen(const std::string& path, int& fd);  // read and write; a missing file is created
+// Closes a descriptor. The descriptor is gone afterwards even when the close reports an error
+// (the system frees it either way), so a failed close must never be repeated.
 int OsClose(int fd, const std::string& path);
 int OsLength(int fd, const std::string& path, std::int64_t& length);
 // Reads up to n bytes at offset; got is how many were there.
@@ -50,16 +65,35 @@ int OsReadAt(int fd, const std::string& path, std::int64_t offset, std::uint8_t*
 int OsWriteAt(int fd, const std::string& path, std::int64_t offset, const std::uint8_t* buf,
               std::size_t n);
 int OsDelete(const std::string& path);
+int OsRename(const std::string& from, const std::string& to);
+// Flushes a folder's entries (renames, new and deleted files) to the disk.
+int OsSyncFolder(const std::string& folder);
+// Copies a file to another path, replacing it in one step (the copy is written beside the target
+// and renamed over it), reading and writing a block at a time.
 int OsCopy(const std::string& source, const std::string& target);
 // Replaces the file's whole content in one step: the new content is written beside the file and
 // renamed over it, so an interruption leaves either the old or the new content.
 int OsReplaceContent(const std::string& path, const Bytes& content);
-// The two halves of OsReplaceContent, for replacing several files together: write every new
-// content beside its file first, then put each in place (a rename). A failed write leaves
-// nothing beside the file.
-int OsWriteNewContent(const std::string& path, const Bytes& content);
-int OsPutNewContentInPlace(const std::string& path);
-void OsDiscardNewContent(const std::string& path);
+
+// The length and a checksum of a file's bytes, to tell a complete new file from a torn one.
+struct FileDigest {
+    std::int64_t Length = 0;
+    std::uint64_t Checksum = 14695981039346656037ull;
+    void Add(const std::uint8_t* data, std::size_t n);
+    bool operator==(const FileDigest&) const = default;
+};
+
+// The new content of a file is written beside it, under NewContentPath(path), and flushed to the
+// disk before it is put in place. A failed write leaves nothing beside the file.
+std::string NewContentPath(const std::string& path);
+int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest);
+// The same with the bytes of another file as the new content.
+int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest);
+// Writes a small file whole and flushes it to the disk (no one-step replacement).
+int OsWriteFile(const std::string& path, const Bytes& content);
+// Reads a whole file (small files only), and the digest of any file.
+int OsReadFile(const std::string& path, Bytes& content);
+int OsDigestFile(const std::string& path, FileDigest& digest);
 // The names in a folder, in the order the system lists them ("." and ".." left out).
 int OsListFolder(const std::string& folder, std::vector<std::string>& names);
 int OsMakeFolder(const std::string& path);

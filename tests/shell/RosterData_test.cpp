@@ -41,7 +41,7 @@ TEST_F(RosterDataTest, RosterFileHoldsTheNumbersOnTheRosterInOrder) {
     v.PlayerNames[30] = "Zed";
     v.PlayerSlotFree[3] = 'N';
     v.PlayerNames[3] = "A name much longer than seventeen";
-    SaveRoster();
+    SaveRosterAndPlayerInfo(PlayerInfoTable{});
     EXPECT_EQ(ReadFileBytes(RosterFile()),
               Concat({RosterImage(3, "A name much longe"), RosterImage(30, "Zed")}));
     EXPECT_TRUE(IsDataFileOpen(kRosterFile));
@@ -56,8 +56,7 @@ TEST_F(RosterDataTest, EmptyRosterAndInformationLeaveEmptyFiles) {
     WriteFileBytes(InfoFile(), InfoImage(7, "555", "", ""));
     TeamFixture::OpenTeam();
     Vars().PlayerSlotFree[7] = 'Y';
-    SaveRoster();
-    SavePlayerInfo(PlayerInfoTable{});
+    SaveRosterAndPlayerInfo(PlayerInfoTable{});
     EXPECT_EQ(ReadFileBytes(RosterFile()), Bytes{});
     EXPECT_EQ(ReadFileBytes(InfoFile()), Bytes{});
     EXPECT_FALSE(IsDataFileOpen(kPlayerInfoFile));
@@ -93,7 +92,7 @@ TEST_F(RosterDataTest, AFailedRewriteLosesNoRecord) {
     Vars().PlayerNames[20] = "New";
     SetFileFaultHook(
         [](FileStep step, const std::string&) { return step == FileStep::Replace ? ENOSPC : 0; });
-    EXPECT_THROW(SaveRoster(), ProgramEnded);
+    EXPECT_THROW(SaveRosterAndPlayerInfo(LoadPlayerInfo()), ProgramEnded);
     EXPECT_EQ(ReadFileBytes(RosterFile()), before);
     EXPECT_EQ(MessageLines(host_),
               std::vector<std::string>{"Error: Unrecoverable Error - Disk full"});

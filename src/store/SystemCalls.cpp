@@ -1,0 +1,81 @@
+#include "store/SystemCalls.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+SystemCalls& RealCalls() {
+    static SystemCalls real;
+    return real;
+}
+
+SystemCalls* installed = nullptr;
+
+}  // namespace
+
+SystemCalls& Sys() {
+    return installed ? *installed : RealCalls();
+}
+
+void SetSystemCalls(SystemCalls* calls) {
+    installed = calls;
+}
+
+int SystemCalls::Open(const std::string& path, int flags, mode_t mode) {
+    for (;;) {
+        const int fd = ::open(path.c_str(), flags, mode);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
+
+int SystemCalls::Close(int fd) {
+    return ::close(fd);
+}
+
+ssize_t SystemCalls::PRead(int fd, void* buf, std::size_t n, off_t offset) {
+    return ::pread(fd, buf, n, offset);
+}
+
+ssize_t SystemCalls::PWrite(int fd, const void* buf, std::size_t n, off_t offset) {
+    return ::pwrite(fd, buf, n, offset);
+}
+
+int SystemCalls::Fsync(int fd) {
+    return ::fsync(fd);
+}
+
+int SystemCalls::Rename(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str());
+}
+
+int SystemCalls::Unlink(const std::string& path) {
+    return ::unlink(path.c_str());
+}
+
+int SystemCalls::Fstat(int fd, struct stat& st) {
+    return ::fstat(fd, &st);
+}
+
+int SystemCalls::Stat(const std::string& path, struct stat& st) {
+    return ::stat(path.c_str(), &st);
+}
+
+int SystemCalls::Mkdir(const std::string& path, mode_t mode) {
+    return ::mkdir(path.c_str(), mode);
+}
+
+int SystemCalls::ListFolder(const std::string& path, std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) return -1;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The system calls under the store's file operations. Every file operation of the store goes
+// through the installed SystemCalls, so that a test can install one that fails a chosen call
+// (and so check what each failure leaves on disk). Paths are the file system's bytes.
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class SystemCalls {
+  public:
+    virtual ~SystemCalls() = default;
+    // Each returns what the system call returns: -1 with errno set on failure.
+    virtual int Open(const std::string& path, int flags, mode_t mode);
+    virtual int Close(int fd);
+    virtual ssize_t PRead(int fd, void* buf, std::size_t n, off_t offset);
+    virtual ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset);
+    virtual int Fsync(int fd);
+    virtual int Rename(const std::string& from, const std::string& to);
+    virtual int Unlink(const std::string& path);
+    virtual int Fstat(int fd, struct stat& st);
+    virtual int Stat(const std::string& path, struct stat& st);
+    virtual int Mkdir(const std::string& path, mode_t mode);
+    // The names in a folder in the order the system lists them, "." and ".." left out.
+    virtual int ListFolder(const std::string& path, std::vector<std::string>& names);
+};
+
+// The installed calls; SetSystemCalls(nullptr) installs the real ones again.
+SystemCalls& Sys();
+void SetSystemCalls(SystemCalls* calls);
