@@ -227,6 +227,25 @@ TEST_F(PlayerResultsTest, AFailedOrRefusedWriteLeavesTheFileWhole) {
     EXPECT_EQ(Results()[kAttemptsAt], 11);
 }
 
+TEST_F(PlayerResultsTest, BytesAfterTheLastWholeRecordStayAsTheRecordByRecordPassLeavesThem) {
+    // Two records and 5 bytes (225 bytes): a save that inserts nothing keeps the 5 bytes; one
+    // that inserts a record moves the last record over them, as the record-by-record pass does.
+    const Bytes tail = {0xDE, 0xAD, 0xBE, 0xEF, 0x01};
+    const Bytes file = Concat({pass5, pass3, tail});
+    ASSERT_EQ(file.size(), 225u);
+    OpenGame(file, 1);
+    ASSERT_EQ(WriteGameResults(entries), ResultsWrite::Saved);
+    EXPECT_EQ(Results(), file);
+
+    CloseDataFile(kResultsFile);
+    OpenGame(file, 1);
+    entries[2].Of('C').Played = true;
+    ASSERT_EQ(WriteGameResults(entries), ResultsWrite::Saved);
+    const Bytes saved = Results();
+    ASSERT_EQ(saved.size(), 330u);
+    EXPECT_EQ(Bytes(saved.begin() + 220, saved.end()), pass3);
+}
+
 TEST_F(PlayerResultsTest, TheHeaderPutsTheVisitorFirst) {
     struct Case {
         const char* Name;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
+#include "support/FaultyCalls.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -327,6 +329,135 @@ TEST_F(DataFilesTest, ForEachDataRecordOfAClosedFileIsAnError) {
     EXPECT_THROW(VisitGames(1, 10), ProgramEnded);
     EXPECT_EQ(MessageLines(host_),
               std::vector<std::string>{"Error: Unrecoverable Error - Bad file name or number"});
+}
+
+TEST_F(DataFilesTest, AFailedCloseIsReportedOnceAndTheFileIsClosed) {
+    Vars().TeamFileNo = "1";
+    OpenDataFile(kGamesFile);
+    OpenDataFile(kResultsFile);
+    FaultyCalls calls;
+    calls.FailCall(1, EIO);
+    InstalledCalls installed(calls);
+    host_.Will(Answer::Retry);
+    CloseDataFile(kGamesFile);
+    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Error: Disk not ready"});
+    EXPECT_EQ(calls.Counted(), 1);  // Retry does not close the descriptor again
+    EXPECT_FALSE(IsDataFileOpen(kGamesFile));
+    // The other file is untouched and still works.
+    GetPutResult("G", 1, Vars().ResultBuf);
+    EXPECT_TRUE(IsDataFileOpen(kResultsFile));
+}
+
+TEST_F(DataFilesTest, RetryAfterAFailedRenamePutsTheNewContentInPlace) {
+    Vars().TeamFileNo = "1";
+    WriteFileBytes(DataFolder() + "QZGS1.DAT", Filled(200, 'o'));
+    WriteFileBytes(DataFolder() + "QZPS1.DAT", Filled(110, 'o'));
+    OpenDataFile(kGamesFile);
+    OpenDataFile(kResultsFile);
+    for (int file : {kGamesFile, kResultsFile}) {
+        host_.Messages.clear();
+        const std::string target = DataFileName(file);
+        auto left = std::make_shared<int>(1);
+        SetFileFaultHook([target, left](FileStep step, const std::string& path) {
+            if (step != FileStep::Rename || path != target || *left == 0) return 0;
+            --*left;
+            return EIO;
+        });
+        host_.Will(Answer::Retry);
+        const Bytes games = Filled(400, static_cast<std::uint8_t>('a' + file));
+        const Bytes results = Filled(220, static_cast<std::uint8_t>('a' + file));
+        ReplaceDataFiles({{kGamesFile, &games}, {kResultsFile, &results}});
+        EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Error: Disk not ready"});
+        EXPECT_EQ(ReadFileBytes(DataFolder() + "QZGS1.DAT"), games);
+        EXPECT_EQ(ReadFileBytes(DataFolder() + "QZPS1.DAT"), results);
+        EXPECT_EQ(DataFileLength(kGamesFile), 400);  // reopened on the new content
+        EXPECT_FALSE(PathExists(DataFolder() + "QZCHANGE.JNL"));
+    }
+}
+
+// A sparse file of a given length (nothing is written, so gigabytes cost nothing).
+void Sparse(const std::string& path, std::int64_t length) {
+    WriteFileBytes(path, {});
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(length));
+}
+
+TEST_F(DataFilesTest, AFileOfMoreThan32767RecordsIsRefusedNamingIt) {
+    Vars().TeamFileNo = "6";
+    struct Row {
+        int Which;
+        std::int64_t Length;
+        bool Refused;
+    };
+    const std::int64_t eightGb = std::int64_t{8} << 30;
+    const Row rows[] = {
+        {kResultsFile, 32767 * 110 + 109, false},
+        {kResultsFile, 32768 * 110, true},
+        {kResultsFile, eightGb, true},
+        {kGamesFile, eightGb, true},
+        {kImportGamesFile, 32768 * 200, true},
+        {kRosterFile, eightGb + 1, true},  // refused before the older layout is converted
+        {kPlayerInfoFile, 32767 * 500, false},
+        {kFormatsFile, eightGb, true},
+    };
+    for (const Row& row : rows) {
+        CloseAllFilesQuietly();
+        host_.Messages.clear();
+        const std::string path = DataFileName(row.Which);
+        Sparse(path, row.Length);
+        if (!row.Refused) {
+            OpenDataFile(row.Which);
+            EXPECT_TRUE(host_.Messages.empty()) << path;
+            EXPECT_EQ(DataFileRecordCount(row.Which), 32767) << path;
+            continue;
+        }
+        EXPECT_THROW(OpenDataFile(row.Which), ProgramEnded) << path;
+        EXPECT_EQ(MessageLines(host_),
+                  std::vector<std::string>{"Error: Unrecoverable Error - " + path +
+                                           " has more than 32,767 records"});
+        EXPECT_EQ(OsFileLength(path), row.Length);
+    }
+}
+
+TEST_F(DataFilesTest, NoRecordIsWrittenPastRecord32767) {
+    Vars().TeamFileNo = "1";
+    OpenDataFile(kGamesFile);
+    GameRecord g;
+    EXPECT_THROW(GetPutGame("P", 32768, g), ProgramEnded);
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Error: Unrecoverable Error - Bad record number"});
+    EXPECT_EQ(OsFileLength(DataFolder() + "QZGS1.DAT"), 0);
+}
+
+TEST_F(DataFilesTest, SettingsAndTeamWritesNeverTear) {
+    // A short write followed by a full disk at every counted call: the file is old or new.
+    const Bytes oldTeams = Filled(4000, 'o');
+    const Bytes oldSettings = Filled(1018, 'o');
+    TeamRecord team;
+    team.TeamName = "Hawks";
+    for (int n = 1;; ++n) {
+        CloseAllFilesQuietly();
+        WriteFileBytes(DataFolder() + "QZTEAMS.DAT", oldTeams);
+        WriteFileBytes(SettingsFolder() + "CRQZ.INI", oldSettings);
+        OpenDataFile(kTeamsFile);
+        OpenDataFile(kSettingsFile);
+        FaultyCalls calls;
+        calls.FailCall(n, ENOSPC);
+        {
+            InstalledCalls installed(calls);
+            try {
+                GetPutTeam("P", 3, team);
+                GetPutSettings("P", Vars().SettingsBuf);
+            } catch (const ProgramEnded&) {
+            }
+        }
+        if (!calls.HasFailed()) break;
+        Bytes newTeams = oldTeams;
+        PutRecordImage(newTeams, 3, ToBytes(team, kTeamLen));
+        const Bytes teams = ReadFileBytes(DataFolder() + "QZTEAMS.DAT");
+        const Bytes settings = ReadFileBytes(SettingsFolder() + "CRQZ.INI");
+        EXPECT_TRUE(teams == oldTeams || teams == newTeams) << n;
+        EXPECT_TRUE(settings == oldSettings || settings == ToBytes(Vars().SettingsBuf, 1018)) << n;
+    }
 }
 
 TEST_F(DataFilesTest, SettingsFolderFollowsXdgConfigHome) {

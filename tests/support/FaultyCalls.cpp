@@ -1,0 +1,65 @@
+#include "support/FaultyCalls.h"
+
+#include <cerrno>
+
+bool FaultyCalls::FailsNow() {
+    ++counted_;
+    if (failed_ || counted_ != failAt_) return false;
+    failed_ = true;
+    return true;
+}
+
+int FaultyCalls::Open(const std::string& path, int flags, mode_t mode) {
+    if (FailsNow()) {
+        errno = errno_;
+        return -1;
+    }
+    return SystemCalls::Open(path, flags, mode);
+}
+
+int FaultyCalls::Close(int fd) {
+    const bool fails = FailsNow();
+    const int result = SystemCalls::Close(fd);
+    if (!fails) return result;
+    errno = errno_;
+    return -1;
+}
+
+ssize_t FaultyCalls::PWrite(int fd, const void* buf, std::size_t n, off_t offset) {
+    if (fd == failNextWriteOf_) {
+        failNextWriteOf_ = -1;
+        errno = errno_;
+        return -1;
+    }
+    if (!FailsNow()) return SystemCalls::PWrite(fd, buf, n, offset);
+    if (n < 2) {
+        errno = errno_;
+        return -1;
+    }
+    failNextWriteOf_ = fd;
+    return SystemCalls::PWrite(fd, buf, n / 2, offset);
+}
+
+int FaultyCalls::Fsync(int) {
+    if (FailsNow()) {
+        errno = errno_;
+        return -1;
+    }
+    return 0;
+}
+
+int FaultyCalls::Rename(const std::string& from, const std::string& to) {
+    if (FailsNow()) {
+        errno = errno_;
+        return -1;
+    }
+    return SystemCalls::Rename(from, to);
+}
+
+int FaultyCalls::Unlink(const std::string& path) {
+    if (FailsNow()) {
+        errno = errno_;
+        return -1;
+    }
+    return SystemCalls::Unlink(path);
+}
