@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "store/FileSetChange.h"
 #include "store/Host.h"
@@ -388,24 +389,29 @@ void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit) 
         return;
     }
     const std::size_t length = f->RecordLength;
-    const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / length);
-    Bytes block(perBlock * length);
+    // A block holds as many records as the file has left, up to 64 KiB of them.
+    const std::int64_t left = DataFileRecordCount(fileNo) - (firstRecord - 1);
+    const std::size_t perBlock =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(left, 1)), 1,
+                                std::max<std::size_t>(1, kBlockBytes / length));
+    const std::size_t blockBytes = perBlock * length;
+    const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(blockBytes);
     for (int first = firstRecord; first <= kMaxDataFileRecords;) {
         std::size_t got = 0;
         Retrying([&]() -> int {
             const OpenFile* open = Find(fileNo);
             if (!open) return kErrBadFileName;
             const auto offset = static_cast<std::int64_t>(first - 1) * length;
-            return OsReadAt(open->Fd, open->Path, offset, block.data(), block.size(), got);
+            return OsReadAt(open->Fd, open->Path, offset, block.get(), blockBytes, got);
         });
         const std::size_t records = got / length;
         for (std::size_t i = 0; i < records; ++i) {
             const int recordNo = first + static_cast<int>(i);
             if (recordNo > kMaxDataFileRecords) return;
-            const std::span<const std::uint8_t> record(block.data() + i * length, length);
+            const std::span<const std::uint8_t> record(block.get() + i * length, length);
             if (!visit(recordNo, record)) return;
         }
-        if (got < block.size()) return;
+        if (got < blockBytes) return;
         first += static_cast<int>(records);
     }
 }

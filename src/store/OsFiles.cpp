@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <memory>
 
 #include "store/SystemCalls.h"
 
@@ -64,12 +66,16 @@ int WriteFully(int fd, std::int64_t offset, const std::uint8_t* buf, std::size_t
 
 // Reads a file from its start a block at a time; take returns false to stop.
 int ReadBlocks(int fd, const std::function<bool(const std::uint8_t*, std::size_t)>& take) {
-    Bytes block(kBlockBytes);
+    struct stat st {};
+    const std::size_t size =
+        Sys().Fstat(fd, st) == 0 ? static_cast<std::size_t>(std::max<off_t>(st.st_size, 1)) : 1;
+    const std::size_t blockBytes = std::min(size, kBlockBytes);
+    const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(blockBytes);
     for (std::int64_t offset = 0;;) {
         std::size_t got = 0;
-        if (int e = ReadFully(fd, offset, block.data(), block.size(), got)) return e;
-        if (got > 0 && !take(block.data(), got)) return 0;
-        if (got < block.size()) return 0;
+        if (int e = ReadFully(fd, offset, block.get(), blockBytes, got)) return e;
+        if (got > 0 && !take(block.get(), got)) return 0;
+        if (got < blockBytes) return 0;
         offset += static_cast<std::int64_t>(got);
     }
 }

@@ -1,5 +1,7 @@
 #include "support/Fixtures.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +13,13 @@
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tallyard-test-XXXXXX").string();
+TempFolder::TempFolder(bool inMemory) {
+    std::error_code ec;
+    const fs::path base =
+        inMemory && fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+            ? fs::path("/dev/shm")
+            : fs::temp_directory_path();
+    std::string pattern = (base / "tallyard-test-XXXXXX").string();
     char* made = ::mkdtemp(pattern.data());
     if (!made) throw std::runtime_error("mkdtemp failed");
     path_ = std::string(made) + "/";
@@ -64,8 +71,12 @@ std::string UseCyrillicHome(const std::string& parent) {
 }
 
 Bytes ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    Bytes bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 void WriteFileBytes(const std::string& path, const Bytes& bytes) {

@@ -11,7 +11,9 @@
 
 class TempFolder {
   public:
-    TempFolder();
+    // A folder under $TMPDIR (normally /tmp); with inMemory, under /dev/shm when there is one,
+    // for tests that create and rename files by the thousand.
+    explicit TempFolder(bool inMemory = false);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

@@ -1,0 +1,292 @@
+// Every change of the data files is all or nothing: each multi-record operation is run once for
+// every call it makes to the system (open, write, fsync, rename, unlink, close), with that call
+// failing: a full disk (the program ends), a disk error answered with Cancel (the program ends)
+// and answered with Retry (the operation goes on). After each case, what start-up recovery makes
+// of the folders must be the old content or the new one, never a mix; after Retry, the new one.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "entry/EntryShared.h"
+#include "entry/GameRules.h"
+#include "entry/PlayerResults.h"
+#include "shell/Backup.h"
+#include "shell/PlayerNumberMove.h"
+#include "shell/RosterData.h"
+#include "shell/Startup.h"
+#include "shell/TeamFiles.h"
+#include "shell/TeamSelection.h"
+#include "store/DataFiles.h"
+#include "store/FileSetChange.h"
+#include "store/Shared.h"
+#include "support/FaultyCalls.h"
+#include "support/Fixtures.h"
+#include "support/Season.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTeam = 5;
+
+// Every file of the folders that matter, by folder and name.
+using Snapshot = std::map<std::string, Bytes>;
+
+// The names of the files in which two snapshots differ (for short failure messages).
+std::string Differences(const Snapshot& a, const Snapshot& b) {
+    std::string names;
+    for (const auto& [name, bytes] : a) {
+        const auto it = b.find(name);
+        if (it == b.end() || it->second != bytes) names += " " + name;
+    }
+    for (const auto& [name, bytes] : b) {
+        if (!a.count(name)) names += " +" + name;
+    }
+    return names;
+}
+
+struct Operation {
+    std::string Name;
+    std::function<void()> Prepare;  // after the files are in place: what the windows do first
+    std::function<void()> Run;      // the change itself
+};
+
+struct Mode {
+    const char* Name;
+    int Errno;
+    bool Retry;  // answer Retry (else Cancel, or OK where only OK is offered)
+};
+
+const Mode kModes[] = {
+    {"full disk", ENOSPC, false},
+    {"disk error, Cancel", EIO, false},
+    {"disk error, Retry", EIO, true},
+};
+
+class CrashSafetyTest : public StoreTest, public ::testing::WithParamInterface<int> {
+  protected:
+    // The data, settings and back-up folders lie in memory where the machine allows: the cases
+    // create, rename and delete files by the thousand.
+    void SetUp() override {
+        StoreTest::SetUp();
+        ::setenv("XDG_CONFIG_HOME", (fast_.Path() + "config").c_str(), 1);
+    }
+    std::string DataFolder() const { return fast_.Path() + "data/"; }
+    std::string Backup() const { return fast_.Path() + "backup/"; }
+
+    // The season on disk, a settings file, an older back-up; fresh shared state.
+    void Fresh() {
+        CloseAllFilesQuietly();
+        ResetVars();
+        ResetEntryVars();
+        hosts_.emplace_back(std::make_unique<ScriptedHost>());
+        SetHost(hosts_.back().get());
+        for (const std::string& folder : {DataFolder(), Backup(), SettingsFolder()}) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+        }
+        Vars().DataPath = DataFolder();
+        Vars().FormatPath = DataFolder();
+        static const SeasonFiles current = MakeSeason(kTeam, 6, 8);
+        static const SeasonFiles older = MakeSeason(kTeam, 4, 5);
+        InstallSeason(DataFolder(), kTeam, current);
+        InstallSeason(Backup(), kTeam, older);
+        SettingsRecord settings;
+        settings.DataPath = DataFolder();
+        WriteFileBytes(SettingsFolder() + "CRQZ.INI", ToBytes(settings, kSettingsLen));
+    }
+
+    ScriptedHost& Host() { return *hosts_.back(); }
+
+    Snapshot Take() const {
+        Snapshot s;
+        for (const std::string& folder : {DataFolder(), Backup(), SettingsFolder()}) {
+            for (const auto& entry : fs::directory_iterator(folder))
+                s[entry.path().string()] = ReadFileBytes(entry.path().string());
+        }
+        return s;
+    }
+
+    // What the next start of the program (or the next back-up or restore) makes of the folders.
+    void Restart() {
+        CloseAllFilesQuietly();
+        SetHost(&host_);
+        FaultyCalls noFlush;
+        InstalledCalls installed(noFlush);
+        for (const std::string& folder : {DataFolder(), Backup(), SettingsFolder()})
+            RecoverFolder(folder);
+    }
+
+    // Runs an operation; true when it ended the program with a failure.
+    static bool Ended(const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const ProgramEnded& end) {
+            return end.Status != 0;
+        }
+        return false;
+    }
+
+    struct Figures {
+        int Cases = 0;
+        int Mixed = 0;
+    };
+
+    Figures FailEveryCall(const Operation& op) {
+        Fresh();
+        op.Prepare();
+        const Snapshot before = Take();
+        {
+            FaultyCalls noFlush;
+            InstalledCalls installed(noFlush);
+            EXPECT_FALSE(Ended(op.Run)) << op.Name;
+        }
+        Restart();
+        const Snapshot after = Take();
+        EXPECT_TRUE(before != after) << op.Name;
+
+        Figures figures;
+        for (const Mode& mode : kModes) {
+            for (int n = 1;; ++n) {
+                Fresh();
+                op.Prepare();
+                FaultyCalls calls;
+                calls.FailCall(n, mode.Errno);
+                if (mode.Errno == EIO) Host().Will(mode.Retry ? Answer::Retry : Answer::Cancel);
+                bool ended = false;
+                {
+                    InstalledCalls installed(calls);
+                    ended = Ended(op.Run);
+                }
+                if (!calls.HasFailed()) break;
+                ++figures.Cases;
+                Restart();
+                const Snapshot now = Take();
+                const bool mixed = now != before && now != after;
+                figures.Mixed += mixed ? 1 : 0;
+                EXPECT_FALSE(mixed) << op.Name << ", " << mode.Name << ", call " << n << ":"
+                                    << Differences(now, after);
+                if (mode.Retry) {
+                    EXPECT_FALSE(ended) << op.Name << ", call " << n;
+                    EXPECT_TRUE(now == after)
+                        << op.Name << ", Retry at call " << n << ":" << Differences(now, after);
+                }
+            }
+        }
+        std::printf("%-22s %4d cases, %d mixed\n", op.Name.c_str(), figures.Cases, figures.Mixed);
+        return figures;
+    }
+
+    void TearDown() override {
+        SetSystemCalls(nullptr);
+        StoreTest::TearDown();
+    }
+
+  private:
+    TempFolder fast_{true};
+    std::vector<std::unique_ptr<ScriptedHost>> hosts_;
+};
+
+// The team opened as a command opens it, with the teams file open since start-up.
+void OpenTeam() {
+    OpenDataFile(kTeamsFile);
+    Vars().TeamNames[kTeam] = "Hawks";
+    std::vector<bool> selected(kTeamCount, false);
+    selected[kTeam - 1] = true;
+    TakeTeamSelection(selected);
+}
+
+// Game g of the open team becomes the current game, as the game list makes it.
+void ChooseGame(int g) {
+    Shared& v = Vars();
+    v.CurGameNo = g;
+    v.CurGameRecNo = FindGameRecord(g);
+    v.CurrentGame = v.GameBuf;
+}
+
+// The operations, with what their windows hold in entries and info.
+PlayerEntryTable entries;
+PlayerInfoTable info;
+
+std::vector<Operation> Operations(const std::string& backup) {
+    return {
+        {"game insert",
+         [] {
+             OpenTeam();
+             ChooseGame(2);
+             Vars().CurrentGame.Opponent = "Inserted";
+             Vars().GameEditMode = 'I';
+         },
+         [] { SaveGame(); }},
+        {"game delete",
+         [] {
+             OpenTeam();
+             ChooseGame(2);
+         },
+         [] { DeleteGame(); }},
+        {"results save",
+         [] {
+             OpenTeam();
+             ChooseGame(2);
+             IndexGameStats();
+             LoadGameResults(entries);
+             entries[30].Of('R').Played = true;
+             entries[31].Of('K').Played = true;
+             entries[1].Of('P').Played = false;
+         },
+         [] { WriteGameResults(entries); }},
+        {"player number move",
+         [] {
+             OpenTeam();
+             info = LoadPlayerInfo();
+         },
+         [] { ChangePlayerNumber(3, 40, info); }},
+        {"roster save",
+         [] {
+             OpenTeam();
+             info = LoadPlayerInfo();
+             Vars().PlayerNames[2] = "Renamed";
+             Vars().PlayerSlotFree[4] = 'Y';
+             info[2].City = "Akron";
+         },
+         [] { SaveRosterAndPlayerInfo(info); }},
+        {"team delete", [] { OpenTeam(); }, [] { DeleteCurrentTeamFiles(); }},
+        {"team name", [] { OpenTeam(); }, [] { SaveCurrentTeamNames("Eagles", "EAG"); }},
+        {"settings write",
+         [] {
+             OpenDataFile(kSettingsFile);
+             GetPutSettings("G", Vars().SettingsBuf);
+             CloseDataFile(kSettingsFile);
+             Vars().GameTypeNames[1] = "Bowl";
+         },
+         [] { SaveSettingsAndExit(); }},
+        {"back-up", [] {}, [backup] { CopyBackupFiles('Y', backup); }},
+        {"restore", [] {}, [backup] { CopyBackupFiles('N', backup); }},
+    };
+}
+
+TEST_P(CrashSafetyTest, EveryFailingCallLeavesTheOldOrTheNewFiles) {
+    const Operation op = Operations(Backup()).at(static_cast<std::size_t>(GetParam()));
+    const Figures figures = FailEveryCall(op);
+    EXPECT_GT(figures.Cases, 10) << op.Name;
+    EXPECT_EQ(figures.Mixed, 0) << op.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, CrashSafetyTest,
+                         ::testing::Range(0, static_cast<int>(Operations("").size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string name =
+                                 Operations("").at(static_cast<std::size_t>(info.param)).Name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
