@@ -193,13 +193,8 @@ class CrashSafetyTest : public StoreTest, public ::testing::WithParamInterface<i
     std::vector<std::unique_ptr<ScriptedHost>> hosts_;
 };
 
-// The team opened as a command opens it, with the teams file open since start-up.
 void OpenTeam() {
-    OpenDataFile(kTeamsFile);
-    Vars().TeamNames[kTeam] = "Hawks";
-    std::vector<bool> selected(kTeamCount, false);
-    selected[kTeam - 1] = true;
-    TakeTeamSelection(selected);
+    OpenSeasonTeam(kTeam);
 }
 
 // Game g of the open team becomes the current game, as the game list makes it.

@@ -208,13 +208,7 @@ class FuzzTest : public StoreTest, public ::testing::WithParamInterface<int> {
         WriteFileBytes(path, input);
     }
 
-    void OpenTeam() {
-        OpenDataFile(kTeamsFile);
-        Vars().TeamNames[kTeam] = "Hawks";
-        std::vector<bool> selected(kTeamCount, false);
-        selected[kTeam - 1] = true;
-        TakeTeamSelection(selected);
-    }
+    void OpenTeam() { OpenSeasonTeam(kTeam); }
 
     std::vector<Target> Targets();
 

@@ -55,10 +55,7 @@ void PrepareInsert(const std::string& data) {
     Shared& v = Vars();
     v.DataPath = data;
     v.FormatPath = data;
-    OpenDataFile(kTeamsFile);
-    std::vector<bool> selected(kTeamCount, false);
-    selected[kTeam - 1] = true;
-    TakeTeamSelection(selected);
+    OpenSeasonTeam(kTeam);
     v.CurGameNo = 2;
     v.CurGameRecNo = FindGameRecord(2);
     v.CurrentGame = v.GameBuf;

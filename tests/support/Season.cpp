@@ -1,6 +1,9 @@
 #include "support/Season.h"
 
+#include "shell/TeamSelection.h"
+#include "store/DataFiles.h"
 #include "store/Records.h"
+#include "store/Shared.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -22,13 +25,7 @@ ResultHeader Header(int game, int player, char category) {
 
 Bytes PassingRecord(int game, int player) {
     PlayerResultRecord r;
-    const ResultHeader h = Header(game, player, 'P');
-    r.GameNo = h.GameNo;
-    r.PlayerNo = h.PlayerNo;
-    r.Category = h.Category;
-    r.Status = h.Status;
-    r.GameType = h.GameType;
-    r.SpecialSelect = h.SpecialSelect;
+    SetHeader(r, Header(game, player, 'P'));
     r.Attempts = static_cast<std::int16_t>(10 + player % 9);
     r.Completions = static_cast<std::int16_t>(5 + game % 5);
     r.Yards = static_cast<std::int16_t>(player * 7 - game * 3);
@@ -38,13 +35,7 @@ Bytes PassingRecord(int game, int player) {
 
 Bytes KickingRecord(int game, int player) {
     KickReturnRecord r;
-    const ResultHeader h = Header(game, player, 'K');
-    r.GameNo = h.GameNo;
-    r.PlayerNo = h.PlayerNo;
-    r.Category = h.Category;
-    r.Status = h.Status;
-    r.GameType = h.GameType;
-    r.SpecialSelect = h.SpecialSelect;
+    SetHeader(r, Header(game, player, 'K'));
     r.PlayKind[0] = "F";
     r.PlayYards[0] = static_cast<std::int16_t>(20 + player % 30);
     r.PlayFlags[0] = kKickGood;
@@ -102,6 +93,14 @@ SeasonFiles MakeSeason(int team, int games, int players) {
             Append(s.Results, KickingRecord(g, p));
     }
     return s;
+}
+
+void OpenSeasonTeam(int team) {
+    OpenDataFile(kTeamsFile);
+    Vars().TeamNames[team] = "Hawks";
+    std::vector<bool> selected(kTeamCount, false);
+    selected[team - 1] = true;
+    TakeTeamSelection(selected);
 }
 
 void InstallSeason(const std::string& folder, int team, const SeasonFiles& files) {

@@ -18,3 +18,7 @@ SeasonFiles MakeSeason(int team, int games, int players);
 
 // Writes the files into folder under the team's names.
 void InstallSeason(const std::string& folder, int team, const SeasonFiles& files);
+
+// Opens the team as a command does (roster, games and results files, roster names), with the
+// teams file open as start-up leaves it.
+void OpenSeasonTeam(int team);
