@@ -179,7 +179,11 @@ bool IsCappedFile(int which) {
 }
 
 [[noreturn]] void RefuseOverlongFile(const std::string& path) {
-    Ask("Unrecoverable Error - " + path + " has more than 32,767 records", "Error");
+    Message box;
+    box.Text = "Unrecoverable Error - " + path + " has more than 32,767 records";
+    box.Title = "Error";
+    box.Utf8Text = true;  // the text holds the path
+    host().Ask(box);
     EndProgramNow(1);
 }
 

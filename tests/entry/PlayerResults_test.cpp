@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 
 #include "entry/EntryShared.h"
@@ -28,7 +29,7 @@ class PlayerResultsTest : public StoreTest {
         for (int n = 1; n <= kMaxPlayerNo; ++n)
             Vars().PlayerSlotFree[n] = 'Y';
     }
-    std::string ResultsPath() const { return DataFolder() + "QZPS1.DAT"; }
+    std::string ResultsPath() const { return Vars().DataPath + "QZPS1.DAT"; }
     Bytes Results() const { return ReadFileBytes(ResultsPath()); }
 
     // Opens the results file and indexes game gameNo of type 1, not special, as the window does.
@@ -230,6 +231,9 @@ TEST_F(PlayerResultsTest, AFailedOrRefusedWriteLeavesTheFileWhole) {
 TEST_F(PlayerResultsTest, BytesAfterTheLastWholeRecordStayAsTheRecordByRecordPassLeavesThem) {
     // Two records and 5 bytes (225 bytes): a save that inserts nothing keeps the 5 bytes; one
     // that inserts a record moves the last record over them, as the record-by-record pass does.
+    // The data folder's name is not Latin.
+    Vars().DataPath = DataFolder() + kCyrillicName + "/";
+    std::filesystem::create_directories(Vars().DataPath);
     const Bytes tail = {0xDE, 0xAD, 0xBE, 0xEF, 0x01};
     const Bytes file = Concat({pass5, pass3, tail});
     ASSERT_EQ(file.size(), 225u);

@@ -414,6 +414,7 @@ TEST_F(DataFilesTest, AFileOfMoreThan32767RecordsIsRefusedNamingIt) {
         EXPECT_EQ(MessageLines(host_),
                   std::vector<std::string>{"Error: Unrecoverable Error - " + path +
                                            " has more than 32,767 records"});
+        EXPECT_TRUE(host_.Messages[0].Utf8Text);  // the path's own bytes
         EXPECT_EQ(OsFileLength(path), row.Length);
     }
 }
