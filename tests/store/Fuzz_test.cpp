@@ -4,6 +4,7 @@
 // and the decoders must give back the bytes they were given.
 //
 // ./test runs a short sample of each target. TALLYARD_FUZZ_INPUTS=n runs n inputs per target,
+// TALLYARD_FUZZ_SECONDS=s stops each target after s seconds even when it has run fewer,
 // TALLYARD_FUZZ_SEED picks another sequence (see README).
 
 #include <gtest/gtest.h>
@@ -383,12 +384,16 @@ TEST_P(FuzzTest, DamagedInputsAreHandled) {
     ASSERT_EQ(Targets().size(), 20u);
     const Target target = Targets().at(static_cast<std::size_t>(GetParam()));
     const std::int64_t inputs = Setting("TALLYARD_FUZZ_INPUTS", 150);
+    const std::int64_t seconds = Setting("TALLYARD_FUZZ_SECONDS", 0);
     const auto seed = static_cast<std::uint64_t>(Setting("TALLYARD_FUZZ_SEED", 1));
     Mutator mutator(seed * 1000003u + static_cast<std::uint64_t>(GetParam()));
     const Bytes valid = target.Seed();
     const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(seconds);
     std::int64_t ended = 0;
-    for (std::int64_t i = 0; i < inputs; ++i) {
+    std::int64_t run = 0;
+    for (; run < inputs; ++run) {
+        if (seconds > 0 && run % 64 == 0 && std::chrono::steady_clock::now() >= deadline) break;
         const Bytes input = mutator.Mutate(valid, target.RecordLength);
         try {
             target.Run(input);
@@ -396,10 +401,10 @@ TEST_P(FuzzTest, DamagedInputsAreHandled) {
             ++ended;  // a file error the program reports and ends on, as it should
         }
     }
-    const double seconds =
+    const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%-28s %lld inputs, %lld ended the program, %.1f s\n", target.Name.c_str(),
-                static_cast<long long>(inputs), static_cast<long long>(ended), seconds);
+                static_cast<long long>(run), static_cast<long long>(ended), took);
 }
 
 std::string TargetName(const ::testing::TestParamInfo<int>& info);
