@@ -98,9 +98,16 @@ TEST_F(DatapathWindowTest, AFolderClickedOnceIsTaken) {
     Settle();
     QTreeView* tree = f.Dir1->tvwFolders;
     auto* model = static_cast<QFileSystemModel*>(tree->model());
+    // The tree loads and sorts the folders in the background, and keeps the chosen folder in
+    // view until the user clicks: take the row once loading is over, and click it at once.
+    const QModelIndex parent = model->index(QString::fromStdString(season + "/.."));
+    std::ptrdiff_t folders = 0;
+    for (const auto& entry : fs::directory_iterator(season + "/.."))
+        folders += entry.is_directory() ? 1 : 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(parent) == folders; }, 10000));
+    QTest::qWait(200);
     const QModelIndex index = model->index(QString::fromStdString(season));
     tree->scrollTo(index);
-    Settle();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
     EXPECT_EQ(f.lblPathDesc->text().toStdString(), season);
     f.cmdOK->click();
