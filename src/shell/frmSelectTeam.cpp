@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Ansi.h"
+#include "platform/TextBoxes.h"
 #include "shell/FrmMDI.h"
 #include "shell/TeamSelection.h"
 #include "store/Shared.h"
@@ -35,6 +36,8 @@ frmSelectTeam::frmSelectTeam() : ChildForm(kFormSelectTeam) {
             [this] { lstSelectTeam_Click(); });
     connect(lstSelectTeam, &QListWidget::itemDoubleClicked, this,
             [this] { lstSelectTeam_DblClick(); });
+    // Enter in the list opens the selected team, as a double-click does.
+    OnEnterKey(*lstSelectTeam, [this] { lstSelectTeam_DblClick(); });
 }
 
 void frmSelectTeam::Form_Load() {

@@ -115,6 +115,13 @@ TEST_F(WindowKeysTest, AWindowTakesTheFocusHoweverItOpens) {
     EXPECT_EQ(Focused(), Menu().cmdAddGame) << Describe(Focused());
     Press(Qt::Key_Escape);
 
+    // So does Enter in the team list.
+    FocusOn(Find<frmSelectTeam>()->lstSelectTeam);
+    Press(Qt::Key_Return);
+    ASSERT_NE(Find<frmGameMenu>(), nullptr);
+    EXPECT_EQ(Focused(), Menu().cmdAddGame) << Describe(Focused());
+    Press(Qt::Key_Escape);
+
     // The menu: each window opens with its first control taking the keys.
     struct Case {
         const char* Name;
