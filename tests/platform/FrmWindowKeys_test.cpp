@@ -303,6 +303,18 @@ TEST_F(WindowKeysTest, TabVisitsEveryControlOnceInTheWindowsOrderAndComesBackAro
                                      p.tblPlayerList, p.cmdRoster, p.txtCat[0]});
     EXPECT_EQ(Focused(), p.txtCat[0]);
     EXPECT_EQ(TabCycle(), expected);
+
+    // Kicking and Returns, chosen in the table with the keys: their frames are one ring too.
+    for (const int column : {4, 5}) {
+        SCOPED_TRACE(column);
+        FocusOn(p.tblPlayerList);
+        Press(Qt::Key_Home);
+        for (int i = 0; i < column; ++i)
+            Press(Qt::Key_Right);
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(column == 4 ? p.lstKicks->isVisible() : p.lstReturns->isVisible());
+        ExpectTabRing(Find<frmPScreen>());
+    }
 }
 
 TEST_F(WindowKeysTest, TabGoesRoundEveryWindowVisitingEachControlOnce) {

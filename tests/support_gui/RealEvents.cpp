@@ -6,7 +6,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -74,8 +73,6 @@ std::set<QWidget*> TabStops(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
         if (w->focusProxy() || qobject_cast<QComboBox*>(w->parentWidget())) continue;
-        auto* radio = qobject_cast<QRadioButton*>(w);
-        if (radio && radio->autoExclusive() && !radio->isChecked()) continue;
         stops.insert(w);
     }
     return stops;

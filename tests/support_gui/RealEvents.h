@@ -31,9 +31,9 @@ void WheelOver(QWidget* widget, int notches);
 // the focus never came back.
 std::vector<QWidget*> TabCycle(int limit = 200);
 
-// The controls of a window that Tab visits: shown, enabled and taking Tab. An editable combo box
-// is one stop with its line box; of radio buttons that exclude each other only the checked one is
-// a stop.
+// The controls of a window that Tab visits: shown, enabled and taking Tab (of radio buttons that
+// exclude each other, Qt leaves Tab to the checked one). An editable combo box is one stop with its
+// line box.
 std::set<QWidget*> TabStops(QWidget* window);
 
 // Expects Tab, from the focused control, to visit every stop of the window once and come back.
