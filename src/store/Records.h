@@ -21,10 +21,11 @@ constexpr std::size_t kGameLen = 200;
 constexpr std::size_t kResultLen = 110;
 constexpr std::size_t kReportFormatLen = 167;
 
-// Offsets of the fields that passes over whole files change in place (the game number and
-// status of a game record; the header fields of a results record).
+// Offsets of the fields that passes over whole files change in place (the game number, status
+// and special-select mark of a game record; the header fields of a results record).
 constexpr std::size_t kGameNoAt = 0;
 constexpr std::size_t kGameStatusAt = 2;
+constexpr std::size_t kGameSpecialAt = 134;
 constexpr std::size_t kResultGameNoAt = 0;
 constexpr std::size_t kResultPlayerNoAt = 2;
 constexpr std::size_t kResultCategoryAt = 4;
