@@ -47,16 +47,20 @@ int MarkedCount(const std::vector<bool>& marked) {
 SpecialSelectList LoadSpecialSelectList() {
     SpecialSelectList list;
     if (Vars().SelectedTeamCount != 1) return list;
-    const Bytes games = ReadWholeDataFile(kGamesFile);
-    const std::size_t records = games.size() / kGameLen;
+    Shared& v = Vars();
+    GameRecord& game = v.GameBuf;
     std::vector<int> markedGames;
-    for (std::size_t r = 0; r < records; ++r) {
-        GameRecord game;
-        Decode(games.data() + r * kGameLen, game);
-        if (game.Status.Code() != 'A') continue;
-        list.Lines.push_back(SpecialSelectLine(game));
-        if (game.SpecialSelect.Code() == '2') markedGames.push_back(game.GameNo);
-    }
+    ForEachDataRecord(kGamesFile, 1, [&](int, std::span<const std::uint8_t> record) {
+        // Read as every game read is: into the game buffer, with the game's totals.
+        Decode(record.data(), game);
+        v.OppTotal = SumScores(game.OppScores);
+        v.TeamTotal = SumScores(game.TeamScores);
+        if (game.Status.Code() == 'A') {
+            list.Lines.push_back(SpecialSelectLine(game));
+            if (game.SpecialSelect.Code() == '2') markedGames.push_back(game.GameNo);
+        }
+        return true;
+    });
     list.Marked.assign(list.Lines.size(), false);
     for (int gameNo : markedGames) {
         const int line = LineOf(gameNo, list.Lines.size());
