@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 #include "platform/Forms.h"
@@ -35,6 +36,18 @@ class DialogTest : public WindowTest {
         });
         Dialog dialog;
         return dialog.ShowModal();
+    }
+
+    // The three ways a user cancels a dialog: its Cancel button, Esc, and the frame's close box.
+    enum class CancelWay { Button, Esc, CloseBox };
+    static constexpr CancelWay kCancelWays[] = {CancelWay::Button, CancelWay::Esc,
+                                                CancelWay::CloseBox};
+    static void CancelBy(CancelWay way, QDialog& dialog, QWidget* cancelButton) {
+        if (way == CancelWay::Button) QTest::mouseClick(cancelButton, Qt::LeftButton);
+        if (way == CancelWay::Esc) Key(Qt::Key_Escape);
+        if (way == CancelWay::CloseBox) dialog.windowHandle()->close();
+        Settle();
+        EXPECT_FALSE(dialog.isVisible());
     }
 
     // A key or typed text, delivered to the widget that has the focus.

@@ -213,17 +213,14 @@ TEST_F(FrmComputeTest, UntouchedListWritesNothing) {
 }
 
 TEST_F(FrmComputeTest, CancelAfterMarkingWritesNothing) {
-    for (int way = 0; way < 3; ++way) {
+    for (CancelWay way : kCancelWays) {
         Vars().DialogCancelled = 'N';
         CountWrites();
         const int result = Show<frmCompute>([&](frmCompute& f) {
             Type("7");
             ClickLine(f.lstSpecialSelect, 0);
             QTest::mouseClick(f.cmdClearGameList, Qt::LeftButton);
-            if (way == 0) QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
-            if (way == 1) Key(Qt::Key_Escape);
-            if (way == 2) f.close();
-            EXPECT_FALSE(f.isVisible());
+            CancelBy(way, f, f.cmdCancel);
         });
         EXPECT_EQ(result, QDialog::Rejected);
         EXPECT_EQ(Vars().DialogCancelled, 'Y');

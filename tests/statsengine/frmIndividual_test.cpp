@@ -74,15 +74,12 @@ TEST_F(FrmIndividualTest, PlayerWithoutRosterEntryByDoubleClick) {
 }
 
 TEST_F(FrmIndividualTest, CancelEscAndCloseBoxChangeNothing) {
-    for (int way = 0; way < 3; ++way) {
+    for (CancelWay way : kCancelWays) {
         Vars().DialogCancelled = 'N';
         Vars().CurrentPlayer = 9;
         const int result = Show<frmIndividual>([&](frmIndividual& f) {
             ClickLine(f.lstPlayers, 2);
-            if (way == 0) QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
-            if (way == 1) Key(Qt::Key_Escape);
-            if (way == 2) f.close();
-            EXPECT_FALSE(f.isVisible());
+            CancelBy(way, f, f.cmdCancel);
         });
         EXPECT_EQ(result, QDialog::Rejected);
         EXPECT_EQ(Vars().DialogCancelled, 'Y');

@@ -61,15 +61,12 @@ TEST_F(FrmMinimumTest, EmptiedBoxStoresNoSplit) {
 }
 
 TEST_F(FrmMinimumTest, CancelEscAndCloseBoxChangeNothing) {
-    for (int way = 0; way < 3; ++way) {
+    for (CancelWay way : kCancelWays) {
         Vars().DialogCancelled = 'N';
         Vars().MinimumGames = 3;
         const int result = Show<frmMinimum>([&](frmMinimum& f) {
             Type("25");
-            if (way == 0) QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
-            if (way == 1) Key(Qt::Key_Escape);
-            if (way == 2) f.close();
-            EXPECT_FALSE(f.isVisible());
+            CancelBy(way, f, f.cmdCancel);
         });
         EXPECT_EQ(result, QDialog::Rejected);
         EXPECT_EQ(Vars().DialogCancelled, 'Y');

@@ -118,15 +118,12 @@ TEST_F(FrmSortTest, ColumnWithoutEntryOpensWithNothingSelectedAndStoresZero) {
 }
 
 TEST_F(FrmSortTest, CancelEscAndCloseBoxChangeNothing) {
-    for (int way = 0; way < 3; ++way) {
+    for (CancelWay way : kCancelWays) {
         Vars().DialogCancelled = 'N';
         const int result = Show<frmSort>([&](frmSort& f) {
             ClickLine(f.lstCat, 10);
             QTest::mouseClick(f.optAsc, Qt::LeftButton);
-            if (way == 0) QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
-            if (way == 1) Key(Qt::Key_Escape);
-            if (way == 2) f.close();
-            EXPECT_FALSE(f.isVisible());
+            CancelBy(way, f, f.cmdCancel);
         });
         EXPECT_EQ(result, QDialog::Rejected);
         EXPECT_EQ(Vars().DialogCancelled, 'Y');
