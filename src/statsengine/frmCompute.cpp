@@ -177,7 +177,6 @@ void frmCompute::BuildControls() {
 
 void frmCompute::Form_Load() {
     const Shared& v = Vars();
-    adjustSize();
     CenterForm(*this);
     IgnoreListClicks = false;
     for (std::size_t i = 0; i < chkGameType.size(); ++i)

@@ -43,7 +43,6 @@ frmIndividual::frmIndividual(QWidget* parent) : ModalForm(parent) {
 }
 
 void frmIndividual::Form_Load() {
-    adjustSize();
     CenterForm(*this);
     lstPlayers->clear();
     for (const std::string& name : PlayerChoiceLines())

@@ -43,7 +43,6 @@ frmMinimum::frmMinimum(QWidget* parent) : ModalForm(parent) {
 }
 
 void frmMinimum::Form_Load() {
-    adjustSize();
     CenterForm(*this);
     txtMin->setText(FromAnsi(MinimumGamesText()));
 }

@@ -47,7 +47,6 @@ frmSort::frmSort(QWidget* parent) : ModalForm(parent) {
 
 void frmSort::Form_Load() {
     const char category = Vars().ReportCategory;
-    adjustSize();
     CenterForm(*this);
     lstCat->clear();
     for (const std::string& name : SortColumnNames(category))

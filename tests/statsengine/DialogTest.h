@@ -12,6 +12,7 @@
 
 #include "platform/Forms.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 class DialogTest : public WindowTest {
@@ -27,10 +28,8 @@ class DialogTest : public WindowTest {
     template <class Dialog>
     int Show(const std::function<void(Dialog&)>& script) {
         PushModalScript([&](QDialog& d) {
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            EXPECT_TRUE(Activate(&d));
             // The focus arrives with the activation; the box selects its text after that.
-            Settle();
             Settle();
             script(static_cast<Dialog&>(d));
         });
@@ -44,17 +43,13 @@ class DialogTest : public WindowTest {
                                                 CancelWay::CloseBox};
     static void CancelBy(CancelWay way, QDialog& dialog, QWidget* cancelButton) {
         if (way == CancelWay::Button) QTest::mouseClick(cancelButton, Qt::LeftButton);
-        if (way == CancelWay::Esc) Key(Qt::Key_Escape);
+        if (way == CancelWay::Esc) Press(Qt::Key_Escape);
         if (way == CancelWay::CloseBox) dialog.windowHandle()->close();
         Settle();
         EXPECT_FALSE(dialog.isVisible());
     }
 
-    // A key or typed text, delivered to the widget that has the focus.
-    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        Settle();
-    }
+    // Text typed into the widget that has the focus.
     static void Type(const QString& text) {
         QTest::keyClicks(QApplication::focusWidget(), text);
         Settle();

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include "entry/EntryFixtures.h"
 #include "platform/QtHost.h"
@@ -181,16 +180,16 @@ TEST_F(FrmComputeTest, ClickedLinesMarkGamesAndOkWritesTheMarks) {
 TEST_F(FrmComputeTest, SpaceMarksTheCurrentLineAndEnterInTheListDoesNotClose) {
     Show<frmCompute>([](frmCompute& f) {
         f.lstSpecialSelect->setFocus();
-        Key(Qt::Key_Down);
-        Key(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
         EXPECT_EQ(Marks(f), (std::vector<bool>{false, true, false}));  // moving marks nothing
-        Key(Qt::Key_Space);
+        Press(Qt::Key_Space);
         EXPECT_EQ(Marks(f), (std::vector<bool>{false, true, true}));
         EXPECT_EQ(f.lblGamesSelected->text(), "  2");
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_TRUE(f.isVisible());
         f.txtHighGame->setFocus();
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(ReadFileBytes(Path("GS", 5))[3 * kGameLen + 134], '2');
@@ -203,7 +202,7 @@ TEST_F(FrmComputeTest, UntouchedListWritesNothing) {
     Show<frmCompute>([](frmCompute& f) {
         EXPECT_TRUE(f.chkSpecialSelect->isChecked());
         Type("4");
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(writes_, 0);
@@ -267,7 +266,7 @@ TEST_F(FrmComputeTest, AllResetsTheBoxesButKeepsTheMarks) {
         EXPECT_EQ(f.txtPlayerName->text(), " ");
         EXPECT_EQ(Marks(f), (std::vector<bool>{true, true, false}));
         EXPECT_EQ(f.lblGamesSelected->text(), "  2");
-        Key(Qt::Key_Return);  // Enter presses the focused All again
+        Press(Qt::Key_Return);  // Enter presses the focused All again
         EXPECT_TRUE(f.isVisible());
         QTest::mouseClick(f.cmdCompute, Qt::LeftButton);
     });
@@ -300,11 +299,11 @@ TEST_F(FrmComputeTest, TypedRangeIsStoredLowestFirst) {
     for (const Case& c : {Case{"40", "10", 10, 40}, Case{"007", "9x", 7, 9}}) {
         Show<frmCompute>([&](frmCompute& f) {
             Type(c.Low);
-            Key(Qt::Key_Tab);
+            Press(Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), f.txtHighGame);
             EXPECT_EQ(f.txtHighGame->selectedText(), f.txtHighGame->text());
             Type(c.High);
-            Key(Qt::Key_Return);
+            Press(Qt::Key_Return);
             EXPECT_FALSE(f.isVisible());
         });
         EXPECT_EQ(Vars().GameSelection.FromGame, c.From);
@@ -347,31 +346,24 @@ TEST_F(FrmComputeTest, RangeMessageIsAMessageBoxAnsweredByEnter) {
     SetHost(&qtHost);
     QString title;
     QString text;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        timer.stop();
-        title = box->windowTitle();
-        text = box->text();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
     Show<frmCompute>([&](frmCompute& f) {
-        f.txtHighGame->setFocus();
+        FocusOn(f.txtHighGame);
         Settle();
         Type("000");
-        timer.start();
-        Key(Qt::Key_Return);
-        EXPECT_FALSE(timer.isActive()) << "no message box";
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            Press(Qt::Key_Return);
+        });
+        Press(Qt::Key_Return);
         EXPECT_TRUE(f.isVisible());
-        // Back in the dialog (the offscreen platform activates no window by itself when the box
-        // is gone), the focus is in the offending box, its text selected.
-        f.activateWindow();
+        // Back in the dialog, the focus is in the offending box, its text selected.
         EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == f.txtHighGame; }));
         EXPECT_TRUE(WaitFor([&] { return f.txtHighGame->selectedText() == "000"; }));
         Type("12");
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
     });
     SetHost(&host_);
@@ -404,9 +396,9 @@ TEST_F(FrmComputeTest, SeveralTeamsShowNoListButThePlayerFilter) {
         Settle();
         Type("x3");
         EXPECT_EQ(f.txtPlayerNumber->text(), "3");
-        Key(Qt::Key_Tab);
+        Press(Qt::Key_Tab);
         Type("  Van Dyke");
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(writes_, 0);

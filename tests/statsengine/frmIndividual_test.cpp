@@ -44,8 +44,8 @@ TEST_F(FrmIndividualTest, KeyboardChoosesTheNextPlayer) {
     Vars().CurrentPlayer = 7;
     const int result = Show<frmIndividual>([](frmIndividual& f) {
         f.lstPlayers->setFocus();
-        Key(Qt::Key_Down);
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(result, QDialog::Accepted);

@@ -40,7 +40,7 @@ TEST_F(FrmMinimumTest, TypedDigitsReplaceTheMinimum) {
         const int result = Show<frmMinimum>([&](frmMinimum& f) {
             Type(c.Typed);
             EXPECT_EQ(f.txtMin->text(), c.Shown);
-            Key(Qt::Key_Return);
+            Press(Qt::Key_Return);
             EXPECT_FALSE(f.isVisible());
         });
         EXPECT_EQ(result, QDialog::Accepted);
@@ -53,7 +53,7 @@ TEST_F(FrmMinimumTest, EmptiedBoxStoresNoSplit) {
     Vars().MinimumGames = 9;
     Show<frmMinimum>([](frmMinimum& f) {
         EXPECT_EQ(f.txtMin->text(), "9");
-        Key(Qt::Key_Backspace);
+        Press(Qt::Key_Backspace);
         EXPECT_TRUE(f.txtMin->text().isEmpty());
         QTest::mouseClick(f.cmdOK, Qt::LeftButton);
     });

@@ -57,7 +57,7 @@ TEST_F(FrmSortTest, OpensWithTheCategorysColumnsAndStoredChoice) {
         EXPECT_EQ(Selected(*f.lstCat), 4);
         EXPECT_TRUE(f.optDesc->isChecked());
         EXPECT_FALSE(f.optAsc->isChecked());
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(Vars().CategorySort[4].Col, 5);
@@ -80,13 +80,13 @@ TEST_F(FrmSortTest, DirectionOtherThanDescendingComesBackAscending) {
 TEST_F(FrmSortTest, KeyboardChoosesColumnAndDirection) {
     Show<frmSort>([](frmSort& f) {
         f.lstCat->setFocus();
-        Key(Qt::Key_Down);
-        Key(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
         EXPECT_EQ(Selected(*f.lstCat), 6);
-        Key(Qt::Key_A, Qt::AltModifier);
+        Press(Qt::Key_A, Qt::AltModifier);
         EXPECT_TRUE(WaitFor([&] { return f.optAsc->isChecked(); }));
         f.lstCat->setFocus();
-        Key(Qt::Key_Return);  // Enter in the list confirms its column
+        Press(Qt::Key_Return);  // Enter in the list confirms its column
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(Vars().CategorySort[4].Col, 7);
