@@ -14,8 +14,13 @@
 #include "entry/frmImportGame.h"
 #include "platform/Forms.h"
 #include "services/frmPrint.h"
+#include "shell/ColumnAbbrev.h"
 #include "shell/TeamFixture.h"
 #include "shell/frmRoster.h"
+#include "statsengine/frmCompute.h"
+#include "statsengine/frmIndividual.h"
+#include "statsengine/frmMinimum.h"
+#include "statsengine/frmSort.h"
 #include "statsreport/ReportFormatList.h"
 #include "statsreport/frmFormat.h"
 #include "statsreport/frmRptSelect.h"
@@ -53,6 +58,17 @@ const ModalWindow kModalWindows[] = {
          NewFormatInBuffer('P', 0);
      },
      [](QWidget* parent) { return std::make_unique<frmFormat>(parent); }},
+    {"game selection", [] { Vars().ReportCategory = 'P'; },
+     [](QWidget* parent) { return std::make_unique<frmCompute>(parent); }},
+    {"sort",
+     [] {
+         Vars().ReportCategory = 'P';
+         BuildColumnAbbrev();
+     },
+     [](QWidget* parent) { return std::make_unique<frmSort>(parent); }},
+    {"minimum games", [] {}, [](QWidget* parent) { return std::make_unique<frmMinimum>(parent); }},
+    {"one player", [] { Vars().CurrentPlayer = 1; },
+     [](QWidget* parent) { return std::make_unique<frmIndividual>(parent); }},
 };
 
 class ModalWindowsTest : public EntryWindowTest {};
