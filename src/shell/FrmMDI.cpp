@@ -27,6 +27,9 @@
 #include "shell/frmSelectTeam.h"
 #include "shell/frmTeamName.h"
 #include "store/Shared.h"
+#include "teamreports/frmRecord.h"
+#include "teamreports/frmScores.h"
+#include "teamreports/frmStandings.h"
 
 namespace {
 
@@ -253,8 +256,20 @@ void FrmMDI::StartReport(char category) {
     ResetReportOptions();
     Vars().ReportCategory = category;
     UnloadOpenForms();
-    // The report windows are not part of the program yet: back to the team selection.
-    Load<frmSelectTeam>().Show();
+    switch (category) {
+        case 'E':
+            Load<frmRecord>().Show();
+            return;
+        case 'G':
+            Load<frmScores>().Show();
+            return;
+        case 'S':
+            Load<frmStandings>().Show();
+            return;
+        default:
+            // The statistics window is not part of the program yet: back to the team selection.
+            Load<frmSelectTeam>().Show();
+    }
 }
 
 void FrmMDI::mnuDataPath_Click() {

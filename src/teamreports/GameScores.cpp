@@ -5,13 +5,13 @@
 
 #include "services/NumberText.h"
 #include "services/PrintService.h"
+#include "services/ReportPrintout.h"
 #include "services/TextHelpers.h"
 #include "statsreport/ReportGrid.h"
 #include "store/Records.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
 #include "teamreports/GameFilter.h"
-#include "services/ReportPrintout.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "services/NumberText.h"
 #include "services/PrintService.h"
+#include "services/ReportPrintout.h"
 #include "statsreport/ReportGrid.h"
 #include "store/Records.h"
 #include "store/Shared.h"
 #include "teamreports/GameFilter.h"
-#include "services/ReportPrintout.h"
 
 namespace {
 

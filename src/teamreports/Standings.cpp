@@ -6,12 +6,12 @@
 
 #include "services/NumberText.h"
 #include "services/PrintService.h"
+#include "services/ReportPrintout.h"
 #include "statsreport/ReportGrid.h"
 #include "store/DataFiles.h"
 #include "store/Records.h"
 #include "store/Shared.h"
 #include "teamreports/GameFilter.h"
-#include "services/ReportPrintout.h"
 
 namespace {
 
@@ -158,13 +158,18 @@ StandingsTable ComputeStandings() {
     table.DashLine = std::string(table.Header.size(), '-');
     for (const TeamStanding& t : table.Teams)
         table.Lines.push_back(PrintedLine(t, table.AnyTies, table.Best));
+    CurrentTeamToFirstSelected();
+    return table;
+}
+
+void CurrentTeamToFirstSelected() {
+    Shared& v = Vars();
     for (int team = 1; team <= kTeamCount; ++team) {
         if (v.TeamSelected[team] == 'Y') {
             v.CurrentTeam = team;
-            break;
+            return;
         }
     }
-    return table;
 }
 
 void ShowStandingsGrid(const StandingsTable& table, ReportGrid& grid) {

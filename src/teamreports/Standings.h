@@ -57,6 +57,9 @@ struct StandingsTable {
 // the first selected team afterwards, TeamFileNo the last.
 StandingsTable ComputeStandings();
 
+// Sets CurrentTeam back to the first selected team.
+void CurrentTeamToFirstSelected();
+
 // The grid: a header row and one row per team.
 void ShowStandingsGrid(const StandingsTable& table, ReportGrid& grid);
 

@@ -185,6 +185,13 @@ inline void SelectTeams(std::initializer_list<int> teams) {
     ResetReportOptions();
 }
 
+// The expected report text kept beside the tests.
+inline std::string Golden(const std::string& name) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+    const Bytes b = ReadFileBytes(path.string());
+    return std::string(b.begin(), b.end());
+}
+
 class TeamReportTest : public PrintTest {
   protected:
     void SetUp() override {
@@ -200,13 +207,6 @@ class TeamReportTest : public PrintTest {
     std::string ReportFile() const { return DataFolder() + "REPORT.TXT"; }
     std::string ReportText() const {
         const Bytes b = ReadFileBytes(ReportFile());
-        return std::string(b.begin(), b.end());
-    }
-
-    // The expected report text kept beside the tests.
-    static std::string Golden(const std::string& name) {
-        const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
-        const Bytes b = ReadFileBytes(path.string());
         return std::string(b.begin(), b.end());
     }
 

@@ -1,0 +1,44 @@
+#include "teamreports/frmReportWindow.h"
+
+#include <QPushButton>
+
+#include "platform/GridTable.h"
+#include "services/frmPrint.h"
+#include "statsengine/frmCompute.h"
+#include "store/Shared.h"
+
+namespace {
+
+constexpr int kButtonWidth = 1080;
+constexpr int kButtonHeight = 492;
+
+}  // namespace
+
+ReportWindow::ReportWindow(int flag) : ChildForm(flag) {}
+
+int ReportWindow::Px(int twips) const {
+    return TwipsToScreenPixels(twips, *this);
+}
+
+QPushButton* ReportWindow::MakeButton(const char* caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFixedSize(Px(kButtonWidth), Px(kButtonHeight));
+    button->setAutoDefault(false);
+    return button;
+}
+
+bool ReportWindow::ChooseGames() {
+    Shared& v = Vars();
+    v.DialogCancelled = 'N';
+    frmCompute dialog(this);
+    dialog.ShowModal();
+    return v.DialogCancelled != 'Y';
+}
+
+bool ReportWindow::ChoosePrintOptions() {
+    Shared& v = Vars();
+    v.DialogCancelled = 'N';
+    frmPrint dialog(this);
+    dialog.ShowModal();
+    return v.DialogCancelled != 'Y';
+}

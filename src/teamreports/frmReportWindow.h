@@ -1,0 +1,27 @@
+#pragma once
+// What the three team report windows share: a child window of the main window with a grid on a
+// panel and buttons of one size, the game selection and print options dialogs, and sizes
+// given in twips.
+
+#include "platform/Forms.h"
+
+class GridTable;
+class QFrame;
+class QPushButton;
+
+class ReportWindow : public ChildForm {
+    Q_OBJECT
+  public:
+    explicit ReportWindow(int flag);
+
+  protected:
+    // Twips in pixels on this window's screen.
+    int Px(int twips) const;
+    // A push button of the report windows' size.
+    QPushButton* MakeButton(const char* caption, QWidget* parent = nullptr);
+
+    // Shows the game selection dialog; true when the user chose games (not cancelled).
+    bool ChooseGames();
+    // Shows the print options dialog; true when the user chose to print.
+    bool ChoosePrintOptions();
+};

@@ -1,0 +1,85 @@
+#include "teamreports/frmStandings.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/GridTable.h"
+#include "services/PrintService.h"
+#include "shell/frmSelectTeam.h"
+#include "store/Shared.h"
+
+namespace {
+
+// The window opens this size (twips); the grid takes what the window gains.
+constexpr int kClientWidth = 8400;
+constexpr int kClientHeight = 4800;
+
+}  // namespace
+
+frmStandings::frmStandings() : ReportWindow(kFormStandings) {
+    setWindowTitle("Standings");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    Panel3D1 = new QFrame;
+    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    outer->addWidget(Panel3D1);
+    auto* panel = new QVBoxLayout(Panel3D1);
+    tblStandings = new GridTable;
+    panel->addWidget(tblStandings, 1);
+    cmdPrint = MakeButton("&Print");
+    cmdCompute = MakeButton("&Compute");
+    cmdClose = MakeButton("Close");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {cmdPrint, cmdCompute, cmdClose}) {
+        buttons->addWidget(b);
+        buttons->addStretch(1);
+    }
+    panel->addLayout(buttons);
+    resize(Px(kClientWidth), Px(kClientHeight));
+    setTabOrder(cmdClose, cmdPrint);
+    setTabOrder(cmdPrint, cmdCompute);
+    setTabOrder(cmdCompute, tblStandings);
+
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdCompute, &QPushButton::clicked, this, [this] { cmdCompute_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    SetCancelButton(cmdClose);
+}
+
+void frmStandings::Form_Load() {
+    CenterForm(*this);
+    ShowHourglassPointer();
+    Compute();
+    ShowArrowPointer();
+}
+
+void frmStandings::Form_Unload(bool& cancel) {
+    (void)cancel;
+    Table = StandingsTable();
+    CurrentTeamToFirstSelected();
+}
+
+void frmStandings::Compute() {
+    Table = ComputeStandings();
+    ShowStandingsGrid(Table, tblStandings->Grid());
+    tblStandings->Refresh();
+}
+
+void frmStandings::cmdCompute_Click() {
+    if (!ChooseGames()) return;
+    ShowHourglassPointer();
+    Compute();
+    ShowArrowPointer();
+}
+
+void frmStandings::cmdPrint_Click() {
+    if (!ChoosePrintOptions()) return;
+    PrintStandings(Table);
+}
+
+void frmStandings::cmdClose_Click() {
+    SwitchTo<frmSelectTeam>(*this);
+}
