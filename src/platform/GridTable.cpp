@@ -83,6 +83,8 @@ GridTable::GridTable(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    // Like the cells of a grid, a text wider than its column is cut at the edge.
+    setTextElideMode(Qt::ElideNone);
     setFocusPolicy(Qt::StrongFocus);
     Refresh();
 }

@@ -16,6 +16,15 @@ constexpr int kButtonHeight = 492;
 
 ReportWindow::ReportWindow(int flag) : ChildForm(flag) {}
 
+QSize ReportWindow::sizeHint() const {
+    return openingSize_.isValid() ? openingSize_ : ChildForm::sizeHint();
+}
+
+void ReportWindow::SetOpeningSize(int widthTwips, int heightTwips) {
+    openingSize_ = QSize(Px(widthTwips), Px(heightTwips));
+    resize(openingSize_);
+}
+
 int ReportWindow::Px(int twips) const {
     return TwipsToScreenPixels(twips, *this);
 }

@@ -3,6 +3,8 @@
 // panel and buttons of one size, the game selection and print options dialogs, and sizes
 // given in twips.
 
+#include <QSize>
+
 #include "platform/Forms.h"
 
 class GridTable;
@@ -14,7 +16,12 @@ class ReportWindow : public ChildForm {
   public:
     explicit ReportWindow(int flag);
 
+    // The size the window opens with (set by SetOpeningSize), else the layout's own.
+    QSize sizeHint() const override;
+
   protected:
+    // The size the window opens with, in twips.
+    void SetOpeningSize(int widthTwips, int heightTwips);
     // Twips in pixels on this window's screen.
     int Px(int twips) const;
     // A push button of the report windows' size.
@@ -24,4 +31,7 @@ class ReportWindow : public ChildForm {
     bool ChooseGames();
     // Shows the print options dialog; true when the user chose to print.
     bool ChoosePrintOptions();
+
+  private:
+    QSize openingSize_;
 };

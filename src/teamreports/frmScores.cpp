@@ -47,7 +47,7 @@ frmScores::frmScores() : ReportWindow(kFormScores) {
         buttons->addStretch(1);
     }
     panel->addLayout(buttons);
-    resize(Px(kClientWidth), Px(kClientHeight));
+    SetOpeningSize(kClientWidth, kClientHeight);
     setTabOrder(cmdClose, cmdPrint);
     setTabOrder(cmdPrint, cmdCompute);
     setTabOrder(cmdCompute, cmdLong);
@@ -64,6 +64,7 @@ frmScores::frmScores() : ReportWindow(kFormScores) {
 
 void frmScores::Form_Load() {
     CenterForm(*this);
+    cmdClose->setFocus();
     Scores_.ScoresForm = 'L';
     cmdLong->hide();
     const Shared& v = Vars();

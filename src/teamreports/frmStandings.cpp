@@ -38,7 +38,7 @@ frmStandings::frmStandings() : ReportWindow(kFormStandings) {
         buttons->addStretch(1);
     }
     panel->addLayout(buttons);
-    resize(Px(kClientWidth), Px(kClientHeight));
+    SetOpeningSize(kClientWidth, kClientHeight);
     setTabOrder(cmdClose, cmdPrint);
     setTabOrder(cmdPrint, cmdCompute);
     setTabOrder(cmdCompute, tblStandings);
@@ -51,6 +51,7 @@ frmStandings::frmStandings() : ReportWindow(kFormStandings) {
 
 void frmStandings::Form_Load() {
     CenterForm(*this);
+    cmdClose->setFocus();
     ShowHourglassPointer();
     Compute();
     ShowArrowPointer();

@@ -55,6 +55,8 @@ TEST(GridTable, ShowsTheCellsWidthsHeightsAndAlignmentsOfItsGrid) {
     EXPECT_TRUE(m->data(m->index(1, 0), Qt::BackgroundRole).isValid());
     EXPECT_FALSE(m->data(m->index(1, 1), Qt::BackgroundRole).isValid());
     EXPECT_FALSE(m->flags(m->index(1, 1)) & Qt::ItemIsEditable);
+    // A text wider than its column is cut, as in a grid, not shortened with an ellipsis.
+    EXPECT_EQ(table.textElideMode(), Qt::ElideNone);
 
     // Later changes show after the next refresh.
     g.RemoveItem(1);

@@ -26,6 +26,8 @@ TEST_F(FrmScoresTest, LongAndShortFormsTakeTurns) {
     EXPECT_EQ(f.windowTitle(), "Games - Hawks                    ");
     EXPECT_EQ(Vars().ReportCategory, 'G');
     EXPECT_EQ(f.Scores().ScoresForm, 'L');
+    // The window opens at its own size, not shrunk to its controls.
+    EXPECT_EQ(f.size(), QSize(TwipsToScreenPixels(9255, f), TwipsToScreenPixels(5280, f)));
     EXPECT_EQ(f.TblScores->Grid().Cols(), 12);
     EXPECT_EQ(Row(*f.TblScores, 0)[2], "Central High             ");
     EXPECT_EQ(Row(*f.TblScores, 1)[2], "Hawks                    ");
@@ -51,7 +53,7 @@ TEST_F(FrmScoresTest, LongAndShortFormsTakeTurns) {
 
 TEST_F(FrmScoresTest, TabVisitsCloseFirstThenTheOtherButtonsAndTheGrid) {
     frmScores& f = Open(2);
-    f.cmdClose->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdClose);  // the first in the tab order
     std::vector<QWidget*> visited;
     for (int i = 0; i < 5; ++i) {
         visited.push_back(QApplication::focusWidget());

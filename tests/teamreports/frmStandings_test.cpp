@@ -66,7 +66,7 @@ TEST_F(FrmStandingsTest, PrintsToATextFile) {
 TEST_F(FrmStandingsTest, CloseReturnsToTheTeamSelectionWithTheFirstTeamCurrent) {
     frmStandings& f = Open({3, 5});
     Vars().CurrentTeam = 5;
-    f.cmdClose->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdClose);  // the first in the tab order
     QTest::keyClick(f.cmdClose, Qt::Key_Space);
     Settle();
     EXPECT_EQ(Find<frmStandings>(), nullptr);
