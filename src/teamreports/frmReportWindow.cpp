@@ -1,6 +1,9 @@
 #include "teamreports/frmReportWindow.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "platform/GridTable.h"
 #include "services/frmPrint.h"
@@ -27,6 +30,24 @@ void ReportWindow::SetOpeningSize(int widthTwips, int heightTwips) {
 
 int ReportWindow::Px(int twips) const {
     return TwipsToScreenPixels(twips, *this);
+}
+
+QFrame* ReportWindow::LayOutPanel(GridTable* grid, std::initializer_list<QWidget*> row) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QFrame;
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    outer->addWidget(panel);
+    auto* inside = new QVBoxLayout(panel);
+    inside->addWidget(grid, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QWidget* w : row) {
+        buttons->addWidget(w);
+        buttons->addStretch(1);
+    }
+    inside->addLayout(buttons);
+    return panel;
 }
 
 QPushButton* ReportWindow::MakeButton(const char* caption, QWidget* parent) {

@@ -4,6 +4,7 @@
 // given in twips.
 
 #include <QSize>
+#include <initializer_list>
 
 #include "platform/Forms.h"
 
@@ -24,6 +25,9 @@ class ReportWindow : public ChildForm {
     void SetOpeningSize(int widthTwips, int heightTwips);
     // Twips in pixels on this window's screen.
     int Px(int twips) const;
+    // Lays the window out as a raised panel that holds the grid, which takes the room the
+    // window has, over a row of the given widgets spread evenly. Returns the panel.
+    QFrame* LayOutPanel(GridTable* grid, std::initializer_list<QWidget*> row);
     // A push button of the report windows' size.
     QPushButton* MakeButton(const char* caption, QWidget* parent = nullptr);
 

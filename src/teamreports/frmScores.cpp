@@ -1,9 +1,7 @@
 #include "teamreports/frmScores.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/Ansi.h"
 #include "platform/GridTable.h"
@@ -21,14 +19,7 @@ constexpr int kClientHeight = 5280;
 
 frmScores::frmScores() : ReportWindow(kFormScores) {
     setWindowTitle("Scores");
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    Panel3D1 = new QFrame;
-    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    outer->addWidget(Panel3D1);
-    auto* panel = new QVBoxLayout(Panel3D1);
     TblScores = new GridTable;
-    panel->addWidget(TblScores, 1);
     cmdPrint = MakeButton("&Print");
     cmdCompute = MakeButton("&Compute");
     cmdLong = MakeButton("&Long");
@@ -39,14 +30,7 @@ frmScores::frmScores() : ReportWindow(kFormScores) {
     longOrShort->setFixedSize(cmdLong->size());
     cmdLong->setParent(longOrShort);
     cmdShort->setParent(longOrShort);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QWidget* w : {static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdCompute),
-                       longOrShort, static_cast<QWidget*>(cmdClose)}) {
-        buttons->addWidget(w);
-        buttons->addStretch(1);
-    }
-    panel->addLayout(buttons);
+    Panel3D1 = LayOutPanel(TblScores, {cmdPrint, cmdCompute, longOrShort, cmdClose});
     SetOpeningSize(kClientWidth, kClientHeight);
     setTabOrder(cmdClose, cmdPrint);
     setTabOrder(cmdPrint, cmdCompute);

@@ -1,9 +1,7 @@
 #include "teamreports/frmStandings.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/GridTable.h"
 #include "services/PrintService.h"
@@ -20,24 +18,11 @@ constexpr int kClientHeight = 4800;
 
 frmStandings::frmStandings() : ReportWindow(kFormStandings) {
     setWindowTitle("Standings");
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    Panel3D1 = new QFrame;
-    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    outer->addWidget(Panel3D1);
-    auto* panel = new QVBoxLayout(Panel3D1);
     tblStandings = new GridTable;
-    panel->addWidget(tblStandings, 1);
     cmdPrint = MakeButton("&Print");
     cmdCompute = MakeButton("&Compute");
     cmdClose = MakeButton("Close");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {cmdPrint, cmdCompute, cmdClose}) {
-        buttons->addWidget(b);
-        buttons->addStretch(1);
-    }
-    panel->addLayout(buttons);
+    Panel3D1 = LayOutPanel(tblStandings, {cmdPrint, cmdCompute, cmdClose});
     SetOpeningSize(kClientWidth, kClientHeight);
     setTabOrder(cmdClose, cmdPrint);
     setTabOrder(cmdPrint, cmdCompute);
