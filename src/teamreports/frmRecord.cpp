@@ -44,9 +44,7 @@ frmRecord::frmRecord() : ReportWindow(kFormRecord) {
     cmdPrint->move(Px(1005), Px(kButtonTop));
     cmdCompute->move(Px(2520), Px(kButtonTop));
     cmdClose->move(Px(5160), Px(kButtonTop));
-    setTabOrder(tblRecord, cmdPrint);
-    setTabOrder(cmdPrint, cmdCompute);
-    setTabOrder(cmdCompute, cmdClose);
+    SetTabOrder({tblRecord, cmdPrint, cmdCompute, cmdClose});
 
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdCompute, &QPushButton::clicked, this, [this] { cmdCompute_Click(); });

@@ -32,11 +32,7 @@ frmScores::frmScores() : ReportWindow(kFormScores) {
     cmdShort->setParent(longOrShort);
     Panel3D1 = LayOutPanel(TblScores, {cmdPrint, cmdCompute, longOrShort, cmdClose});
     SetOpeningSize(kClientWidth, kClientHeight);
-    setTabOrder(cmdClose, cmdPrint);
-    setTabOrder(cmdPrint, cmdCompute);
-    setTabOrder(cmdCompute, cmdLong);
-    setTabOrder(cmdLong, cmdShort);
-    setTabOrder(cmdShort, TblScores);
+    SetTabOrder({cmdClose, cmdPrint, cmdCompute, cmdLong, cmdShort, TblScores});
 
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdCompute, &QPushButton::clicked, this, [this] { cmdCompute_Click(); });
@@ -48,7 +44,6 @@ frmScores::frmScores() : ReportWindow(kFormScores) {
 
 void frmScores::Form_Load() {
     CenterForm(*this);
-    cmdClose->setFocus();
     Scores_.ScoresForm = 'L';
     cmdLong->hide();
     const Shared& v = Vars();

@@ -24,9 +24,7 @@ frmStandings::frmStandings() : ReportWindow(kFormStandings) {
     cmdClose = MakeButton("Close");
     Panel3D1 = LayOutPanel(tblStandings, {cmdPrint, cmdCompute, cmdClose});
     SetOpeningSize(kClientWidth, kClientHeight);
-    setTabOrder(cmdClose, cmdPrint);
-    setTabOrder(cmdPrint, cmdCompute);
-    setTabOrder(cmdCompute, tblStandings);
+    SetTabOrder({cmdClose, cmdPrint, cmdCompute, tblStandings});
 
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdCompute, &QPushButton::clicked, this, [this] { cmdCompute_Click(); });
@@ -36,7 +34,6 @@ frmStandings::frmStandings() : ReportWindow(kFormStandings) {
 
 void frmStandings::Form_Load() {
     CenterForm(*this);
-    cmdClose->setFocus();
     ShowHourglassPointer();
     Compute();
     ShowArrowPointer();
