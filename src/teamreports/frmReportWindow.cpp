@@ -15,6 +15,16 @@ namespace {
 constexpr int kButtonWidth = 1080;
 constexpr int kButtonHeight = 492;
 
+// Shows an options dialog modally; true unless the user cancelled it.
+template <class Dialog>
+bool ShowOptionsDialog(QWidget* parent) {
+    Shared& v = Vars();
+    v.DialogCancelled = 'N';
+    Dialog dialog(parent);
+    dialog.ShowModal();
+    return v.DialogCancelled != 'Y';
+}
+
 }  // namespace
 
 ReportWindow::ReportWindow(int flag) : ChildForm(flag) {}
@@ -58,17 +68,9 @@ QPushButton* ReportWindow::MakeButton(const char* caption, QWidget* parent) {
 }
 
 bool ReportWindow::ChooseGames() {
-    Shared& v = Vars();
-    v.DialogCancelled = 'N';
-    frmCompute dialog(this);
-    dialog.ShowModal();
-    return v.DialogCancelled != 'Y';
+    return ShowOptionsDialog<frmCompute>(this);
 }
 
 bool ReportWindow::ChoosePrintOptions() {
-    Shared& v = Vars();
-    v.DialogCancelled = 'N';
-    frmPrint dialog(this);
-    dialog.ShowModal();
-    return v.DialogCancelled != 'Y';
+    return ShowOptionsDialog<frmPrint>(this);
 }
