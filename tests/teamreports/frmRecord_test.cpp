@@ -53,6 +53,18 @@ TEST_F(FrmRecordTest, ShowsTheRecordWithTheTieColumnLast) {
     EXPECT_TRUE(f.cmdCompute->isVisible());
 }
 
+TEST_F(FrmRecordTest, TabVisitsTheGridThenTheButtons) {
+    frmRecord& f = Open(3);
+    EXPECT_EQ(QApplication::focusWidget(), f.tblRecord);  // the first in the tab order
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < 4; ++i) {
+        visited.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (std::vector<QWidget*>{f.tblRecord, f.cmdPrint, f.cmdCompute, f.cmdClose}));
+    EXPECT_EQ(QApplication::focusWidget(), f.tblRecord);
+}
+
 TEST_F(FrmRecordTest, ComputeChoosesTheGamesAndCancelKeepsThem) {
     frmRecord& f = Open(3);
     WillChooseGames(1, 2);
