@@ -26,6 +26,7 @@
 #include "shell/frmRoster.h"
 #include "shell/frmSelectTeam.h"
 #include "shell/frmTeamName.h"
+#include "statsreport/frmStats.h"
 #include "store/Shared.h"
 #include "teamreports/frmRecord.h"
 #include "teamreports/frmScores.h"
@@ -267,8 +268,8 @@ void FrmMDI::StartReport(char category) {
             Load<frmStandings>().Show();
             return;
         default:
-            // The statistics window is not part of the program yet: back to the team selection.
-            Load<frmSelectTeam>().Show();
+            // Passing, Receiving, Rushing, Defense, Kicking and Returns.
+            Load<frmStats>().Show();
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "shell/TeamFiles.h"
 #include "shell/frmSelectTeam.h"
+#include "statsreport/frmStats.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
 #include "support_gui/WindowTest.h"
@@ -36,7 +37,10 @@ class DeleteFilesWindowTest : public WindowTest {
         for (const char* name : {"QZPN6.DAT", "QZGS6.DAT", "QZPS6.DAT", "QZPI6.DAT"})
             WriteFileBytes(d + name, Filled(500, 6));
         WriteFileBytes(d + "QZPN7.DAT", Filled(201, 7));
-        mdi_->mnuRushing->trigger();  // back to a fresh team selection with the new name
+        // A report window and back: a fresh team selection with the new name.
+        mdi_->mnuRushing->trigger();
+        Settle();
+        Find<frmStats>()->cmdExit->click();
         Settle();
     }
 };

@@ -10,8 +10,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/GridTable.h"
 #include "shell/FrmMDI.h"
 #include "shell/frmSelectTeam.h"
+#include "statsreport/frmStats.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
 #include "support_gui/WindowTest.h"
@@ -102,7 +104,10 @@ TEST_F(SelectTeamTest, UpdateCommandOpensTheFirstTeamAndDisablesTheMenus) {
 TEST_F(SelectTeamTest, ReturningRestoresTheSelection) {
     StartProgram();
     Select({3, 7});
-    mdi_->mnuPassing->trigger();  // a report command: back to the team selection
+    mdi_->mnuPassing->trigger();  // a report window, closed: back to the team selection
+    Settle();
+    ASSERT_NE(Find<frmStats>(), nullptr);
+    Find<frmStats>()->cmdExit->click();
     Settle();
     EXPECT_EQ(Vars().ReportCategory, 'P');
     EXPECT_EQ(SelectedTeams(), (std::vector<int>{3, 7}));
@@ -132,6 +137,8 @@ TEST_F(SelectTeamTest, RenamedTeamsShowTheirNewNamesOnTheNextLoad) {
     Vars().TeamNames[2] = FixedText<25>("Hawks").Str();
     Vars().TeamNames[3] = std::string(25, ' ');
     mdi_->mnuRushing->trigger();
+    Settle();
+    Find<frmStats>()->cmdExit->click();
     Settle();
     EXPECT_EQ(Selection().lstSelectTeam->item(1)->text(), "Hawks");
     EXPECT_EQ(Selection().lstSelectTeam->item(2)->text(), "");
@@ -167,7 +174,8 @@ TEST_F(SelectTeamTest, CtrlXAndCtrlCEditInATextBoxAndRunCommandsElsewhere) {
     QTest::keyClick(Selection().lstSelectTeam, Qt::Key_C, Qt::ControlModifier);
     Settle();
     EXPECT_EQ(Vars().ReportCategory, 'C');
-    EXPECT_THROW(QTest::keyClick(Selection().lstSelectTeam, Qt::Key_X, Qt::ControlModifier),
+    ASSERT_NE(Find<frmStats>(), nullptr);
+    EXPECT_THROW(QTest::keyClick(Find<frmStats>()->TblStats, Qt::Key_X, Qt::ControlModifier),
                  ProgramEnded);
 }
 
