@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScreen>
 
 #include "platform/Ansi.h"
@@ -65,6 +66,17 @@ class GridTableModel : public QAbstractTableModel {
     const ReportGrid& grid_;
 };
 
+// A cell's text sits one pixel inside its column: the column widths are sized in twips to the
+// texts they hold, and the style's usual item margin would cut short headers such as "QBH".
+class GridCellStyle : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin) return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 int TwipsToScreenPixels(int twips, const QWidget& widget) {
     const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
@@ -74,6 +86,9 @@ int TwipsToScreenPixels(int twips, const QWidget& widget) {
 GridTable::GridTable(QWidget* parent) : QTableView(parent) {
     model_ = new GridTableModel(grid_, this);
     setModel(model_);
+    auto* cellStyle = new GridCellStyle;
+    cellStyle->setParent(this);
+    setStyle(cellStyle);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(0);

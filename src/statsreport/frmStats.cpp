@@ -40,7 +40,9 @@ constexpr int kButtonHeight = 480;
 
 frmStats::frmStats() : ChildForm(kFormStats) {
     setWindowTitle(" ");
-    QFont bold = font();
+    // Bold 8.25 points of a narrow sans-serif ("Arial" is metric-compatible Liberation Sans
+    // here): the grid's column widths in twips are sized for it.
+    QFont bold(QStringLiteral("Arial"));
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     setFont(bold);

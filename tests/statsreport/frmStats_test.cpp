@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <filesystem>
 
@@ -29,6 +30,7 @@
 #include "statsengine/frmMinimum.h"
 #include "statsengine/frmSort.h"
 #include "statsreport/StatsFolder.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 using namespace statsfolder;
@@ -188,7 +190,11 @@ TEST_F(FrmStatsTest, SortChoosesTheColumnAndCancelKeepsTheOrder) {
                                     "Flo Fisher-Grant"}));
     EXPECT_EQ(Vars().CategorySort[0].Col, 2);
     EXPECT_EQ(Vars().CategorySort[0].Dir, 'A');
-    PushModalScript([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    PushModalScript([](QDialog& d) {
+        // Esc in the dialog, as the active window it is while it is open.
+        EXPECT_TRUE(Activate(&d));
+        Press(Qt::Key_Escape);
+    });
     Click(f.cmdSort);
     EXPECT_EQ(FirstCells(f)[2], "Ed Evans");
     EXPECT_FALSE(host_.Busy);
@@ -275,9 +281,36 @@ TEST_F(FrmStatsTest, ComputeChoosesTheGames) {
 TEST_F(FrmStatsTest, FormatTakesTheCategorysColumns) {
     frmStats& f = Open(mdi_->mnuRushing, {1});
     SetList(Vars().CategoryColumns[2], {2, 1});
-    Click(f.cmdFormat);
+    // Alt+F is the window's Format before it is the main menu's File.
+    Key(f, Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "Rsh", "G"}));
     EXPECT_EQ(Row(f, 2), (Cells{"Bo Brown" + std::string(9, ' '), "30", "3"}));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    SetList(Vars().CategoryColumns[2], {1});
+    Click(f.cmdFormat);
+    EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "G"}));
+}
+
+TEST_F(FrmStatsTest, EveryTextFitsItsColumn) {
+    // The column widths are fixed in twips for the window's font: the header, the totals and
+    // the rows of every category must show whole.
+    for (QAction* entry : {mdi_->mnuPassing, mdi_->mnuReceiving, mdi_->mnuRushing, mdi_->mnuDefense,
+                           mdi_->mnuKicking, mdi_->mnuReturns}) {
+        frmStats& f = Open(entry, {1, 2});
+        const QFontMetrics metrics(f.TblStats->font());
+        const int margins = 2 * (f.TblStats->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                  nullptr, f.TblStats) +
+                                 1);
+        const ReportGrid& grid = f.TblStats->Grid();
+        for (int r = 0; r < grid.Rows(); ++r) {
+            for (int c = 0; c < grid.Cols(); ++c) {
+                const QString text = f.TblStats->ShownText(r, c).trimmed();
+                EXPECT_LE(metrics.horizontalAdvance(text) + margins, f.TblStats->columnWidth(c))
+                    << f.windowTitle().toStdString() << " row " << r << ": " << text.toStdString();
+            }
+        }
+        Click(f.cmdExit);
+    }
 }
 
 TEST_F(FrmStatsTest, PrintWritesTheReportFile) {
