@@ -19,6 +19,7 @@
 #include "statsengine/frmSort.h"
 #include "statsreport/StatsGrid.h"
 #include "statsreport/StatsPrintout.h"
+#include "statsreport/frmRptSelect.h"
 #include "store/Shared.h"
 
 namespace {
@@ -183,14 +184,6 @@ bool frmStats::AskOptions() {
     return v.DialogCancelled != 'Y';
 }
 
-bool frmStats::ChooseReportFormat() {
-    // The report-format list (frmRptSelect) is shown here once the program has
-    // it; until then the category keeps its current columns and sort, as when a
-    // list is confirmed unchanged.
-    Vars().DialogCancelled = 'N';
-    return true;
-}
-
 void frmStats::cmdPrint_Click() {
     if (!AskOptions<frmPrint>()) return;
     PrintStatsReport(report_);
@@ -205,7 +198,7 @@ void frmStats::cmdSort_Click() {
 }
 
 void frmStats::cmdFormat_Click() {
-    if (ChooseReportFormat()) Redo(StatsCommand::Format);
+    if (AskOptions<frmRptSelect>()) Redo(StatsCommand::Format);
 }
 
 void frmStats::cmdPlayer_Click() {

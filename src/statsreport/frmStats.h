@@ -60,8 +60,6 @@ class frmStats : public ChildForm {
     // Shows a dialog of the report's options; true unless the user cancelled it.
     template <class Dialog>
     bool AskOptions();
-    // The report-format choice of the Format command.
-    bool ChooseReportFormat();
     int Px(int twips) const;
 
     StatsReport report_;

@@ -29,7 +29,9 @@
 #include "statsengine/frmIndividual.h"
 #include "statsengine/frmMinimum.h"
 #include "statsengine/frmSort.h"
+#include "statsreport/FormatFixtures.h"
 #include "statsreport/StatsFolder.h"
+#include "statsreport/frmRptSelect.h"
 #include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
@@ -278,17 +280,37 @@ TEST_F(FrmStatsTest, ComputeChoosesTheGames) {
     EXPECT_FALSE(host_.Busy);
 }
 
-TEST_F(FrmStatsTest, FormatTakesTheCategorysColumns) {
+TEST_F(FrmStatsTest, FormatShowsTheChosenFormatsColumnsAndOrder) {
+    WriteFileBytes(formatfix::FormatFilePath(),
+                   Concat({formatfix::Format('R', ' ', "Carries", 1, 'A', {2, 1}),
+                           formatfix::Format('R', ' ', "Games", 1, 'D', {1})}));
     frmStats& f = Open(mdi_->mnuRushing, {1});
-    SetList(Vars().CategoryColumns[2], {2, 1});
-    // Alt+F is the window's Format before it is the main menu's File.
+    // Alt+F is the window's Format before it is the main menu's File. The second format.
+    PushModalScript([](QDialog& d) {
+        auto& list = static_cast<frmRptSelect&>(d);
+        EXPECT_EQ(list.lstReports->count(), 2);
+        list.lstReports->setCurrentRow(1);
+        QTest::mouseClick(list.cmdOK, Qt::LeftButton);
+    });
     Key(f, Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "Rsh", "G"}));
-    EXPECT_EQ(Row(f, 2), (Cells{"Bo Brown" + std::string(9, ' '), "30", "3"}));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    SetList(Vars().CategoryColumns[2], {1});
-    Click(f.cmdFormat);
     EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "G"}));
+    // The first: Rsh then G, ascending by games.
+    BackFromDialog();
+    PushModalScript([](QDialog& d) {
+        auto& list = static_cast<frmRptSelect&>(d);
+        list.lstReports->setCurrentRow(0);
+        QTest::mouseClick(list.cmdOK, Qt::LeftButton);
+    });
+    Click(f.cmdFormat);
+    EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "Rsh", "G"}));
+    EXPECT_EQ(Row(f, 2), (Cells{"Player 30" + std::string(8, ' '), "3", "1"}));
+    EXPECT_EQ(Row(f, 3), (Cells{"Bo Brown" + std::string(9, ' '), "30", "3"}));
+    // A cancelled list changes nothing.
+    PushModalScript([](QDialog& d) { static_cast<frmRptSelect&>(d).cmdCancel->click(); });
+    Click(f.cmdFormat);
+    EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "Rsh", "G"}));
+    EXPECT_FALSE(host_.Busy);
 }
 
 TEST_F(FrmStatsTest, EveryTextFitsItsColumn) {
