@@ -241,4 +241,15 @@ inline void InstallStatsFolder(const std::string& dataFolder) {
                       SortSetting{2, 'D'}, SortSetting{11, 'D'}, SortSetting{2, 'D'}};
 }
 
+// The whole text of a file, as bytes.
+inline std::string FileText(const std::string& path) {
+    const Bytes b = ReadFileBytes(path);
+    return std::string(b.begin(), b.end());
+}
+
+// An expected printout of the golden/ folder beside this file.
+inline std::string Golden(const std::string& name) {
+    return FileText((std::filesystem::path(__FILE__).parent_path() / "golden" / name).string());
+}
+
 }  // namespace statsfolder

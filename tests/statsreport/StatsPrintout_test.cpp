@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "services/PrintOptions.h"
 #include "statsreport/StatsCommands.h"
@@ -52,13 +51,7 @@ class StatsPrintoutTest : public PrintTest {
     std::string ReportFile() const { return DataFolder() + "REPORT.TXT"; }
     std::string Printed() {
         EXPECT_TRUE(PrintStatsReport(report_));
-        const Bytes b = ReadFileBytes(ReportFile());
-        return std::string(b.begin(), b.end());
-    }
-    static std::string Golden(const std::string& name) {
-        const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
-        const Bytes b = ReadFileBytes(path.string());
-        return std::string(b.begin(), b.end());
+        return FileText(ReportFile());
     }
 
     StatsReport report_;

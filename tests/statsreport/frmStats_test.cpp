@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
-#include <filesystem>
 
 #include "platform/GridTable.h"
 #include "services/PrintService.h"
@@ -116,15 +115,7 @@ class FrmStatsTest : public WindowTest {
     int Px(int twips) const { return TwipsToScreenPixels(twips, *mdi_); }
 
     std::string ReportFile() const { return Vars().DataPath + "REPORT.TXT"; }
-    std::string ReportText() const {
-        const Bytes b = ReadFileBytes(ReportFile());
-        return std::string(b.begin(), b.end());
-    }
-    static std::string Golden(const std::string& name) {
-        const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
-        const Bytes b = ReadFileBytes(path.string());
-        return std::string(b.begin(), b.end());
-    }
+    std::string ReportText() const { return FileText(ReportFile()); }
 };
 
 TEST_F(FrmStatsTest, PassingOfOneTeam) {
