@@ -372,6 +372,24 @@ TEST_F(FrmStatsTest, ResizeKeepsTheButtonsAndTheGridAtTheBottom) {
     EXPECT_EQ(f.size(), least);
 }
 
+TEST_F(FrmStatsTest, TabVisitsTheTeamListTheGridAndEveryShownButtonOnce) {
+    frmStats& several = Open(mdi_->mnuDefense, {1, 2});
+    ASSERT_TRUE(Activate(mdi_.get()));
+    EXPECT_EQ(Focused(), several.TblStats);
+    EXPECT_EQ(TabCycle(),
+              (std::vector<QWidget*>{several.cmdPrint, several.cmdCompute, several.cmdSort,
+                                     several.cmdFormat, several.cmdMin, several.cmdExit,
+                                     several.cboTeams, several.TblStats}));
+    Click(several.cmdExit);
+
+    frmStats& one = Open(mdi_->mnuDefense, {1});
+    ASSERT_TRUE(Activate(mdi_.get()));
+    EXPECT_EQ(Focused(), one.TblStats);
+    EXPECT_EQ(TabCycle(),
+              (std::vector<QWidget*>{one.cmdPrint, one.cmdCompute, one.cmdSort, one.cmdFormat,
+                                     one.cmdPlayer, one.cmdMin, one.cmdExit, one.TblStats}));
+}
+
 TEST_F(FrmStatsTest, CloseAndEscReturnToTheTeamSelection) {
     for (int way = 0; way < 3; ++way) {
         frmStats& f = Open(mdi_->mnuDefense, {1});
