@@ -95,6 +95,7 @@ frmStats::frmStats() : ChildForm(kFormStats) {
     connect(cmdMin, &QPushButton::clicked, this, [this] { cmdMin_Click(); });
     connect(cmdTeam, &QPushButton::clicked, this, [this] { cmdTeam_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cboTeams, &QComboBox::currentIndexChanged, this, [this] { cboTeams_Change(); });
     setMinimumSize(Px(kClientWidth), Px(kClientHeight));
     resize(minimumSize());
 }
@@ -211,6 +212,11 @@ void frmStats::cmdMin_Click() {
 
 void frmStats::cmdTeam_Click() {
     Redo(StatsCommand::Team);
+}
+
+void frmStats::cboTeams_Change() {
+    // The list only shows the chosen teams: it always goes back to its first line.
+    if (cboTeams->currentIndex() != 0 && cboTeams->count() > 0) cboTeams->setCurrentIndex(0);
 }
 
 void frmStats::cmdExit_Click() {

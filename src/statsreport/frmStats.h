@@ -29,6 +29,7 @@ class frmStats : public ChildForm {
     void cmdMin_Click();
     void cmdTeam_Click();
     void cmdExit_Click();
+    void cboTeams_Change();
 
     QFrame* Panel3D1 = nullptr;
     GridTable* TblStats = nullptr;

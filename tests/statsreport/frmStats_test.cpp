@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -149,6 +150,18 @@ TEST_F(FrmStatsTest, SeveralTeamsShowTheirNamesInTheComboAndATeamColumn) {
     EXPECT_EQ(Row(f, 0)[1], "Team");
     EXPECT_EQ(Row(f, 2)[1].substr(0, 6), "Eagles");
     EXPECT_EQ(Shown(f), "Print Compute Sort Format Minimum Close");
+    // A team picked from the list: the box goes back to "Multiple Teams:".
+    FocusOn(f.cboTeams);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_End);
+    EXPECT_EQ(f.cboTeams->currentText(), "Multiple Teams:");
+    Press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(f.cboTeams->view()->isVisible());
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(f.cboTeams->view()->isVisible());
+    EXPECT_EQ(f.cboTeams->currentText(), "Multiple Teams:");
+    EXPECT_EQ(f.cboTeams->count(), 3);
 }
 
 TEST_F(FrmStatsTest, EveryCategoryOpensFromItsMenuEntry) {
