@@ -14,6 +14,7 @@
 #include "platform/Ansi.h"
 #include "platform/TextBoxFocus.h"
 #include "platform/TextBoxes.h"
+#include "services/OptionDialog.h"
 #include "services/frmPrint.h"
 #include "shell/RosterReport.h"
 #include "shell/frmSelectTeam.h"
@@ -299,12 +300,8 @@ void frmRoster::CommitFocusedBox() {
 
 void frmRoster::cmdPrint_Click() {
     CommitFocusedBox();
-    Shared& v = Vars();
-    v.DialogCancelled = 'N';
-    v.ReportCategory = 'X';
-    frmPrint options(this);
-    options.ShowModal();
-    if (v.DialogCancelled == 'Y') return;
+    Vars().ReportCategory = 'X';
+    if (!ShowOptionDialog<frmPrint>(this)) return;
     PrintRoster(RosterInfo_);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Ansi.h"
 #include "platform/ListBoxes.h"
 #include "platform/TextBoxes.h"
+#include "services/OptionDialog.h"
 #include "statsreport/ReportFormatList.h"
 #include "statsreport/frmFormat.h"
 #include "store/Host.h"
@@ -119,12 +120,8 @@ void frmRptSelect::InsertLine(int position, int recordNo) {
 }
 
 void frmRptSelect::cmdAdd_Click() {
-    Shared& v = Vars();
-    NewFormatInBuffer(v.ReportCategory, lstReports->count());
-    v.DialogCancelled = 'N';
-    frmFormat editor(this);
-    editor.ShowModal();
-    if (v.DialogCancelled == 'Y') return;
+    NewFormatInBuffer(Vars().ReportCategory, lstReports->count());
+    if (!ShowOptionDialog<frmFormat>(this)) return;
     InsertLine(lstReports->count(), AppendBufferedFormat());
     cmdChange->setEnabled(true);
     cmdDelete->setEnabled(true);
@@ -135,11 +132,7 @@ void frmRptSelect::cmdChange_Click() {
     if (line < 0) return;
     const int recordNo = RecordOf(*lstReports, line);
     ReadSelectedFormat();
-    Shared& v = Vars();
-    v.DialogCancelled = 'N';
-    frmFormat editor(this);
-    editor.ShowModal();
-    if (v.DialogCancelled == 'Y') return;
+    if (!ShowOptionDialog<frmFormat>(this)) return;
     WriteBufferedFormat(recordNo);
     delete lstReports->takeItem(line);
     InsertLine(line, recordNo);

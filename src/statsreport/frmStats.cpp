@@ -9,6 +9,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/GridTable.h"
+#include "services/OptionDialog.h"
 #include "services/PrintOptions.h"
 #include "services/PrintService.h"
 #include "services/frmPrint.h"
@@ -176,38 +177,29 @@ void frmStats::resizeEvent(QResizeEvent* event) {
                      panelHeight - inset - TblStats->y() - Px(kGridAboveBottom));
 }
 
-template <class Dialog>
-bool frmStats::AskOptions() {
-    Shared& v = Vars();
-    v.DialogCancelled = 'N';
-    Dialog dialog(this);
-    dialog.ShowModal();
-    return v.DialogCancelled != 'Y';
-}
-
 void frmStats::cmdPrint_Click() {
-    if (!AskOptions<frmPrint>()) return;
+    if (!ShowOptionDialog<frmPrint>(this)) return;
     PrintStatsReport(report_);
 }
 
 void frmStats::cmdCompute_Click() {
-    if (AskOptions<frmCompute>()) Redo(StatsCommand::Compute);
+    if (ShowOptionDialog<frmCompute>(this)) Redo(StatsCommand::Compute);
 }
 
 void frmStats::cmdSort_Click() {
-    if (AskOptions<frmSort>()) Redo(StatsCommand::Sort);
+    if (ShowOptionDialog<frmSort>(this)) Redo(StatsCommand::Sort);
 }
 
 void frmStats::cmdFormat_Click() {
-    if (AskOptions<frmRptSelect>()) Redo(StatsCommand::Format);
+    if (ShowOptionDialog<frmRptSelect>(this)) Redo(StatsCommand::Format);
 }
 
 void frmStats::cmdPlayer_Click() {
-    if (AskOptions<frmIndividual>()) Redo(StatsCommand::Player);
+    if (ShowOptionDialog<frmIndividual>(this)) Redo(StatsCommand::Player);
 }
 
 void frmStats::cmdMin_Click() {
-    if (AskOptions<frmMinimum>()) Redo(StatsCommand::Minimum);
+    if (ShowOptionDialog<frmMinimum>(this)) Redo(StatsCommand::Minimum);
 }
 
 void frmStats::cmdTeam_Click() {

@@ -58,9 +58,6 @@ class frmStats : public ChildForm {
     void ShowStatsGrid();
     void ShowButtons(const StatsButtons& buttons);
     void ShowTeamLine();
-    // Shows a dialog of the report's options; true unless the user cancelled it.
-    template <class Dialog>
-    bool AskOptions();
     int Px(int twips) const;
 
     StatsReport report_;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/GridTable.h"
+#include "services/OptionDialog.h"
 #include "services/frmPrint.h"
 #include "statsengine/frmCompute.h"
 #include "store/Shared.h"
@@ -14,16 +15,6 @@ namespace {
 
 constexpr int kButtonWidth = 1080;
 constexpr int kButtonHeight = 492;
-
-// Shows an options dialog modally; true unless the user cancelled it.
-template <class Dialog>
-bool ShowOptionsDialog(QWidget* parent) {
-    Shared& v = Vars();
-    v.DialogCancelled = 'N';
-    Dialog dialog(parent);
-    dialog.ShowModal();
-    return v.DialogCancelled != 'Y';
-}
 
 }  // namespace
 
@@ -68,9 +59,9 @@ QPushButton* ReportWindow::MakeButton(const char* caption, QWidget* parent) {
 }
 
 bool ReportWindow::ChooseGames() {
-    return ShowOptionsDialog<frmCompute>(this);
+    return ShowOptionDialog<frmCompute>(this);
 }
 
 bool ReportWindow::ChoosePrintOptions() {
-    return ShowOptionsDialog<frmPrint>(this);
+    return ShowOptionDialog<frmPrint>(this);
 }
