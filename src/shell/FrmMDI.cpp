@@ -40,7 +40,9 @@ QAction* Item(QMenu* menu, const char* caption, QKeySequence shortcut, FrmMDI* o
               void (FrmMDI::*handler)()) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-    QObject::connect(action, &QAction::triggered, owner, [owner, handler] { (owner->*handler)(); });
+    QObject::connect(action, &QAction::triggered, owner, [owner, handler] {
+        if (owner->StartUpFinished()) (owner->*handler)();
+    });
     return action;
 }
 
@@ -148,7 +150,9 @@ void FrmMDI::BuildToolBox() {
     layout->addStretch(1);
     strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     ToolBox->addWidget(strip);
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] {
+        if (startUpFinished_) cmdExit_Click();
+    });
 }
 
 std::vector<QAction*> FrmMDI::CommandMenus() const {
@@ -185,10 +189,11 @@ void FrmMDI::MDIForm_Load() {
         Load<frmSelectTeam>().Show();
         CenterForm(Load<frmSelectTeam>());
     } else {
-        // Until a valid data directory is chosen, only Exit Program and Help work.
-        DisableCommandMenus();
+        // The commands that need no team stay enabled, so that the data directory can be
+        // repaired.
         Load<frmDatapath>().Show();
     }
+    startUpFinished_ = true;
 }
 
 void FrmMDI::UnloadOpenForms() {
@@ -237,7 +242,7 @@ void FrmMDI::MDIForm_Unload() {
 
 void FrmMDI::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (ExitAllowed()) MDIForm_Unload();
+    if (startUpFinished_ && ExitAllowed()) MDIForm_Unload();
 }
 
 void FrmMDI::cmdExit_Click() {
@@ -248,12 +253,20 @@ void FrmMDI::mnuExitProgram_Click() {
     if (ExitAllowed()) SaveSettingsAndExit();
 }
 
-void OpenSelectedTeam() {
-    TakeTeamSelection(Load<frmSelectTeam>().SelectedItems());
+bool OpenSelectedTeam() {
+    return TakeTeamSelection(Load<frmSelectTeam>().SelectedItems());
+}
+
+// The commands that work on a team run only when a team was opened; without one (no team
+// selected, or no valid data directory) the team selection stays on show.
+bool FrmMDI::OpenTeamForCommand() {
+    if (OpenSelectedTeam()) return true;
+    Load<frmSelectTeam>().Show();
+    return false;
 }
 
 void FrmMDI::StartReport(char category) {
-    OpenSelectedTeam();
+    if (!OpenTeamForCommand()) return;
     ResetReportOptions();
     Vars().ReportCategory = category;
     UnloadOpenForms();
@@ -325,7 +338,7 @@ void FrmMDI::mnuStandings_Click() {
 }
 
 void FrmMDI::mnuUpdateGames_Click() {
-    OpenSelectedTeam();
+    if (!OpenTeamForCommand()) return;
     Vars().MenuGameNo = 0;
     UnloadOpenForms();
     Load<frmGameMenu>().Show();
@@ -333,28 +346,28 @@ void FrmMDI::mnuUpdateGames_Click() {
 }
 
 void FrmMDI::mnuRoster_Click() {
-    OpenSelectedTeam();
+    if (!OpenTeamForCommand()) return;
     Vars().CurrentPlayer = 1;
     UnloadOpenForms();
     frmRoster(this).ShowModal();
 }
 
 void FrmMDI::mnuTeamName_Click() {
-    OpenSelectedTeam();
+    if (!OpenTeamForCommand()) return;
     UnloadOpenForms();
     Load<frmTeamName>().Show();
     DisableCommandMenus();
 }
 
 void FrmMDI::mnuChangePlayerNumber_Click() {
-    OpenSelectedTeam();
+    if (!OpenTeamForCommand()) return;
     UnloadOpenForms();
     Load<frmPlayerNumber>().Show();
     DisableCommandMenus();
 }
 
 void FrmMDI::mnuDeleteFiles_Click() {
-    OpenSelectedTeam();
+    if (!OpenTeamForCommand()) return;
     UnloadOpenForms();
     Load<frmDeleteFiles>().Show();
     DisableCommandMenus();

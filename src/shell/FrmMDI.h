@@ -12,8 +12,8 @@ class QPushButton;
 class QToolBar;
 
 // Copies the team selection into the team-selection variables and opens the first team's files
-// (loading the team selection window when it is not loaded).
-void OpenSelectedTeam();
+// (loading the team selection window when it is not loaded). Returns true when a team was opened.
+bool OpenSelectedTeam();
 
 class FrmMDI : public QMainWindow {
     Q_OBJECT
@@ -24,6 +24,10 @@ class FrmMDI : public QMainWindow {
 
     // Start-up: runs once after the window is created.
     void MDIForm_Load();
+    // True once start-up has finished. Until then the menus, the Exit button and the close box
+    // do nothing: start-up processes pending events while it moves the program folder's files,
+    // and no command may run before the settings are read and the data directory is known.
+    bool StartUpFinished() const { return startUpFinished_; }
 
     // The 18 command menus, in the order they are disabled.
     std::vector<QAction*> CommandMenus() const;
@@ -105,9 +109,11 @@ class FrmMDI : public QMainWindow {
     void BuildMenus();
     bool ExitAllowed() const;
     void StartReport(char category);
+    bool OpenTeamForCommand();
     void BuildToolBox();
     void MDIForm_Resize();
     void MDIForm_Unload();
 
     QMdiArea* area_ = nullptr;
+    bool startUpFinished_ = false;
 };

@@ -119,7 +119,7 @@ void InitProgram() {
     BuildColumnAbbrev();
 
     // The teams file is opened directly: its failure only leads to the data directory window.
-    if (v.DataPath.front() != '/' || TryOpenDataFile(kTeamsFile) != 0) {
+    if (TryOpenDataFile(kTeamsFile) != 0) {
         v.TeamsFileError = 'E';
         return;
     }

@@ -30,7 +30,7 @@ void LoadRosterNames() {
 
 }  // namespace
 
-void TakeTeamSelection(const std::vector<bool>& itemSelected) {
+bool TakeTeamSelection(const std::vector<bool>& itemSelected) {
     Shared& v = Vars();
     CloseDataFile(kRosterFile);
     CloseDataFile(kGamesFile);
@@ -44,18 +44,21 @@ void TakeTeamSelection(const std::vector<bool>& itemSelected) {
         v.TeamSelected[team] = selected ? 'Y' : 'N';
         if (!selected) continue;
         ++v.SelectedTeamCount;
-        if (first == 0) {
+        // A team whose name is blank leaves the place of the first team to the next one.
+        if (v.CurrentTeamName.empty()) {
             first = team;
             v.CurrentTeamName = TrimRight(v.TeamNames[team]);
         }
     }
-    if (v.SelectedTeamCount == 0) return;
+    // Without a data directory that could be opened there are no team files to open.
+    if (v.SelectedTeamCount == 0 || v.TeamsFileError == 'E') return false;
     v.CurrentTeam = first;
     v.TeamFileNo = std::to_string(first);
     v.ReportTeamTitle = v.SelectedTeamCount == 1 ? v.CurrentTeamName : "Multiple Teams";
     LoadRosterNames();
     OpenDataFile(kGamesFile);
     OpenDataFile(kResultsFile);
+    return true;
 }
 
 void ResetReportOptions() {

@@ -7,8 +7,10 @@
 
 // Copies the selection of the team list (item i is team i + 1) into the team-selection
 // variables and closes the team files; when a team is selected, opens the first one: its roster
-// names, its roster, games and results files.
-void TakeTeamSelection(const std::vector<bool>& itemSelected);
+// names, its roster, games and results files. The first team is the first selected team whose
+// name is not blank (when every selected name is blank, the last selected team). Without a valid
+// data directory (TeamsFileError 'E') no team is opened. Returns true when a team was opened.
+bool TakeTeamSelection(const std::vector<bool>& itemSelected);
 
 // Sets the report options to their defaults.
 void ResetReportOptions();

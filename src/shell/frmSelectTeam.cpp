@@ -96,11 +96,22 @@ void frmSelectTeam::lstSelectTeam_DblClick() {
     if (FrmMDI* mdi = FrmMDI::Instance()) mdi->mnuUpdateGames_Click();
 }
 
+void frmSelectTeam::Form_Unload(bool&) {
+    // Without the team selection no team is chosen: only the commands that need no team stay
+    // enabled. (A command that unloads this window sets the menus itself afterwards.)
+    SetCommandMenus(0);
+}
+
 void frmSelectTeam::EnableMenusForTeamCount(int count) {
     Vars().SelectedTeamCount = count;
+    SetCommandMenus(count);
+}
+
+void frmSelectTeam::SetCommandMenus(int count) {
     FrmMDI* mdi = FrmMDI::Instance();
     if (!mdi) return;
-    const auto states = CommandMenuStates(count);
+    // While there is no valid data directory, no team can be opened: the menus are those of none.
+    const auto states = CommandMenuStates(Vars().TeamsFileError == 'E' ? 0 : count);
     const auto menus = mdi->CommandMenus();
     for (std::size_t i = 0; i < menus.size(); ++i)
         menus[i]->setEnabled(states[i]);

@@ -25,9 +25,11 @@ class frmSelectTeam : public ChildForm {
 
   protected:
     void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
 
   private:
     void EnableMenusForTeamCount(int count);
+    void SetCommandMenus(int count);
     int CountSelectedTeams() const;
 
     bool FillingList = false;

@@ -30,6 +30,9 @@ void Retrying(Step step) {
 
 int OpenUnder(int fileNo, const std::string& path, std::size_t recordLength) {
     if (Table().count(fileNo)) return kErrFileAlreadyOpen;
+    // A name that is not absolute (an empty or relative DataPath) would land in the current
+    // folder: it counts as a failed open.
+    if (path.empty() || path.front() != '/') return kErrPathNotFound;
     int fd = -1;
     if (int err = OsOpen(path, fd)) return err;
     Table()[fileNo] = OpenFile{fd, path, recordLength};

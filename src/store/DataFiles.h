@@ -34,6 +34,8 @@ constexpr int kMaxDataFileRecords = 32767;
 std::string DataFileName(int which);
 std::size_t DataFileRecordLength(int which);
 
+// Opens a file under its number, creating a missing one. A name that is not absolute (an empty
+// or relative DataPath or FormatPath) fails as "Path not found".
 // Opening a file of the data folder (or of the report-format folder) first completes or discards
 // a change of several files that an interrupted run left there (store/FileSetChange.h); opening
 // the teams file also removes left-over new files. Opening the settings file removes a left-over

@@ -5,6 +5,7 @@
 #include "shell/TeamSelection.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "store/TextUtil.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -52,9 +53,46 @@ TEST_F(TeamSelectionTest, SeveralTeamsOpenTheFirstOne) {
     EXPECT_EQ(v.TeamFileNo, "5");
 }
 
+TEST_F(TeamSelectionTest, TheFirstTeamIsTheFirstSelectedWithAName) {
+    Shared& v = Vars();
+    v.TeamNames[2] = std::string(25, ' ');
+    v.TeamNames[4] = "";
+    struct Case {
+        std::initializer_list<int> Selected;
+        int First;
+    } cases[] = {
+        {{2, 5, 7}, 5}, {{2, 4, 9}, 9},
+        {{1, 2}, 1},    {{2, 4}, 4},  // every name blank: the last selected team
+        {{2}, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(TakeTeamSelection(Items(c.Selected)));
+        EXPECT_EQ(v.CurrentTeam, c.First);
+        EXPECT_EQ(v.TeamFileNo, std::to_string(c.First));
+        EXPECT_EQ(v.CurrentTeamName, TrimRight(v.TeamNames[c.First]));
+        EXPECT_EQ(v.SelectedTeamCount, static_cast<int>(c.Selected.size()));
+        EXPECT_TRUE(PathExists(DataFolder() + "QZGS" + std::to_string(c.First) + ".DAT"));
+        if (c.First != 2) {
+            EXPECT_FALSE(PathExists(DataFolder() + "QZGS2.DAT"));
+        }
+    }
+}
+
+TEST_F(TeamSelectionTest, WithoutAValidDataDirectoryNoTeamIsOpened) {
+    Vars().TeamsFileError = 'E';
+    Vars().DataPath = DataFolder() + "gone/";
+    EXPECT_FALSE(TakeTeamSelection(Items({3})));
+    EXPECT_EQ(Vars().SelectedTeamCount, 1);
+    EXPECT_EQ(Vars().TeamSelected[3], 'Y');
+    EXPECT_EQ(Vars().CurrentTeam, 0);
+    for (int f : {kRosterFile, kGamesFile, kResultsFile})
+        EXPECT_FALSE(IsDataFileOpen(f));
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
 TEST_F(TeamSelectionTest, NoTeamSelectedKeepsTheLastTeamAndOpensNothing) {
-    TakeTeamSelection(Items({4}));
-    TakeTeamSelection(Items({}));
+    EXPECT_TRUE(TakeTeamSelection(Items({4})));
+    EXPECT_FALSE(TakeTeamSelection(Items({})));
     const Shared& v = Vars();
     EXPECT_EQ(v.SelectedTeamCount, 0);
     EXPECT_EQ(v.CurrentTeam, 4);

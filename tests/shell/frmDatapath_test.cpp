@@ -202,8 +202,11 @@ TEST_F(DatapathWindowTest, StartUpWithoutATeamsFileWaitsForAValidDirectory) {
     EXPECT_EQ(f->lblPathDesc->text(), QDir::currentPath());
     EXPECT_FALSE(f->cmdCancel->isEnabled());
     EXPECT_EQ(f->Dir1->lstPlaces->count(), 2);  // no data directory to offer
-    for (QAction* menu : mdi_->CommandMenus())
-        EXPECT_FALSE(menu->isEnabled());
+    for (QAction* menu : mdi_->CommandMenus()) {
+        const bool needsNoTeam = menu == mdi_->mnuDataPath || menu == mdi_->mnuBackUp ||
+                                 menu == mdi_->mnuRestore || menu == mdi_->mnuNameYourOwn;
+        EXPECT_EQ(menu->isEnabled(), needsNoTeam) << menu->text().toStdString();
+    }
     EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
 
     QTest::keyClick(f->Dir1->tvwFolders, Qt::Key_Escape);

@@ -19,7 +19,10 @@ class ScriptedHost : public Host {
     void Will(Answer answer) { answers_.push_back(answer); }
     Answer Ask(const Message& message) override;
     void SetBusyPointer(bool busy) override;
-    void ProcessEvents() override { ++EventsProcessed; }
+    void ProcessEvents() override {
+        ++EventsProcessed;
+        if (OnProcessEvents) OnProcessEvents();
+    }
     [[noreturn]] void EndProgram(int status) override;
 
     int PendingAnswers() const { return static_cast<int>(answers_.size()); }
@@ -32,6 +35,8 @@ class ScriptedHost : public Host {
     bool Busy = false;
     int BusyChanges = 0;
     int EventsProcessed = 0;
+    // Runs whenever the program processes pending events (a test acts as the user there).
+    std::function<void()> OnProcessEvents;
 
   private:
     std::deque<Answer> answers_;
