@@ -25,8 +25,9 @@ std::vector<std::string> BackupFileNames(const std::string& folder);
 std::string BackupFolderProblem(const std::string& folderUtf8, char backupMode);
 
 // Copies the data files (backupMode 'Y': from DataPath to folder, else from folder to DataPath)
-// after closing every open file, all in one change (all or nothing); empty files are skipped. beforeCopy gets the source path of
-// each file just before it is copied. Returns the number of files copied.
+// after closing every open file, all in one change (all or nothing); empty files are skipped.
+// beforeCopy gets the source path of each file just before it is copied. Returns the number of
+// files copied.
 int CopyBackupFiles(char backupMode, const std::string& folder,
                     const std::function<void(const std::string& source)>& beforeCopy = {});
 
