@@ -23,6 +23,7 @@
 #include "shell/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace fs = std::filesystem;
@@ -153,8 +154,7 @@ TEST_F(BackupWindowTest, BackUpThenRestore) {
 
 TEST_F(BackupWindowTest, TheOtherFolderIsShownBesideToAndFromAndFollowsTheTree) {
     StartProgram();
-    mdi_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi_.get()));
+    ASSERT_TRUE(Activate(mdi_.get()));
     const std::string home = fs::canonical(QDir::homePath().toStdString()).string();
     WriteFileBytes(home + "/QZTEAMS.DAT", TeamsFileImage(5, "Home Owls"));
     const std::string data = Vars().DataPath;

@@ -22,6 +22,7 @@
 #include "shell/frmDatapath.h"
 #include "shell/frmSelectTeam.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace fs = std::filesystem;
@@ -41,8 +42,7 @@ class FolderChoiceTest : public WindowTest, public ::testing::WithParamInterface
     void SetUp() override {
         WindowTest::SetUp();
         StartProgram();
-        mdi_->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(mdi_.get()));
+        EXPECT_TRUE(Activate(mdi_.get()));
     }
 
     Opened Open(Chooser chooser) {

@@ -46,8 +46,7 @@ class FrmStatsTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         StartProgram();
-        mdi_->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(mdi_.get()));
+        EXPECT_TRUE(Activate(mdi_.get()));
         InstallStatsFolder(Vars().DataPath);
     }
     void TearDown() override {
@@ -83,8 +82,7 @@ class FrmStatsTest : public WindowTest {
     // A scripted dialog is shown without a window system: the main window is made active again
     // as the desktop does when a modal window closes.
     void BackFromDialog() {
-        mdi_->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(mdi_.get()));
+        EXPECT_TRUE(Activate(mdi_.get()));
         Settle();
     }
     static void Click(QPushButton* button) {

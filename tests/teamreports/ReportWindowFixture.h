@@ -14,6 +14,7 @@
 #include "services/frmPrint.h"
 #include "shell/frmSelectTeam.h"
 #include "statsengine/frmCompute.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 #include "teamreports/TeamReportFixture.h"
 
@@ -24,8 +25,7 @@ class ReportWindowTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         StartProgram();
-        mdi_->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(mdi_.get()));
+        EXPECT_TRUE(Activate(mdi_.get()));
         InstallTeamReportFolder(Vars().DataPath);
     }
     void TearDown() override {
