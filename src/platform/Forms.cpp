@@ -5,9 +5,11 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionTitleBar>
 #include <deque>
 
 #include "platform/FormBehaviour.h"
@@ -24,6 +26,35 @@ void AddKey(QWidget* owner, QKeySequence key, std::function<void()> action) {
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(shortcut, &QShortcut::activated, owner, std::move(action));
 }
+
+// The title bar of a frame without a system menu, drawn with the window's icon where the system
+// menu would be, and still without a close box.
+class TitleIconStyle : public QProxyStyle {
+  public:
+    // One for the program; the frames that use it do not own it.
+    static TitleIconStyle* Shared() {
+        static QPointer<TitleIconStyle> style;
+        if (!style) {
+            style = new TitleIconStyle;
+            style->setParent(qApp);
+        }
+        return style;
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control == CC_TitleBar) {
+            if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option)) {
+                QStyleOptionTitleBar withIcon(*bar);
+                withIcon.titleBarFlags |= Qt::WindowSystemMenuHint;
+                withIcon.subControls &= ~SC_TitleBarCloseButton;
+                QProxyStyle::drawComplexControl(control, &withIcon, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+};
 
 // 800 twips in pixels, by the screen's logical resolution.
 int TwipsToPixels(int twips, const QWidget& w) {
@@ -73,8 +104,12 @@ ChildForm::~ChildForm() {
 void ChildForm::RunLoad() {
     // The frame exists (hidden) before Form_Load runs, so that Load can place the window.
     if (QMdiArea* area = ChildArea()) {
-        frame_ = area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint |
-                                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        // Without the system menu the frame has no close box, and its Close command (Ctrl+W,
+        // Ctrl+F4) is disabled.
+        const Qt::WindowFlags closing =
+            noCloseBox_ ? Qt::WindowFlags() : Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        frame_ = area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | closing);
+        if (noCloseBox_) frame_->setStyle(TitleIconStyle::Shared());
         frame_->setAttribute(Qt::WA_DeleteOnClose, false);
         frame_->installEventFilter(this);
         frame_->hide();
@@ -154,6 +189,10 @@ bool ChildForm::Unload() {
     return true;
 }
 
+void ChildForm::SetNoCloseBox() {
+    noCloseBox_ = true;
+}
+
 void ChildForm::SetCancelButton(QPushButton* button) {
     cancelButton_ = button;
     AddKey(this, QKeySequence(Qt::Key_Escape), [this] { CloseBox(); });
@@ -192,7 +231,7 @@ void ChildForm::CloseBox() {
 bool ChildForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == frame_ && event->type() == QEvent::Close && !unloading_) {
         event->ignore();
-        CloseBox();
+        if (!noCloseBox_) CloseBox();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -5,9 +5,11 @@
 // QDialogs shown through RunModal.
 //
 // The frame's close box and Esc do what the window's cancel button does (SetCancelButton);
-// without one, the close box unloads the window. Enter presses the focused push button, elsewhere
-// the window's default button (SetDefaultButton); the button that takes Enter is drawn as the
-// default. A window takes the keyboard focus when it is shown.
+// without one, the close box unloads the window. A window without a close box (SetNoCloseBox)
+// is closed only by Unload: the keys that close a window elsewhere (Ctrl+W, Ctrl+F4) leave it.
+// Enter presses the focused push button, elsewhere the window's default button (SetDefaultButton);
+// the button that takes Enter is drawn as the default. A window takes the keyboard focus when it is
+// shown.
 
 #include <QDialog>
 #include <QPointer>
@@ -51,6 +53,9 @@ class ChildForm : public QWidget {
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
     void SetCancelButton(QPushButton* button);
     void SetDefaultButton(QPushButton* button);
+    // Called by the constructor of a window that the user cannot close: its frame has neither a
+    // close box nor a system menu, and shows the window's icon all the same.
+    void SetNoCloseBox();
     // The window's tab order; its first control takes the focus when the window is shown,
     // unless the window gave the focus to another one while loading.
     void SetTabOrder(const std::vector<QWidget*>& order);
@@ -71,6 +76,7 @@ class ChildForm : public QWidget {
     QPointer<QWidget> firstControl_;
     QMetaObject::Connection focusWatch_;
     bool unloading_ = false;
+    bool noCloseBox_ = false;
 };
 
 // The loaded child windows by type.

@@ -15,6 +15,8 @@
 
 frmSelectTeam::frmSelectTeam() : ChildForm(kFormSelectTeam) {
     setWindowTitle("Select Team(s)");
+    // The hub of the program: it stays until a command unloads it.
+    SetNoCloseBox();
     auto* outer = new QVBoxLayout(this);
     Panel3D3 =
         new QLabel(QString(17, ' ') + "Select Team(s)" + QString(18, ' ') + "Choose Menu Option");
@@ -98,7 +100,7 @@ void frmSelectTeam::lstSelectTeam_DblClick() {
 
 void frmSelectTeam::Form_Unload(bool&) {
     // Without the team selection no team is chosen: only the commands that need no team stay
-    // enabled. (A command that unloads this window sets the menus itself afterwards.)
+    // enabled. (The command that unloads this window sets the menus itself afterwards.)
     SetCommandMenus(0);
 }
 

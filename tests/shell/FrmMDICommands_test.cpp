@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -27,6 +28,7 @@
 #include "shell/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace fs = std::filesystem;
@@ -79,18 +81,24 @@ class CommandsWithoutATeamTest : public WindowTest {
         Settle();
     }
 
-    // Clicks the close box in the title bar of a child window.
-    static void ClickCloseBox(QMdiSubWindow* frame) {
+    // Where the close box of a child window's title bar is, or would be if it had one.
+    static QRect CloseBoxRect(QMdiSubWindow* frame) {
         QStyleOptionTitleBar option;
         option.initFrom(frame);
-        option.titleBarFlags = frame->windowFlags();
+        option.titleBarFlags =
+            frame->windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         option.titleBarState = frame->windowState();
         option.subControls = QStyle::SC_All;
         option.state |= QStyle::State_Active;
         const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
         option.rect = QRect(0, 0, frame->width(), height);
-        const QRect box = frame->style()->subControlRect(QStyle::CC_TitleBar, &option,
-                                                         QStyle::SC_TitleBarCloseButton, frame);
+        return frame->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                              QStyle::SC_TitleBarCloseButton, frame);
+    }
+
+    // Clicks the close box in the title bar of a child window (or the place where it would be).
+    static void ClickCloseBox(QMdiSubWindow* frame) {
+        const QRect box = CloseBoxRect(frame);
         ASSERT_TRUE(box.isValid());
         // The frame takes the control under the mouse from the last move.
         QTest::mouseMove(frame, frame->rect().center());
@@ -98,11 +106,40 @@ class CommandsWithoutATeamTest : public WindowTest {
         QTest::mouseClick(frame, Qt::LeftButton, {}, box.center());
     }
 
+    // Selects the given teams with the mouse: a click on the first, Ctrl+click on the others;
+    // with no team given, Ctrl+click on the selected ones (which leaves none selected).
+    static void ClickTeams(const std::vector<int>& teams) {
+        QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
+        if (teams.empty()) {
+            for (QListWidgetItem* item : list->selectedItems())
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                  list->visualItemRect(item).center());
+            return;
+        }
+        bool first = true;
+        for (int t : teams) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton,
+                              first ? Qt::KeyboardModifiers() : Qt::ControlModifier,
+                              list->visualItemRect(list->item(t - 1)).center());
+            first = false;
+        }
+    }
+
+    // The teams selected in the team selection (1 .. 100).
+    static std::vector<int> SelectedTeams() {
+        std::vector<int> teams;
+        const std::vector<bool> items = Find<frmSelectTeam>()->SelectedItems();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i]) teams.push_back(static_cast<int>(i) + 1);
+        return teams;
+    }
+
     // Every command of the menus, by its keys, with no team open: the ones that need a team do
-    // nothing; the others open their windows, whose Cancel returns to the team selection (closed
-    // again for the next one). Without a valid data directory, Data Directory cannot be
-    // cancelled: it is left out then.
+    // nothing; the others open their windows, whose Cancel returns to the team selection, with
+    // the teams it had. Without a valid data directory, Data Directory cannot be cancelled: it is
+    // left out then.
     void EveryCommandIsSafe(bool withDataDirectory = true) {
+        const std::vector<int> selected = SelectedTeams();
         const struct {
             Qt::Key Key;
             bool ByMenu;  // false: Ctrl and the key
@@ -123,14 +160,15 @@ class CommandsWithoutATeamTest : public WindowTest {
                 MenuKeys(c.Menu, c.Key);
             else
                 Shortcut(c.Key);
-            EXPECT_TRUE(LoadedForms().empty()) << "key " << c.Key;
+            EXPECT_EQ(LoadedForms().size(), 1u) << "key " << c.Key;
+            EXPECT_NE(Find<frmSelectTeam>(), nullptr) << "key " << c.Key;
             EXPECT_EQ(MenuStates(), kNoTeam);
         }
         EXPECT_FALSE(IsDataFileOpen(kRosterFile));
         EXPECT_FALSE(IsDataFileOpen(kGamesFile));
 
-        // The commands that need no team: each window opens and its Cancel (Esc) leads back to
-        // the team selection, which is closed again for the next one.
+        // The commands that need no team: each window opens and its Cancel leads back to the
+        // team selection, with no team selected.
         const struct {
             Qt::Key Menu, Item;
             std::function<ChildForm*()> Window;
@@ -148,40 +186,49 @@ class CommandsWithoutATeamTest : public WindowTest {
             EXPECT_EQ(Find<frmSelectTeam>(), nullptr);
             ClickCancel(window);
             ASSERT_NE(Find<frmSelectTeam>(), nullptr);
-            Find<frmSelectTeam>()->Frame()->close();
-            Settle();
+            EXPECT_EQ(SelectedTeams(), selected);
+            EXPECT_EQ(MenuStates(), kNoTeam);
         }
         EXPECT_TRUE(host_.Messages.empty());
     }
 };
 
-TEST_F(CommandsWithoutATeamTest, ClosingTheTeamSelectionLeavesOnlyTheCommandsWithoutATeam) {
+TEST_F(CommandsWithoutATeamTest, TheTeamSelectionCannotBeClosed) {
+    // Its close box (none is drawn: the title bar there looks like the rest of the bar), Ctrl+W
+    // and Ctrl+F4 leave the team selection on show with its teams and their commands.
     StartProgram();
+    frmSelectTeam* selection = Find<frmSelectTeam>();
+    ASSERT_NE(selection, nullptr);
+    QMdiSubWindow* frame = selection->Frame();
+    const QRect box = CloseBoxRect(frame);
+    const QImage bar = frame->grab().toImage();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            ASSERT_EQ(bar.pixel(x, y), bar.pixel(box.left() - 4, y)) << "close box drawn";
+    }
     for (int way = 0; way < 3; ++way) {
-        frmSelectTeam* selection = Find<frmSelectTeam>();
-        ASSERT_NE(selection, nullptr);
-        QListWidget* list = selection->lstSelectTeam;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(way + 1)).center());
+        ClickTeams({way + 2});
         EXPECT_EQ(MenuStates(), kOneTeam);
-        if (way == 0) ClickCloseBox(selection->Frame());
+        QListWidget* list = selection->lstSelectTeam;
+        if (way == 0) ClickCloseBox(frame);
         if (way == 1) QTest::keyClick(list, Qt::Key_W, Qt::ControlModifier);
         if (way == 2) QTest::keyClick(list, Qt::Key_F4, Qt::ControlModifier);
         Settle();
-        ASSERT_EQ(Find<frmSelectTeam>(), nullptr) << "way " << way;
-        EXPECT_EQ(MenuStates(), kNoTeam) << "way " << way;
-        EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
-        EXPECT_TRUE(mdi_->mnuAbout->isEnabled());
-        // Back to the team selection through a command that needs no team.
-        MenuKeys(Qt::Key_F, Qt::Key_B);
-        ClickCancel(Find<frmBackup>());
+        ASSERT_EQ(Find<frmSelectTeam>(), selection) << "way " << way;
+        EXPECT_TRUE(frame->isVisible()) << "way " << way;
+        EXPECT_EQ(SelectedTeams(), std::vector<int>{way + 2}) << "way " << way;
+        EXPECT_EQ(MenuStates(), kOneTeam) << "way " << way;
     }
+    // Its system menu offers no Close either.
+    for (QAction* action : frame->systemMenu()->actions())
+        EXPECT_FALSE(action->isVisible() && action->isEnabled() && action->text() == "&Close");
 }
 
-TEST_F(CommandsWithoutATeamTest, EveryCommandIsSafeAfterTheTeamSelectionIsClosed) {
+TEST_F(CommandsWithoutATeamTest, EveryCommandIsSafeWithNoTeamSelected) {
     StartProgram();
-    Find<frmSelectTeam>()->Frame()->close();
+    ClickTeams({});
     Settle();
+    ASSERT_TRUE(SelectedTeams().empty());
     EveryCommandIsSafe();
     // The way out still saves the settings.
     Vars().GameTypeNames[2] = "Kept";
@@ -198,26 +245,89 @@ TEST_F(CommandsWithoutATeamTest, EveryCommandIsSafeAfterTheTeamSelectionIsClosed
     EXPECT_EQ(s.GameTypeNames[1], "Kept");
 }
 
-TEST_F(CommandsWithoutATeamTest, AfterACommandTheClosedSelectionKeepsItsTeam) {
-    // A command ran for team 4; the team selection shown again is closed: the next command that
-    // needs no team finds team 4 chosen, and the team commands come back with the selection.
+TEST_F(CommandsWithoutATeamTest, AfterACommandTheSelectionKeepsItsTeam) {
+    // A command ran for team 4; the team selection shown again cannot be closed: the next
+    // command that needs no team finds team 4 chosen, and the team commands stay with it.
     StartProgram();
-    QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(3)).center());
+    ClickTeams({4});
     MenuKeys(Qt::Key_F, Qt::Key_B);
     ClickCancel(Find<frmBackup>());
     ClickCloseBox(Find<frmSelectTeam>()->Frame());
     Settle();
-    EXPECT_EQ(MenuStates(), kNoTeam);
+    ASSERT_NE(Find<frmSelectTeam>(), nullptr);
+    EXPECT_EQ(MenuStates(), kOneTeam);
     MenuKeys(Qt::Key_O, Qt::Key_N);
     ClickCancel(Find<frmNameYourOwn>());
     ASSERT_NE(Find<frmSelectTeam>(), nullptr);
-    EXPECT_TRUE(Find<frmSelectTeam>()->lstSelectTeam->item(3)->isSelected());
+    EXPECT_EQ(SelectedTeams(), std::vector<int>{4});
     EXPECT_EQ(MenuStates(), kOneTeam);
     Shortcut(Qt::Key_U);
     ASSERT_NE(Find<frmGameMenu>(), nullptr);
     EXPECT_EQ(Vars().TeamFileNo, "4");
+}
+
+TEST_F(CommandsWithoutATeamTest, TheSelectedTeamsStaySelectedAcrossEveryCommand) {
+    // Each command by its keys, left by Esc (or OK where said): the team selection comes back
+    // with the teams that were selected when the command started.
+    StartProgram();
+    const struct {
+        const char* Name;
+        Qt::Key Menu;  // Qt::Key_unknown: Ctrl and the key
+        Qt::Key Key;
+        std::vector<int> Teams;
+        bool Modal = false;
+    } commands[] = {
+        {"Data Directory", Qt::Key_F, Qt::Key_D, {2, 4}},
+        {"Back Up Files", Qt::Key_F, Qt::Key_B, {2, 4}},
+        {"Restore Files", Qt::Key_F, Qt::Key_R, {7}},
+        {"Passing", Qt::Key_unknown, Qt::Key_P, {2, 4}},
+        {"Receiving", Qt::Key_unknown, Qt::Key_C, {3}},
+        {"Rushing", Qt::Key_unknown, Qt::Key_R, {2, 4}},
+        {"Defense", Qt::Key_unknown, Qt::Key_D, {2, 4}},
+        {"Kicking", Qt::Key_unknown, Qt::Key_K, {2, 4}},
+        {"Returns", Qt::Key_unknown, Qt::Key_T, {2, 4}},
+        {"Game Scores", Qt::Key_unknown, Qt::Key_G, {3}},
+        {"Record", Qt::Key_unknown, Qt::Key_E, {3}},
+        {"Standings", Qt::Key_unknown, Qt::Key_S, {2, 4, 9}},
+        {"Games", Qt::Key_unknown, Qt::Key_U, {2, 4}},
+        {"Roster", Qt::Key_U, Qt::Key_R, {2, 4}, true},
+        {"Team Name", Qt::Key_U, Qt::Key_T, {2, 4}},
+        {"Change Player Number", Qt::Key_U, Qt::Key_C, {2, 4}},
+        {"Delete Files", Qt::Key_U, Qt::Key_D, {2, 4}},
+        {"Name Your Own", Qt::Key_O, Qt::Key_N, {2, 4}},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.Name);
+        ClickTeams(c.Teams);
+        ASSERT_EQ(SelectedTeams(), c.Teams);
+        if (c.Modal) PushModalScript([](QDialog&) { Press(Qt::Key_Escape); });
+        if (c.Menu == Qt::Key_unknown)
+            Shortcut(c.Key);
+        else
+            MenuKeys(c.Menu, c.Key);
+        if (!c.Modal) {
+            ASSERT_EQ(Find<frmSelectTeam>(), nullptr) << "the command did not run";
+            Press(Qt::Key_Escape);
+            Settle();
+        }
+        ASSERT_NE(Find<frmSelectTeam>(), nullptr);
+        EXPECT_EQ(SelectedTeams(), c.Teams);
+        EXPECT_EQ(Find<frmSelectTeam>()->lstSelectTeam->currentRow(), c.Teams.front() - 1);
+    }
+    // Data Directory taken with OK, and the About window, keep them too.
+    MenuKeys(Qt::Key_F, Qt::Key_D);
+    QTest::mouseClick(Find<frmDatapath>()->cmdOK, Qt::LeftButton);
+    Settle();
+    ASSERT_NE(Find<frmSelectTeam>(), nullptr);
+    EXPECT_EQ(SelectedTeams(), std::vector<int>({2, 4}));
+    MenuKeys(Qt::Key_H, Qt::Key_A);
+    ASSERT_NE(Find<frmBegScreen>(), nullptr);
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Find<frmBegScreen>(), nullptr);
+    ASSERT_NE(Find<frmSelectTeam>(), nullptr);
+    EXPECT_EQ(SelectedTeams(), std::vector<int>({2, 4}));
+    EXPECT_TRUE(host_.Messages.empty());
 }
 
 // A program folder that asks for the one-time move, so that start-up processes pending events;
@@ -332,8 +442,6 @@ TEST_F(BadDataDirectoryTest, TheCommandsThatRepairItStayEnabledAndWork) {
     Settle();
     EXPECT_EQ(Find<frmGameMenu>(), nullptr);
     EXPECT_FALSE(IsDataFileOpen(kRosterFile));
-    ClickCloseBox(selection->Frame());
-    Settle();
     EveryCommandIsSafe(false);
 
     // Data Directory asks for a valid folder again; OK there brings the teams.
@@ -365,17 +473,6 @@ class BlankTeamNameTest : public CommandsWithoutATeamTest {
             teams = Concat({teams, r});
         }
         WriteFileBytes(DefaultDataFolder() + "QZTEAMS.DAT", teams);
-    }
-    // Selects teams with the mouse: a click on the first, Ctrl+click on the others.
-    void ClickTeams(std::initializer_list<int> teams) {
-        QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
-        bool first = true;
-        for (int t : teams) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton,
-                              first ? Qt::KeyboardModifiers() : Qt::ControlModifier,
-                              list->visualItemRect(list->item(t - 1)).center());
-            first = false;
-        }
     }
 };
 
