@@ -1,6 +1,7 @@
 #include "platform/QtHost.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
+#include "platform/TitleBar.h"
 #include "shell/ProgramInfo.h"
 
 namespace {
@@ -74,6 +76,16 @@ class KeepOpen : public QObject {
     }
 };
 
+// The box is at least as wide as the window manager's title bar needs for the whole title (the
+// box itself only leaves room for the title in its own font, and none for the bar's buttons).
+void MakeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 bool Dismissable(const std::vector<ButtonChoice>& choices) {
     if (choices.size() == 1) return true;
     for (const auto& c : choices) {
@@ -96,6 +108,7 @@ Answer QtHost::Ask(const Message& m) {
     box.setStandardButtons(all);
     const std::size_t def = static_cast<std::size_t>(std::max(1, m.DefaultButton)) - 1;
     box.setDefaultButton(choices[std::min(def, choices.size() - 1)].Button);
+    MakeRoomForTitle(box);
     KeepOpen keepOpen;
     if (!Dismissable(choices)) box.installEventFilter(&keepOpen);
     const KeepFocus keep;
