@@ -10,6 +10,7 @@
 
 #include "entry/frmGameMenu.h"
 #include "platform/Forms.h"
+#include "platform/ProgramIcon.h"
 #include "platform/QtHost.h"
 #include "platform/SystemPath.h"
 #include "services/Help.h"
@@ -50,6 +51,7 @@ QAction* Item(QMenu* menu, const char* caption, QKeySequence shortcut, FrmMDI* o
 
 FrmMDI::FrmMDI() {
     instance = this;
+    InstallProgramIcon();
     setWindowTitle("Tallyard for Football v2.1");
     area_ = new QMdiArea(this);
     area_->setBackground(QBrush(QColor(128, 128, 128)));
