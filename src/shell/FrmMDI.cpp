@@ -155,6 +155,15 @@ void FrmMDI::BuildToolBox() {
     connect(cmdExit, &QPushButton::clicked, this, [this] {
         if (startUpFinished_) cmdExit_Click();
     });
+    // File > Exit Program follows the Exit button: disabled while a game or its player results
+    // are open, so that their entries are not left behind.
+    cmdExit->installEventFilter(this);
+}
+
+bool FrmMDI::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdExit && event->type() == QEvent::EnabledChange)
+        mnuExitProgram->setEnabled(cmdExit->isEnabled());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 std::vector<QAction*> FrmMDI::CommandMenus() const {
