@@ -8,11 +8,15 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QVBoxLayout>
 #include <deque>
 
 #include "platform/FormBehaviour.h"
+#include "platform/WindowFrame.h"
 #include "store/Shared.h"
 
 namespace {
@@ -254,12 +258,20 @@ void CenterForm(QWidget& form) {
         size = frame->size() + (outer - main->size());
         if (auto* modal = qobject_cast<ModalForm*>(frame)) modal->centred_ = true;
     }
-    const int left = (outer.width() - size.width()) / 2;
+    int left = (outer.width() - size.width()) / 2;
     int top = (outer.height() - size.height()) / 2 - TwipsToPixels(800, *main);
     if (top < 0) top = 0;
     if (frame->isWindow()) {
-        frame->move(main->frameGeometry().topLeft() + QPoint(left, top));
+        // Wholly on the screen that shows the main window, as far as it fits.
+        const QRect area = AvailableArea(*main);
+        QPoint at = main->frameGeometry().topLeft() + QPoint(left, top);
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+        frame->move(at);
     } else {
+        // A child window wider than the main window starts at the left edge of the area, which
+        // scrolls to the rest of it.
+        if (left < 0) left = 0;
         frame->move(left, top);
     }
 }
@@ -278,8 +290,44 @@ int ModalForm::ShowModal() {
         for (QPushButton* button : findChildren<QPushButton*>())
             button->setAutoDefault(false);
     }
+    if (!isVisible()) FitIntoScreen();
     if (centred_ && !isVisible()) CenterForm(*this);
     return RunModal(*this);
+}
+
+void ModalForm::FitIntoScreen() {
+    ensurePolished();
+    if (QLayout* own = layout()) own->activate();
+    const QWidget* over = parentWidget() ? parentWidget()->window() : this;
+    const QSize room = AvailableArea(*over).size().shrunkBy(FrameMargins(*this));
+    const QSize wanted = size().expandedTo(minimumSizeHint());
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) return;
+
+    // The controls move, as they are, into a scrolled area; the tab order stays theirs.
+    std::vector<QPointer<QWidget>> tabOrder;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w)) tabOrder.emplace_back(w);
+    }
+    auto* content = new QWidget;
+    if (QLayout* own = layout()) content->setLayout(own);  // takes the controls it lays out
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) child->setParent(content);
+    }
+    content->adjustSize();
+    auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        if (tabOrder[i - 1] && tabOrder[i]) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    resize(content->size().grownBy(QMargins(0, 0, bar, bar)).boundedTo(room));
 }
 
 void ModalForm::SetCancelButton(QPushButton* button) {

@@ -108,13 +108,15 @@ void SwitchTo(ChildForm& oldForm) {
     Load<New>().Show();
 }
 
-// Places a window in the middle of the main window, 800 twips higher, never above the top. A
+// Places a window in the middle of the main window, 800 twips higher, never above the top; a
+// child window never left of the left edge either, and a separate window within the screen. A
 // separate window that is not shown yet is laid out first, so that it is placed by the size it
 // will have.
 void CenterForm(QWidget& form);
 
 // A modal window. Esc and the close box press the cancel button; Enter presses the focused push
-// button, elsewhere the default button (none when the window sets none).
+// button, elsewhere the default button (none when the window sets none). On a screen too small
+// for it, its controls scroll inside it.
 class ModalForm : public QDialog {
     Q_OBJECT
   public:
@@ -131,6 +133,9 @@ class ModalForm : public QDialog {
 
   private:
     friend void CenterForm(QWidget& form);
+    // A window larger than the screen shows its controls in a scrolled area as large as the
+    // screen allows.
+    void FitIntoScreen();
 
     QPointer<QPushButton> cancelButton_;
     bool hasDefault_ = false;

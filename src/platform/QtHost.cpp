@@ -10,7 +10,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
-#include "platform/TitleBar.h"
+#include "platform/WindowFrame.h"
 #include "shell/ProgramInfo.h"
 
 namespace {
@@ -81,8 +81,14 @@ class KeepOpen : public QObject {
 void MakeRoomForTitle(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return;
-    grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed,
-                                  QSizePolicy::Fixed),
+    // Never wider than the screen, though.
+    const QWidget& over = box.parentWidget() ? *box.parentWidget()->window() : box;
+    const QMargins frame = FrameMargins(box);
+    const QMargins inside = grid->contentsMargins();
+    const int room =
+        AvailableArea(over).width() - frame.left() - frame.right() - inside.left() - inside.right();
+    const int width = std::min(TitleBarWidth(box.windowTitle()), room);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 

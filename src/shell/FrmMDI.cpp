@@ -13,6 +13,7 @@
 #include "platform/ProgramIcon.h"
 #include "platform/QtHost.h"
 #include "platform/SystemPath.h"
+#include "platform/WindowFrame.h"
 #include "services/Help.h"
 #include "services/SystemHelpers.h"
 #include "services/WebLinks.h"
@@ -55,11 +56,15 @@ FrmMDI::FrmMDI() {
     setWindowTitle("Tallyard for Football v2.1");
     area_ = new QMdiArea(this);
     area_->setBackground(QBrush(QColor(128, 128, 128)));
+    // A child window larger than the area (on a small screen) can be scrolled into view.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     SetChildArea(area_);
     BuildMenus();
     BuildToolBox();
-    resize(1024, 720);
+    // Smaller where the screen is (a small screen, or large text): the whole window is on it.
+    PlaceWithinScreen(*this, QSize(1024, 720));
 }
 
 FrmMDI::~FrmMDI() {
