@@ -1,11 +1,16 @@
 // The Help menu: each topic opens its page in the program's help window, the technical-support
-// item opens its web page, and the help window follows links between its pages.
+// item opens its web page, and the help window follows links between its pages, opens wholly on
+// the screen that shows the main window and closes with Esc.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
 
@@ -14,6 +19,7 @@
 #include "services/Help.h"
 #include "services/WebLinks.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace {
@@ -41,6 +47,15 @@ class HelpMenuTest : public WindowTest {
         FrmMDI& mdi = StartProgram();
         Vars().HelpFilePath = HelpFolder() + kHelpFileName;
         return mdi;
+    }
+    // Help > Overview by its keys.
+    void OverviewByKeys() {
+        ASSERT_TRUE(Activate(mdi_.get()));
+        QTest::keyClick(mdi_.get(), Qt::Key_H, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_EQ(menu, mdi_->mnuHelp);
+        QTest::keyClick(menu, Qt::Key_O);
+        Settle();
     }
     static QString PageOnShow() {
         return QFileInfo(HelpWindow::Instance()->CurrentPage()).fileName();
@@ -128,6 +143,44 @@ TEST_F(HelpMenuTest, MissingPageIsSaidInTheHelpWindow) {
     EXPECT_TRUE(help->CurrentPage().isEmpty());
     EXPECT_TRUE(help->Browser()->toPlainText().contains("This help page could not be found"));
     EXPECT_TRUE(help->Browser()->toPlainText().contains("passing.html"));
+}
+
+TEST_F(HelpMenuTest, EscClosesTheHelpWindow) {
+    StartWithHelp();
+    for (int time = 0; time < 2; ++time) {
+        OverviewByKeys();
+        HelpWindow* help = HelpWindow::Instance();
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(help->isVisible());
+        ASSERT_TRUE(Activate(help));
+        FocusOn(help->Browser());
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(help->isVisible()) << "time " << time;
+    }
+}
+
+TEST_F(HelpMenuTest, TheHelpWindowOpensWithinTheScreenOfTheMainWindow) {
+    // The main window near the far corner of the last screen: the help window (larger than the
+    // room left beside it) opens on that screen, wholly.
+    StartWithHelp();
+    QScreen* last = QGuiApplication::screens().back();
+    const QRect area = last->availableGeometry();
+    mdi_->move(area.topLeft() + QPoint(area.width() / 3, area.height() / 3));
+    Settle();
+    ASSERT_EQ(mdi_->screen(), last);
+    OverviewByKeys();
+    HelpWindow* help = HelpWindow::Instance();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    const QRect shown = help->frameGeometry();
+    EXPECT_TRUE(area.contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " on "
+        << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    // Closed, moved by the user beyond the screen and opened again: back on the screen.
+    Press(Qt::Key_Escape);
+    help->move(area.bottomRight());
+    OverviewByKeys();
+    EXPECT_TRUE(area.contains(help->frameGeometry()));
 }
 
 }  // namespace
