@@ -60,6 +60,14 @@ class TitleIconStyle : public QProxyStyle {
     }
 };
 
+// Forgets the sizes a layout and the layouts inside it have worked out.
+void InvalidateAll(QLayout& layout) {
+    for (int i = 0; i < layout.count(); ++i) {
+        if (QLayout* inner = layout.itemAt(i)->layout()) InvalidateAll(*inner);
+    }
+    layout.invalidate();
+}
+
 // 800 twips in pixels, by the screen's logical resolution.
 int TwipsToPixels(int twips, const QWidget& w) {
     const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
@@ -129,6 +137,13 @@ void ChildForm::Show() {
     // one of its own.
     QPointer<QWidget> chosen = focusWidget();
     if (frame_) {
+        // Texts set while loading may need more room than the frame was given before (a layout
+        // takes no note of its controls' changes before it is first shown).
+        if (!frame_->isVisible()) {
+            if (QLayout* own = layout()) InvalidateAll(*own);
+            const QSize border = frame_->size() - size();
+            frame_->resize(frame_->size().expandedTo(minimumSizeHint() + border));
+        }
         frame_->show();
         frame_->raise();
         ChildArea()->setActiveSubWindow(frame_);

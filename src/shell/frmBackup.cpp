@@ -9,6 +9,7 @@
 
 #include "platform/FolderPicker.h"
 #include "platform/Layouts.h"
+#include "platform/PathLabel.h"
 #include "platform/SystemPath.h"
 #include "shell/Backup.h"
 #include "shell/Folders.h"
@@ -22,10 +23,10 @@ frmBackup::frmBackup() : ChildForm(kFormBackup) {
     auto* outer = new QVBoxLayout(this);
     auto* top = new QGridLayout;
     lblFrom = new QLabel("Back up data files:");
-    lblPathDesc = new QLabel;
+    lblPathDesc = new PathLabel;
     lblPathDesc->setMinimumWidth(320);
     lblTo = new QLabel("To:");
-    lblDirDesc = new QLabel;
+    lblDirDesc = new PathLabel;
     lblDirDesc->setTextInteractionFlags(Qt::TextSelectableByMouse);
     top->addWidget(lblFrom, 0, 0);
     top->addWidget(lblPathDesc, 0, 1);
@@ -65,9 +66,9 @@ void frmBackup::Form_Load() {
         lblFrom->setText("Restore data files to:");
         lblTo->setText("From:");
         lblNote->setText("Restores team and player files.");
-        lblPathDesc->setText(FromSystemPath(v.DataPath));
+        lblPathDesc->SetPath(FromSystemPath(v.DataPath));
     } else {
-        lblPathDesc->setText(FromSystemPath(v.DataPath + "*.DAT"));
+        lblPathDesc->SetPath(FromSystemPath(v.DataPath + "*.DAT"));
     }
     Dir1->SetPlaces({{"Home", QDir::homePath()},
                      {"Data Directory", FromSystemPath(v.DataPath)},
@@ -78,7 +79,7 @@ void frmBackup::Form_Load() {
 }
 
 void frmBackup::Dir1_Change() {
-    lblDirDesc->setText(Dir1->Path());
+    lblDirDesc->SetPath(Dir1->Path());
 }
 
 void frmBackup::cmdOK_Click() {
@@ -96,12 +97,12 @@ void frmBackup::cmdOK_Click() {
     std::function<void(const std::string&)> showing;
     if (mode == 'Y') {
         showing = [this](const std::string& source) {
-            lblPathDesc->setText(FromSystemPath(source));
+            lblPathDesc->SetPath(FromSystemPath(source));
             lblPathDesc->repaint();
         };
     }
     const int count = CopyBackupFiles(mode, ToSystemPath(folder), showing);
-    lblPathDesc->setText(FromSystemPath(v.DataPath + "*.DAT"));
+    lblPathDesc->SetPath(FromSystemPath(v.DataPath + "*.DAT"));
     host().SetBusyPointer(false);
     Ask(BackupCompleteText(mode, count), BackupCompleteTitle(mode));
     Unload();

@@ -3,6 +3,7 @@
 // another folder, or from it into the data directory.
 
 #include "platform/Forms.h"
+#include "platform/PathLabel.h"
 
 class FolderPicker;
 class QLabel;
@@ -18,10 +19,10 @@ class frmBackup : public ChildForm {
     void cmdCancel_Click();
 
     QLabel* lblFrom = nullptr;
-    QLabel* lblPathDesc = nullptr;
+    PathLabel* lblPathDesc = nullptr;
     QLabel* lblTo = nullptr;
     // The other folder's full path, beside "To:" / "From:", following the folder tree.
-    QLabel* lblDirDesc = nullptr;
+    PathLabel* lblDirDesc = nullptr;
     // The places and the folder tree (in place of a drive and a directory list).
     FolderPicker* Dir1 = nullptr;
     QLabel* lblNote = nullptr;

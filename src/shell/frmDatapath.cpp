@@ -8,6 +8,7 @@
 
 #include "platform/FolderPicker.h"
 #include "platform/Layouts.h"
+#include "platform/PathLabel.h"
 #include "platform/SystemPath.h"
 #include "shell/DataDirectory.h"
 #include "shell/Folders.h"
@@ -23,7 +24,7 @@ frmDatapath::frmDatapath() : ChildForm(kFormDatapath) {
     outer->addWidget(Dir1, 1);
     auto* path = new QHBoxLayout;
     lblPathLabel = new QLabel("Path:");
-    lblPathDesc = new QLabel;
+    lblPathDesc = new PathLabel;
     lblPathDesc->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblPathDesc->setMinimumWidth(320);
     path->addWidget(lblPathLabel);
@@ -49,13 +50,13 @@ void frmDatapath::Form_Load() {
     places.emplace_back("Computer", "/");
     Dir1->SetPlaces(places);
     if (v.TeamsFileError != 'E') {
-        lblPathDesc->setText(FromSystemPath(v.DataPath));
+        lblPathDesc->SetPath(FromSystemPath(v.DataPath));
         // A data directory that is gone opens the list on the nearest folder above it.
         Dir1->SetPath(FromSystemPath(NearestExistingFolder(v.DataPath)));
         Dir1_Change();
     } else {
         Dir1->SetPath(QDir::currentPath());
-        lblPathDesc->setText(Dir1->Path());
+        lblPathDesc->SetPath(Dir1->Path());
         cmdCancel->setEnabled(false);
         Ask(kSelectValidDataDirectory, kDriveDirectoryError);
     }
@@ -67,7 +68,7 @@ void frmDatapath::Form_Unload(bool&) {
 }
 
 void frmDatapath::Dir1_Change() {
-    lblPathDesc->setText(Dir1->Path());
+    lblPathDesc->SetPath(Dir1->Path());
 }
 
 void frmDatapath::cmdOK_Click() {

@@ -3,6 +3,7 @@
 // the File menu, or at start-up when the teams file cannot be opened (Cancel is then disabled).
 
 #include "platform/Forms.h"
+#include "platform/PathLabel.h"
 
 class FolderPicker;
 class QLabel;
@@ -20,7 +21,7 @@ class frmDatapath : public ChildForm {
     // The places and the folder tree (in place of a drive and a directory list).
     FolderPicker* Dir1 = nullptr;
     QLabel* lblPathLabel = nullptr;
-    QLabel* lblPathDesc = nullptr;
+    PathLabel* lblPathDesc = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
