@@ -4,8 +4,8 @@
 #include "platform/QtDesktop.h"
 #include "platform/QtHost.h"
 #include "shell/Installation.h"
-#include "shell/ProgramInfo.h"
 #include "shell/ui/FrmMDI.h"
+#include "store/ProgramInfo.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

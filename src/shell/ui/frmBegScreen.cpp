@@ -12,8 +12,8 @@
 #include "platform/Ansi.h"
 #include "services/WebLinks.h"
 #include "shell/About.h"
-#include "shell/ProgramInfo.h"
 #include "store/Host.h"
+#include "store/ProgramInfo.h"
 #include "store/Shared.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "platform/Ansi.h"
+#include "platform/OptionDialog.h"
 #include "platform/TextBoxFocus.h"
 #include "platform/TextBoxes.h"
-#include "services/OptionDialog.h"
 #include "services/ui/frmPrint.h"
 #include "shell/RosterReport.h"
 #include "shell/ui/frmSelectTeam.h"

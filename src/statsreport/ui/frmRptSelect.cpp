@@ -9,8 +9,8 @@
 
 #include "platform/Ansi.h"
 #include "platform/ListBoxes.h"
+#include "platform/OptionDialog.h"
 #include "platform/TextBoxes.h"
-#include "services/OptionDialog.h"
 #include "statsreport/ReportFormatList.h"
 #include "statsreport/ui/frmFormat.h"
 #include "store/Host.h"

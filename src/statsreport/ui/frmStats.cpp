@@ -9,7 +9,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/GridTable.h"
-#include "services/OptionDialog.h"
+#include "platform/OptionDialog.h"
 #include "services/PrintOptions.h"
 #include "services/PrintService.h"
 #include "services/ui/frmPrint.h"

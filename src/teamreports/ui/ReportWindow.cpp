@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/GridTable.h"
-#include "services/OptionDialog.h"
+#include "platform/OptionDialog.h"
 #include "services/ui/frmPrint.h"
 #include "statsengine/ui/frmCompute.h"
 #include "store/Shared.h"

@@ -1,4 +1,4 @@
-#include "statsreport/ReportGrid.h"
+#include "services/ReportGrid.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "statsreport/ColumnTable.h"
+#include "statsengine/ColumnTable.h"
 #include "store/Shared.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "statsreport/ReportGrid.h"
+#include "services/ReportGrid.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "statsreport/ColumnTable.h"
+#include "statsengine/ColumnTable.h"
 
 #include <array>
 #include <span>
