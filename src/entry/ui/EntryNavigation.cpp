@@ -1,14 +1,12 @@
 #include "entry/ui/EntryNavigation.h"
 
-#include <QPushButton>
-
 #include "entry/ui/frmGameMenu.h"
 #include "entry/ui/frmPScreen.h"
-#include "shell/ui/FrmMDI.h"
+#include "platform/Navigation.h"
 
 void ShowGameList() {
     Load<frmGameMenu>().Show();
-    if (FrmMDI* mdi = FrmMDI::Instance()) mdi->cmdExit->setEnabled(true);
+    Navigate().EnableExit(true);
 }
 
 void ShowPlayerResults() {

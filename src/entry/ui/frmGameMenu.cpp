@@ -13,7 +13,7 @@
 #include "entry/ui/frmGameScreen.h"
 #include "platform/Ansi.h"
 #include "platform/Layouts.h"
-#include "shell/ui/frmSelectTeam.h"
+#include "platform/Navigation.h"
 #include "store/DataFiles.h"
 #include "store/Host.h"
 #include "store/Shared.h"
@@ -132,7 +132,7 @@ void frmGameMenu::cmdDelete_Click() {
 }
 
 void frmGameMenu::cmdClose_Click() {
-    SwitchTo<frmSelectTeam>(*this);
+    ReturnToTeamSelection(*this);
 }
 
 void frmGameMenu::lstGameMenu_DblClick() {

@@ -18,8 +18,8 @@
 #include "entry/ui/frmImportGame.h"
 #include "platform/Ansi.h"
 #include "platform/KeyFilters.h"
+#include "platform/Navigation.h"
 #include "platform/TextBoxes.h"
-#include "shell/ui/FrmMDI.h"
 #include "store/Host.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
@@ -44,10 +44,6 @@ QLineEdit* PointBox() {
 void SetText(QLineEdit* box, const std::string& ansi) {
     const QString text = FromAnsi(ansi);
     if (box->text() != text) box->setText(text);
-}
-
-void SetExitEnabled(bool enabled) {
-    if (FrmMDI* mdi = FrmMDI::Instance()) mdi->cmdExit->setEnabled(enabled);
 }
 
 }  // namespace
@@ -222,7 +218,7 @@ frmGameScreen::~frmGameScreen() {
 void frmGameScreen::Form_Load() {
     Shared& v = Vars();
     EntryShared& e = EntryVars();
-    SetExitEnabled(false);
+    Navigate().EnableExit(false);
     GameLoading = true;
     setWindowTitle("Game Screen - " + FromAnsi(v.CurrentTeamName));
     CenterForm(*this);

@@ -23,9 +23,8 @@
 #include "entry/ui/frmGameScreen.h"
 #include "platform/Ansi.h"
 #include "platform/KeyFilters.h"
+#include "platform/Navigation.h"
 #include "platform/TextBoxes.h"
-#include "shell/ui/FrmMDI.h"
-#include "shell/ui/frmRoster.h"
 #include "store/Host.h"
 #include "store/Shared.h"
 
@@ -39,10 +38,6 @@ QFrame* Panel(QWidget* parent, int left, int top, int width, int height) {
     panel->setFrameShadow(QFrame::Raised);
     panel->setLineWidth(2);
     return panel;
-}
-
-void SetExitEnabled(bool enabled) {
-    if (FrmMDI* mdi = FrmMDI::Instance()) mdi->cmdExit->setEnabled(enabled);
 }
 
 std::vector<std::string> Lines(const QListWidget* list) {
@@ -288,7 +283,7 @@ void frmPScreen::Form_Load() {
     Shared& v = Vars();
     EntryShared& e = EntryVars();
     host().SetBusyPointer(true);
-    SetExitEnabled(false);
+    Navigate().EnableExit(false);
     HighlightRow = 0;
     HighlightColumn = 0;
     CenterForm(*this);
@@ -655,10 +650,7 @@ void frmPScreen::cmdGameScreen_Click() {
 
 void frmPScreen::cmdRoster_Click() {
     if (!StoreChangedEntry(HighlightRow, HighlightColumn)) return;
-    {
-        frmRoster roster(this);
-        roster.ShowModal();
-    }
+    Navigate().ShowRoster(this);
     FillPlayerTable();
     EntryChanged = false;
     CurrentCategory = 'P';

@@ -10,6 +10,7 @@
 
 #include "entry/ui/frmGameMenu.h"
 #include "platform/Forms.h"
+#include "platform/Navigation.h"
 #include "platform/QtHost.h"
 #include "platform/SystemPath.h"
 #include "services/Help.h"
@@ -36,6 +37,21 @@ namespace {
 
 FrmMDI* instance = nullptr;
 
+// The ways back to the main window that every other window takes.
+class MainNavigation : public Navigation {
+  public:
+    void ShowTeamSelection() override { Load<frmSelectTeam>().Show(); }
+    void ShowRoster(QWidget* parent) override {
+        frmRoster roster(parent);
+        roster.ShowModal();
+    }
+    void EnableExit(bool enabled) override {
+        if (instance) instance->cmdExit->setEnabled(enabled);
+    }
+};
+
+MainNavigation navigation;
+
 QAction* Item(QMenu* menu, const char* caption, QKeySequence shortcut, FrmMDI* owner,
               void (FrmMDI::*handler)()) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
@@ -50,6 +66,7 @@ QAction* Item(QMenu* menu, const char* caption, QKeySequence shortcut, FrmMDI* o
 
 FrmMDI::FrmMDI() {
     instance = this;
+    InstallNavigation(&navigation);
     setWindowTitle("Tallyard for Football v2.1");
     area_ = new QMdiArea(this);
     area_->setBackground(QBrush(QColor(128, 128, 128)));
@@ -61,7 +78,10 @@ FrmMDI::FrmMDI() {
 }
 
 FrmMDI::~FrmMDI() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        InstallNavigation(nullptr);
+    }
     SetChildArea(nullptr);
 }
 

@@ -9,11 +9,11 @@
 
 #include "platform/Ansi.h"
 #include "platform/GridTable.h"
+#include "platform/Navigation.h"
 #include "platform/OptionDialog.h"
 #include "services/PrintOptions.h"
 #include "services/PrintService.h"
 #include "services/ui/frmPrint.h"
-#include "shell/ui/frmSelectTeam.h"
 #include "statsengine/ui/frmCompute.h"
 #include "statsengine/ui/frmIndividual.h"
 #include "statsengine/ui/frmMinimum.h"
@@ -212,11 +212,11 @@ void frmStats::cboTeams_Change() {
 }
 
 void frmStats::cmdExit_Click() {
-    SwitchTo<frmSelectTeam>(*this);
+    ReturnToTeamSelection(*this);
 }
 
 void frmStats::Form_Unload(bool&) {
     // The tables are built again by the next load; the team selection comes back.
     report_ = StatsReport();
-    Load<frmSelectTeam>().Show();
+    Navigate().ShowTeamSelection();
 }

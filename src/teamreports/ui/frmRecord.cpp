@@ -5,8 +5,8 @@
 
 #include "platform/Ansi.h"
 #include "platform/GridTable.h"
+#include "platform/Navigation.h"
 #include "services/PrintService.h"
-#include "shell/ui/frmSelectTeam.h"
 #include "store/Shared.h"
 
 namespace {
@@ -93,5 +93,5 @@ void frmRecord::cmdPrint_Click() {
 }
 
 void frmRecord::cmdClose_Click() {
-    SwitchTo<frmSelectTeam>(*this);
+    ReturnToTeamSelection(*this);
 }

@@ -5,8 +5,8 @@
 
 #include "platform/Ansi.h"
 #include "platform/GridTable.h"
+#include "platform/Navigation.h"
 #include "services/PrintService.h"
-#include "shell/ui/frmSelectTeam.h"
 #include "store/Shared.h"
 
 namespace {
@@ -110,5 +110,5 @@ void frmScores::cmdPrint_Click() {
 
 void frmScores::cmdClose_Click() {
     Scores_ = GameScores();
-    SwitchTo<frmSelectTeam>(*this);
+    ReturnToTeamSelection(*this);
 }

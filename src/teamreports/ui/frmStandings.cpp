@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "platform/GridTable.h"
+#include "platform/Navigation.h"
 #include "services/PrintService.h"
-#include "shell/ui/frmSelectTeam.h"
 #include "store/Shared.h"
 
 namespace {
@@ -64,5 +64,5 @@ void frmStandings::cmdPrint_Click() {
 }
 
 void frmStandings::cmdClose_Click() {
-    SwitchTo<frmSelectTeam>(*this);
+    ReturnToTeamSelection(*this);
 }
