@@ -10,7 +10,7 @@
 namespace teamreports_test {
 namespace {
 
-class FrmScoresTest : public ReportWindowTest {
+class FrmScoresTest : public TeamReportWindowTest {
   protected:
     frmScores& Open(int team) {
         Select({team});
@@ -34,7 +34,7 @@ TEST_F(FrmScoresTest, LongAndShortFormsTakeTurns) {
     EXPECT_TRUE(f.cmdShort->isVisible());
     EXPECT_FALSE(f.cmdLong->isVisible());
 
-    Key(f, Qt::Key_S, Qt::AltModifier);
+    Press(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(f.Scores().ScoresForm, 'S');
     EXPECT_EQ(f.TblScores->Grid().Cols(), 8);
     EXPECT_EQ(Row(*f.TblScores, 0),
@@ -99,9 +99,9 @@ TEST_F(FrmScoresTest, ComputeKeepsTheFormAndPrintStaysWhenNoGameCounts) {
 }
 
 TEST_F(FrmScoresTest, PrintsTheLongFormToATextFile) {
-    frmScores& f = Open(2);
+    Open(2);
     WillPrint(2, 21);
-    Key(f, Qt::Key_P, Qt::AltModifier);
+    Press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(ReportText(), Golden("scores-long.txt"));
     EXPECT_EQ(Vars().PrintOptions.PrintCopies, 0);
     EXPECT_FALSE(host_.Busy);
