@@ -396,8 +396,8 @@ TEST_F(ComputeTest, TheHundredthPlayerSlotGrowsTheTables) {
             source_.Add(team, Passing(1, player, player, 1, 1, 0, 0));
     Compute('P');
     EXPECT_EQ(tables_.SlotCount, 121);
-    EXPECT_EQ(tables_.SlotCapacity, 200);
-    EXPECT_EQ(tables_.RowOrder.size(), 201u);
+    ASSERT_EQ(tables_.SlotCapacity, 200);
+    ASSERT_EQ(tables_.RowOrder.size(), 201u);
     EXPECT_EQ(tables_.RowLines.size(), 202u);
     EXPECT_EQ(tables_.Whole(2, 2), 1);
     EXPECT_EQ(tables_.Whole(2, 101), 40);

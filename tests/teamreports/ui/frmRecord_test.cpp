@@ -69,7 +69,7 @@ TEST_F(FrmRecordTest, ComputeChoosesTheGamesAndCancelKeepsThem) {
     frmRecord& f = Open(3);
     WillChooseGames(1, 2);
     Press(Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(Row(*f.tblRecord, 0).size(), 6u);  // no tie among games 1 and 2
+    ASSERT_EQ(Row(*f.tblRecord, 0).size(), 6u);  // no tie among games 1 and 2
     EXPECT_EQ(Row(*f.tblRecord, 3),
               (std::vector<std::string>{"Totals", "2", "0", "1.000", "41", "26"}));
     EXPECT_EQ(f.tblRecord->x(), Px(1000));
