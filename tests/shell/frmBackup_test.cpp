@@ -23,6 +23,7 @@
 #include "shell/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support/OrdinaryUser.h"
 #include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
@@ -197,25 +198,6 @@ TEST_F(BackupWindowTest, CancelCopiesNothing) {
     EXPECT_TRUE(fs::is_empty(other));
     EXPECT_TRUE(host_.Messages.empty());
 }
-
-// Permissions bind every user but root: run as root, the test lets the program act as the user
-// "nobody" while OK runs.
-class AsOrdinaryUser {
-  public:
-    AsOrdinaryUser() {
-        if (::geteuid() != 0) return;
-        switched_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
-        EXPECT_TRUE(switched_);
-    }
-    ~AsOrdinaryUser() {
-        if (!switched_) return;
-        EXPECT_EQ(::seteuid(0), 0);
-        EXPECT_EQ(::setegid(0), 0);
-    }
-
-  private:
-    bool switched_ = false;
-};
 
 // Back-ups and restores between folders of Cyrillic names (a home folder "Дмитрий" holds the
 // settings, the data directory and the other folder), open to every user but where a case locks.
