@@ -1,5 +1,6 @@
 #include "store/ChangeJournal.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -27,10 +28,13 @@ FileDigest DigestOf(const std::string& text) {
     return d;
 }
 
-// A name of the journal is one word of a folder's own files: no separator, no blank.
+// A name of the journal is one word of a folder's own files: no separator, no blank, no control
+// character (a zero byte would cut the path short at the folder itself).
 bool IsPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of("/ \n\r\t") == std::string::npos;
+           std::none_of(name.begin(), name.end(), [](char c) {
+               return c == '/' || static_cast<unsigned char>(c) <= ' ' || c == 0x7F;
+           });
 }
 
 bool ReadDigest(std::istream& words, FileDigest& digest) {
@@ -57,7 +61,10 @@ bool ReadPath(std::istream& words, const std::string& folder, ChangeStep& step) 
     std::getline(words, target);
     step.Path = folder + step.Name;
     if (target.empty()) return true;
-    if (target.size() < 2 || target[0] != ' ' || target[1] != '/') return false;
+    if (target.size() < 2 || target[0] != ' ' || target[1] != '/' ||
+        target.find('\0') != std::string::npos) {
+        return false;
+    }
     target.erase(0, 1);
     std::string resolved;
     if (OsResolveLinks(step.Path, resolved) != 0 || resolved != target) return false;
