@@ -133,52 +133,32 @@ bool TakeBack(const std::string& folder, const std::vector<ChangeStep>& steps, R
 
 }  // namespace
 
-bool HandledRunner::Rename(const std::string& from, const std::string& to) {
+bool MakingRunner::Run(const std::function<int()>& step) {
+    if (!handled_) return step() == 0;
+    RunFileStep(step);
+    return true;
+}
+
+bool MakingRunner::Rename(const std::string& from, const std::string& to) {
     bool tried = false;
-    RunFileStep([&] { return RenameStep(from, to, tried); });
-    return true;
+    return Run([&] { return RenameStep(from, to, tried); });
 }
 
-bool HandledRunner::Remove(const std::string& path) {
-    RunFileStep([&] { return RemoveStep(path); });
-    return true;
+bool MakingRunner::Remove(const std::string& path) {
+    return Run([&] { return RemoveStep(path); });
 }
 
-bool HandledRunner::WriteInPlace(const std::string& path, const std::string& from) {
-    RunFileStep([&] { return OsWriteInPlace(path, from); });
-    return true;
+bool MakingRunner::WriteInPlace(const std::string& path, const std::string& from) {
+    return Run([&] { return OsWriteInPlace(path, from); });
 }
 
-bool HandledRunner::Sync(const std::string& folder) {
-    RunFileStep([&] { return OsSyncFolder(folder); });
-    return true;
+bool MakingRunner::Sync(const std::string& folder) {
+    // Quietly, the files are in place either way.
+    return Run([&] { return OsSyncFolder(folder); }) || !handled_;
 }
 
-bool HandledRunner::Digest(const std::string& path, FileDigest& digest) {
-    RunFileStep([&] { return OsDigestFile(path, digest); });
-    return true;
-}
-
-bool QuietRunner::Rename(const std::string& from, const std::string& to) {
-    bool tried = false;
-    return RenameStep(from, to, tried) == 0;
-}
-
-bool QuietRunner::Remove(const std::string& path) {
-    return RemoveStep(path) == 0;
-}
-
-bool QuietRunner::WriteInPlace(const std::string& path, const std::string& from) {
-    return OsWriteInPlace(path, from) == 0;
-}
-
-bool QuietRunner::Sync(const std::string& folder) {
-    OsSyncFolder(folder);  // the files are in place either way
-    return true;
-}
-
-bool QuietRunner::Digest(const std::string& path, FileDigest& digest) {
-    return OsDigestFile(path, digest) == 0;
+bool MakingRunner::Digest(const std::string& path, FileDigest& digest) {
+    return Run([&] { return OsDigestFile(path, digest); });
 }
 
 bool CheckRunner::Rename(const std::string& from, const std::string& to) {

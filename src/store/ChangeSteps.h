@@ -12,6 +12,7 @@
 // taken back from any of them. A deleted O (or N of 'W') shows that every file was in place: the
 // change is then past undoing and is completed.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,22 +31,19 @@ class Runner {
     virtual bool Digest(const std::string& path, FileDigest& digest) = 0;
 };
 
-class HandledRunner : public Runner {
+// Makes the steps: through the file-error handling when handled, else once each quietly.
+class MakingRunner : public Runner {
   public:
+    explicit MakingRunner(bool handled) : handled_(handled) {}
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool WriteInPlace(const std::string& path, const std::string& from) override;
     bool Sync(const std::string& folder) override;
     bool Digest(const std::string& path, FileDigest& digest) override;
-};
 
-class QuietRunner : public Runner {
-  public:
-    bool Rename(const std::string& from, const std::string& to) override;
-    bool Remove(const std::string& path) override;
-    bool WriteInPlace(const std::string& path, const std::string& from) override;
-    bool Sync(const std::string& folder) override;
-    bool Digest(const std::string& path, FileDigest& digest) override;
+  private:
+    bool Run(const std::function<int()>& step);
+    bool handled_;
 };
 
 class CheckRunner : public Runner {

@@ -167,7 +167,7 @@ void FileSetChange::Commit() {
     const bool journaled =
         entries_.size() > 1 || std::any_of(entries_.begin(), entries_.end(),
                                            [](const Entry& e) { return e.Step.Kind == 'W'; });
-    HandledRunner run;
+    MakingRunner run(true);
     const std::vector<ChangeStep> steps = Steps();
     if (!journaled) {
         const ChangeStep& s = steps.front();
@@ -198,7 +198,7 @@ void FileSetChange::Abandon() {
     if (active == this) active = nullptr;
     const std::string journal = folder_ + kJournalName;
     if (journalInPlace_ && OsExists(journal)) {
-        QuietRunner run;
+        MakingRunner run(false);
         Settle(folder_, Steps(), run, true);
     } else {
         OsDelete(NewContentPath(journal));
@@ -221,7 +221,7 @@ std::vector<std::string> RecoverFolder(const std::string& folder) {
     if (folder.empty() || folder.front() != '/') return changed;
     const std::string journal = folder + kJournalName;
     if (OsIsFile(journal)) {
-        HandledRunner run;
+        MakingRunner run(true);
         std::optional<std::vector<ChangeStep>> steps;
         ReadJournal(folder, true, steps);
         if (steps) {

@@ -475,8 +475,8 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The system follows a link in a folder open to all with the sticky bit only when the link is the
-// process's own or the folder owner's.
+// A link in a folder open to all with the sticky bit is followed only when it is the process's
+// own or the folder owner's, as systems that protect such links do.
 bool MayFollow(const std::string& link, const struct stat& linkStat) {
     struct stat folder {};
     if (Sys().Stat(FolderOf(link), folder) != 0) return false;

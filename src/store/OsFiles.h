@@ -136,8 +136,8 @@ FileFacts OsFacts(const std::string& path);
 
 // The file that path names once its symbolic links are followed: path itself when it is no link;
 // otherwise the last link's target, its folder given without links (the target itself may be
-// missing). A link loop fails; so does a link that the system would not follow for this process
-// (another user's link in a shared folder open to all, with the sticky bit).
+// missing). A link loop fails; so does another user's link in a shared folder open to all, with
+// the sticky bit (which systems that protect such links do not follow either).
 int OsResolveLinks(const std::string& path, std::string& target);
 
 // Whether this process may create files in a folder; rename or delete the entry at path (a

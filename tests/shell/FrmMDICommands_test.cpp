@@ -37,6 +37,21 @@ namespace {
 const std::vector<bool> kNoTeam = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 const std::vector<bool> kOneTeam = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1};
 
+// The commands that need no team, by their menu keys, and the windows they open.
+struct CommandWithoutATeam {
+    Qt::Key Menu, Item;
+    std::function<ChildForm*()> Window;
+};
+
+std::vector<CommandWithoutATeam> CommandsWithoutATeam() {
+    return {
+        {Qt::Key_F, Qt::Key_D, [] { return static_cast<ChildForm*>(Find<frmDatapath>()); }},
+        {Qt::Key_F, Qt::Key_B, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
+        {Qt::Key_F, Qt::Key_R, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
+        {Qt::Key_O, Qt::Key_N, [] { return static_cast<ChildForm*>(Find<frmNameYourOwn>()); }},
+    };
+}
+
 class CommandsWithoutATeamTest : public WindowTest {
   protected:
     std::vector<bool> MenuStates() const {
@@ -131,16 +146,7 @@ class CommandsWithoutATeamTest : public WindowTest {
 
         // The commands that need no team: each window opens and its Cancel (Esc) leads back to
         // the team selection, which is closed again for the next one.
-        const struct {
-            Qt::Key Menu, Item;
-            std::function<ChildForm*()> Window;
-        } setUp[] = {
-            {Qt::Key_F, Qt::Key_D, [] { return static_cast<ChildForm*>(Find<frmDatapath>()); }},
-            {Qt::Key_F, Qt::Key_B, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
-            {Qt::Key_F, Qt::Key_R, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
-            {Qt::Key_O, Qt::Key_N, [] { return static_cast<ChildForm*>(Find<frmNameYourOwn>()); }},
-        };
-        for (const auto& c : setUp) {
+        for (const CommandWithoutATeam& c : CommandsWithoutATeam()) {
             if (!withDataDirectory && c.Item == Qt::Key_D) continue;
             MenuKeys(c.Menu, c.Item);
             ChildForm* window = c.Window();
@@ -234,16 +240,7 @@ TEST_F(CommandsWithoutATeamTest, AMovedDataDirectoryLeavesTheCommandsThatRepairI
 
     // The commands that need no team open their windows without the team's files; Cancel leads
     // back to the team selection, with the team still selected.
-    const struct {
-        Qt::Key Menu, Item;
-        std::function<ChildForm*()> Window;
-    } repairs[] = {
-        {Qt::Key_F, Qt::Key_D, [] { return static_cast<ChildForm*>(Find<frmDatapath>()); }},
-        {Qt::Key_F, Qt::Key_B, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
-        {Qt::Key_F, Qt::Key_R, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
-        {Qt::Key_O, Qt::Key_N, [] { return static_cast<ChildForm*>(Find<frmNameYourOwn>()); }},
-    };
-    for (const auto& c : repairs) {
+    for (const CommandWithoutATeam& c : CommandsWithoutATeam()) {
         MenuKeys(c.Menu, c.Item);
         ChildForm* window = c.Window();
         ASSERT_NE(window, nullptr) << "menu key " << c.Menu << " item " << c.Item;

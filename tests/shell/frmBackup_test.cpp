@@ -443,13 +443,7 @@ TEST_F(BackupFolderFaultTest, AStepThatFailsPartWayLeavesTheFolderAsItWas) {
         EXPECT_EQ(Contents(other_), other);
 
         // The program starts again.
-        while (!LoadedForms().empty()) {
-            ChildForm* form = LoadedForms().begin()->second;
-            LoadedForms().erase(LoadedForms().begin());
-            delete form;
-        }
-        mdi_.reset();
-        Settle();
+        CloseProgram();
         CloseAllFilesQuietly();
         ResetVars();
         StartProgram();

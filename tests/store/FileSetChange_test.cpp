@@ -38,6 +38,24 @@ class FileSetChangeTest : public StoreTest {
     }
 
     void Put(const std::string& name, const Bytes& bytes) { WriteFileBytes(At(name), bytes); }
+
+    // The files an interrupted change left, and what recovery makes of them.
+    struct RecoveryRow {
+        std::string Case;
+        std::map<std::string, Bytes> Present;
+        std::map<std::string, Bytes> Expected;
+    };
+    void ExpectRecovered(const std::vector<RecoveryRow>& rows) {
+        for (const RecoveryRow& row : rows) {
+            fs::remove_all(DataFolder());
+            fs::create_directories(DataFolder());
+            for (const auto& [name, bytes] : row.Present)
+                Put(name, bytes);
+            RecoverFolder(DataFolder());
+            EXPECT_EQ(Folder(), row.Expected) << row.Case;
+        }
+        EXPECT_TRUE(host_.Messages.empty());
+    }
 };
 
 std::string Hex(std::uint64_t value) {
@@ -112,12 +130,7 @@ TEST_F(FileSetChangeTest, RecoveryCompletesOrDiscardsWhatAnInterruptedChangeLeft
     damaged[25] ^= 1;
     const std::map<std::string, Bytes> bothNew = {{"QZGS1.DAT.tmp-new", kNewGames},
                                                   {"QZPS1.DAT.tmp-new", kNewResults}};
-    struct Row {
-        std::string Case;
-        std::map<std::string, Bytes> Present;
-        std::map<std::string, Bytes> Expected;
-    };
-    const Row rows[] = {
+    const std::vector<RecoveryRow> rows = {
         {"journal and every new file complete: carried out",
          With(oldFiles, With(bothNew, {{"QZCHANGE.JNL", journal}})), newFiles},
         {"the games file already in place: the rest follows",
@@ -144,15 +157,7 @@ TEST_F(FileSetChangeTest, RecoveryCompletesOrDiscardsWhatAnInterruptedChangeLeft
                          {"QZCHANGE.JNL.tmp-new", journal}}),
          oldFiles},
     };
-    for (const Row& row : rows) {
-        fs::remove_all(DataFolder());
-        fs::create_directories(DataFolder());
-        for (const auto& [name, bytes] : row.Present)
-            Put(name, bytes);
-        RecoverFolder(DataFolder());
-        EXPECT_EQ(Folder(), row.Expected) << row.Case;
-    }
-    EXPECT_TRUE(host_.Messages.empty());
+    ExpectRecovered(rows);
 }
 
 // A journal of this version: a header line, one line per file ("R length checksum K|N name
@@ -183,12 +188,7 @@ TEST_F(FileSetChangeTest, RecoveryCompletesOrUndoesAChangeThatKeptItsOldFiles) {
         Journal2({"R " + DigestWords(kNewGames) + " K QZGS1.DAT",
                   "R " + DigestWords(kNewResults) + " K QZPS1.DAT",
                   "W " + DigestWords(kNewRoster) + " " + DigestWords(kOldRoster) + " QZPN1.DAT"});
-    struct Row {
-        std::string Case;
-        std::map<std::string, Bytes> Present;
-        std::map<std::string, Bytes> Expected;
-    };
-    const Row rows[] = {
+    const std::vector<RecoveryRow> rows = {
         {"new files written, nothing in place: completed",
          {{"QZGS1.DAT", kOldGames},
           {"QZGS1.DAT.tmp-new", kNewGames},
@@ -239,15 +239,7 @@ TEST_F(FileSetChangeTest, RecoveryCompletesOrUndoesAChangeThatKeptItsOldFiles) {
           {"QZCHANGE.JNL", journal}},
          newFiles},
     };
-    for (const Row& row : rows) {
-        fs::remove_all(DataFolder());
-        fs::create_directories(DataFolder());
-        for (const auto& [name, bytes] : row.Present)
-            Put(name, bytes);
-        RecoverFolder(DataFolder());
-        EXPECT_EQ(Folder(), row.Expected) << row.Case;
-    }
-    EXPECT_TRUE(host_.Messages.empty());
+    ExpectRecovered(rows);
 }
 
 TEST_F(FileSetChangeTest, LeftOversOfOtherNamesAreNotTouched) {
