@@ -72,10 +72,13 @@ std::string CopyProblem(const std::string& folder, char backupMode) {
     for (const bool isData : {true, false}) {
         const std::string blocker = RecoveryBlocker(isData ? data : folder);
         if (blocker.empty()) continue;
-        return (isData ? "The data directory " + data : "The folder " + folder) +
-               " holds a change that the program can not complete or undo: it can not change "
-               "the file " +
-               blocker + ". " + nothing + (isData ? "" : another);
+        std::string text = isData ? "The data directory " + data : "The folder " + folder;
+        text +=
+            " holds a change that the program can not complete or undo: it can not change "
+            "the file ";
+        text.append(blocker).append(". ").append(nothing);
+        if (!isData) text += another;
+        return text;
     }
     const std::string& from = backUp ? data : folder;
     const std::string& to = backUp ? folder : data;

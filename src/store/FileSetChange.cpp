@@ -240,7 +240,7 @@ std::vector<std::string> RecoverFolder(const std::string& folder) {
 
 std::string RecoveryBlocker(const std::string& folder) {
     if (!HasJournal(folder)) return {};
-    const std::string journal = folder + kJournalName;
+    std::string journal = folder + kJournalName;
     CheckRunner run;
     std::optional<std::vector<ChangeStep>> steps;
     if (!OsMayChange(journal) || !ReadJournal(folder, false, steps)) return journal;

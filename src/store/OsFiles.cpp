@@ -497,7 +497,7 @@ int OsResolveLinks(const std::string& path, std::string& target) {
         std::string text;
         if (Sys().Readlink(at, text) != 0) return Fail(errno);
         if (text.empty()) return Fail(ENOENT);
-        at = text.front() == '/' ? text : FolderOf(at) + text;
+        at = text.front() == '/' ? text : FolderOf(at).append(text);
     }
     if (at == path) {
         target = path;
