@@ -115,7 +115,7 @@ class ScoresBuilder {
         }
     }
 
-    void AddLongForm(const GameRecord& game, std::string date, GameOutcome outcome) {
+    void AddLongForm(const GameRecord& game, const std::string& date, GameOutcome outcome) {
         const Shared& v = Vars();
         const Side opponent{game.Opponent.Str(), &game.OppScores, v.OppTotal};
         const Side team{FixedText<25>(v.TeamNames[v.CurrentTeam]).Str(), &game.TeamScores,

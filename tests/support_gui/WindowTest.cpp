@@ -13,7 +13,7 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(InstallDefaultSettingsIfMissing());
 }
 
-void WindowTest::TearDown() {
+void WindowTest::CloseProgram() {
     while (!LoadedForms().empty()) {
         ChildForm* form = LoadedForms().begin()->second;
         LoadedForms().erase(LoadedForms().begin());
@@ -21,6 +21,10 @@ void WindowTest::TearDown() {
     }
     mdi_.reset();
     Settle();
+}
+
+void WindowTest::TearDown() {
+    CloseProgram();
     SetBusyPointerState(false);
     EXPECT_EQ(PendingModalScripts(), 0) << "a scripted modal window never opened";
     while (PendingModalScripts() > 0)
