@@ -229,7 +229,7 @@ TEST_F(CommandsWithoutATeamTest, AMovedDataDirectoryLeavesTheCommandsThatRepairI
     // The commands that need no team open their windows without the team's files; Cancel leads
     // back to the team selection, with the team still selected.
     for (const CommandWithoutATeam& c : CommandsWithoutATeam()) {
-        MenuKeys(c.Menu, c.Item);
+        PressMenu(mdi_.get(), c.Menu, c.Item);
         ChildForm* window = c.Window();
         ASSERT_NE(window, nullptr) << "menu key " << c.Menu << " item " << c.Item;
         ClickCancel(window);
@@ -241,7 +241,7 @@ TEST_F(CommandsWithoutATeamTest, AMovedDataDirectoryLeavesTheCommandsThatRepairI
     EXPECT_FALSE(fs::exists(data));
 
     // Data Directory takes the folder where it now lies, and the team's commands work again.
-    MenuKeys(Qt::Key_F, Qt::Key_D);
+    PressMenu(mdi_.get(), Qt::Key_F, Qt::Key_D);
     frmDatapath* f = Find<frmDatapath>();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->Dir1->SetPath(QString::fromStdString(moved)));
