@@ -8,7 +8,7 @@
 
 #include <QTableView>
 
-#include "statsreport/ReportGrid.h"
+#include "services/ReportGrid.h"
 
 class GridTableModel;
 

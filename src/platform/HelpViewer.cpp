@@ -15,7 +15,7 @@
 #include "platform/WindowFrame.h"
 #include "services/Help.h"
 #include "services/WebLinks.h"
-#include "shell/ProgramInfo.h"
+#include "store/ProgramInfo.h"
 
 namespace {
 HelpWindow* helpWindow = nullptr;

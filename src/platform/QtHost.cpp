@@ -11,7 +11,7 @@
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
 #include "platform/WindowFrame.h"
-#include "shell/ProgramInfo.h"
+#include "store/ProgramInfo.h"
 
 namespace {
 

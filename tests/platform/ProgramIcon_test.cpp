@@ -13,11 +13,11 @@
 #include <QTest>
 
 #include "entry/EntryFixtures.h"
-#include "entry/EntryWindowFixtures.h"
+#include "entry/ui/EntryWindowFixtures.h"
 #include "platform/HelpViewer.h"
 #include "platform/ProgramIcon.h"
 #include "platform/QtHost.h"
-#include "shell/frmRoster.h"
+#include "shell/ui/frmRoster.h"
 #include "support_gui/RealEvents.h"
 
 using namespace entryfix;
