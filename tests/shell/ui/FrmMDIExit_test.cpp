@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "entry/EntryFixtures.h"
 #include "entry/ui/EntryWindowFixtures.h"
@@ -66,26 +67,32 @@ TEST_F(ExitProgramTest, ExitProgramIsDisabledWhileAGameOrItsResultsAreOpen) {
     OpenGames(1, Game(1, 'A'));
     ASSERT_TRUE(Activate(mdi_.get()));
     EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
-
-    QTest::mouseClick(Menu().cmdAddGame, Qt::LeftButton);
-    Settle();
-    ASSERT_NE(Find<frmGameScreen>(), nullptr);
-    ExpectNoWayOut("game window");
-    ASSERT_NE(Find<frmGameScreen>(), nullptr);
-    QTest::mouseClick(Screen().cmdCancel, Qt::LeftButton);
-    Settle();
-    ASSERT_NE(Find<frmGameMenu>(), nullptr);
-    EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
-
-    QTest::mouseClick(Menu().cmdPlayers, Qt::LeftButton);
-    Settle();
-    ASSERT_NE(Find<frmPScreen>(), nullptr);
-    ExpectNoWayOut("player results window");
-    ASSERT_NE(Find<frmPScreen>(), nullptr);
-    QTest::mouseClick(Players().cmdCancel, Qt::LeftButton);
-    Settle();
-    ASSERT_NE(Find<frmGameMenu>(), nullptr);
-    EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
+    // Each window opened from the game list by its button, and left by its Cancel.
+    const struct {
+        const char* Name;
+        QPushButton* frmGameMenu::*Open;
+        std::function<ChildForm*()> Window;
+        std::function<QPushButton*()> Cancel;
+    } windows[] = {
+        {"game window", &frmGameMenu::cmdAddGame,
+         [] { return static_cast<ChildForm*>(Find<frmGameScreen>()); },
+         [this] { return Screen().cmdCancel; }},
+        {"player results window", &frmGameMenu::cmdPlayers,
+         [] { return static_cast<ChildForm*>(Find<frmPScreen>()); },
+         [this] { return Players().cmdCancel; }},
+    };
+    for (const auto& w : windows) {
+        QTest::mouseClick(Menu().*w.Open, Qt::LeftButton);
+        Settle();
+        ASSERT_NE(w.Window(), nullptr);
+        ExpectNoWayOut(w.Name);
+        ASSERT_NE(w.Window(), nullptr);
+        QTest::mouseClick(w.Cancel(), Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(w.Window(), nullptr) << w.Name;
+        ASSERT_NE(Find<frmGameMenu>(), nullptr);
+        EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled()) << w.Name;
+    }
     EXPECT_EQ(ExitByMenu(), std::make_pair(true, true));
 }
 

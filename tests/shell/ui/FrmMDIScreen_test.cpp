@@ -12,15 +12,13 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "entry/EntryFixtures.h"
-#include "entry/ui/EntryWindowFixtures.h"
-#include "support_gui/RealEvents.h"
+#include "shell/ui/EveryWindow.h"
 
 using namespace entryfix;
 
 namespace {
 
-class ScreenFitTest : public EntryWindowTest {
+class ScreenFitTest : public EveryWindowTest {
   protected:
     QRect Available() const { return mdi_->screen()->availableGeometry(); }
 
@@ -75,41 +73,7 @@ TEST_F(ScreenFitTest, EveryChildWindowOpensWithinTheScreen) {
                          mdi_->frameGeometry().bottom() - mdi_->geometry().bottom());
     mdi_->resize(mdi_->size().boundedTo(Available().size().shrunkBy(frame)));
     Settle();
-    ExpectReachable(&Menu());
-    Menu().cmdModify->click();
-    Settle();
-    ExpectReachable(&Screen());
-    Screen().cmdCancel->click();
-    Settle();
-    Menu().cmdPlayers->click();
-    Settle();
-    ExpectReachable(&Players());
-    BackToList().cmdClose->click();
-    Settle();
-    ExpectReachable(Find<frmSelectTeam>());
-
-    for (QAction* command :
-         {mdi_->mnuDataPath, mdi_->mnuBackUp, mdi_->mnuRestore, mdi_->mnuPassing, mdi_->mnuKicking,
-          mdi_->mnuGames, mdi_->mnuRecord, mdi_->mnuTeamName, mdi_->mnuChangePlayerNumber,
-          mdi_->mnuDeleteFiles, mdi_->mnuNameYourOwn, mdi_->mnuAbout}) {
-        SCOPED_TRACE(command->text().toStdString());
-        ASSERT_TRUE(command->isEnabled());
-        command->trigger();
-        Settle();
-        ASSERT_FALSE(LoadedForms().empty());
-        ChildForm* shown = nullptr;
-        for (const auto& [type, form] : LoadedForms()) {
-            if (form->Frame() == mdi_->Area()->activeSubWindow()) shown = form;
-        }
-        ExpectReachable(shown);
-        Press(Qt::Key_Escape);
-        Settle();
-    }
-    // Standings, of two teams.
-    Find<frmSelectTeam>()->lstSelectTeam->item(1)->setSelected(true);
-    mdi_->mnuStandings->trigger();
-    Settle();
-    ExpectReachable(LoadedForms().begin()->second);
+    ForEveryChildWindow([this](ChildForm& form) { ExpectReachable(&form); });
 }
 
 }  // namespace

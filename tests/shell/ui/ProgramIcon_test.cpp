@@ -12,11 +12,10 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 
-#include "entry/EntryFixtures.h"
-#include "entry/ui/EntryWindowFixtures.h"
 #include "platform/HelpViewer.h"
 #include "platform/ProgramIcon.h"
 #include "platform/QtHost.h"
+#include "shell/ui/EveryWindow.h"
 #include "shell/ui/frmRoster.h"
 #include "support_gui/RealEvents.h"
 
@@ -62,39 +61,12 @@ void ExpectIconInTitleBar(QMdiSubWindow* frame) {
     EXPECT_GT(opaque, 20);
 }
 
-class ProgramIconTest : public EntryWindowTest {};
+class ProgramIconTest : public EveryWindowTest {};
 
 TEST_F(ProgramIconTest, EveryWindowShowsTheFootball) {
     OpenGames(1, Game(1, 'A'));
     EXPECT_TRUE(IsProgramIcon(mdi_->windowIcon()));
-    ExpectIconInTitleBar(Menu().Frame());
-    Menu().cmdModify->click();
-    Settle();
-    ExpectIconInTitleBar(Screen().Frame());
-    Screen().cmdCancel->click();
-    Settle();
-    Menu().cmdPlayers->click();
-    Settle();
-    ExpectIconInTitleBar(Players().Frame());
-    BackToList().cmdClose->click();
-    Settle();
-    ASSERT_NE(Find<frmSelectTeam>(), nullptr);
-    ExpectIconInTitleBar(Find<frmSelectTeam>()->Frame());
-
-    // The windows of the commands, each left with Esc.
-    for (QAction* command : {mdi_->mnuDataPath, mdi_->mnuBackUp, mdi_->mnuPassing, mdi_->mnuGames,
-                             mdi_->mnuRecord, mdi_->mnuTeamName, mdi_->mnuChangePlayerNumber,
-                             mdi_->mnuDeleteFiles, mdi_->mnuNameYourOwn, mdi_->mnuAbout}) {
-        SCOPED_TRACE(command->text().toStdString());
-        ASSERT_TRUE(command->isEnabled());
-        command->trigger();
-        Settle();
-        ASSERT_FALSE(LoadedForms().empty());
-        for (const auto& [type, form] : LoadedForms())
-            ExpectIconInTitleBar(form->Frame());
-        Press(Qt::Key_Escape);
-        Settle();
-    }
+    ForEveryChildWindow([](ChildForm& form) { ExpectIconInTitleBar(form.Frame()); });
 
     // A modal window, a message box and the help window.
     bool modal = false;
