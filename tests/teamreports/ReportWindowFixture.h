@@ -92,6 +92,39 @@ class ReportWindowTest : public WindowTest {
         });
     }
 
+    // Realistic names as long as their fields hold (team and opponent 25 characters, location
+    // 20, comment 58): team `team` is named `name`, and its games file holds a home and an away
+    // game against `opponent`.
+    void GiveLongestNames(int team, const char* name, const char* opponent) {
+        Vars().TeamNames[team] = FixedText<25>(name).Str();
+        const char* comment = "Rain all day, two fumbles lost in the fourth quarter again";
+        WriteGames(Vars().DataPath, team,
+                   {{1,
+                     'A',
+                     "091298",
+                     "Blue Mountain Stadiu",
+                     opponent,
+                     {7, 0, 3, 7, 0},
+                     {0, 7, 7, 0, 0},
+                     comment,
+                     '2',
+                     '1',
+                     '1',
+                     false},
+                    {2,
+                     'A',
+                     "091998",
+                     "Blue Mountain Stadiu",
+                     opponent,
+                     {7, 3, 7, 0, 0},
+                     {3, 7, 0, 7, 6},
+                     comment,
+                     '2',
+                     '2',
+                     '2',
+                     true}});
+    }
+
     // The texts of a grid row.
     static std::vector<std::string> Row(const GridTable& table, int row) {
         std::vector<std::string> cells;
