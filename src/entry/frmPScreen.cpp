@@ -134,7 +134,9 @@ void frmPScreen::BuildPlayerPanel() {
     lblReturnCount = Label(Panel3D1, "99", 1920, 3960, 350);
     picJustBall = Label(Panel3D1, "", 2040, 3720, 240, 210);
     picJustBall->setPixmap(PictureImage(CellPicture::BallNH));
-    // A decoration at the table's foot: the table lies over it, however it scrolls.
+    // A decoration at the table's foot: the table lies over it, however it scrolls, and the ball
+    // at the top of its place lies wholly under the table's edge.
+    picJustBall->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picJustBall->stackUnder(tblPlayerList);
     cmdRoster = Place(new QPushButton("&Roster"), Panel3D1, 3360, 3880, 735, 375);
 }

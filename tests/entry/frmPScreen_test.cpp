@@ -780,36 +780,6 @@ TEST_F(PScreenTest, TabEntersTheKindOptionsAtTheFirstOneWhileNoneIsChosen) {
 
 // ----- The decoration and the colours -----
 
-TEST_F(PScreenTest, TheBallDecorationLiesBeneathThePlayerTableHoweverItScrolls) {
-    Bytes roster;  // more players than the table shows at once
-    for (int n = 1; n <= 30; ++n) {
-        const Bytes image = RosterImage(n, "Player");
-        roster.insert(roster.end(), image.begin(), image.end());
-    }
-    OpenList(Game(1, 'A'), {}, roster);
-    frmPScreen& f = OpenPlayers();
-    ASSERT_TRUE(Activate(mdi_.get()));
-    ASSERT_EQ(f.tblPlayerList->rowCount(), 30);
-
-    // The decoration keeps its place, which the table's foot overlaps.
-    const QRect ball = f.picJustBall->geometry();
-    const QRect table = f.tblPlayerList->geometry();
-    EXPECT_EQ(ball.topLeft(), QPoint(2040 / 12, 3720 / 12));
-    const QRect overlap = ball & table;
-    ASSERT_FALSE(overlap.isEmpty());
-    const auto shownAt = [&](QPoint at) {
-        QWidget* shown = f.Panel3D1->childAt(at);
-        return shown == f.tblPlayerList || f.tblPlayerList->isAncestorOf(shown);
-    };
-    for (int notches : {0, -10, 10}) {
-        SCOPED_TRACE(notches);
-        if (notches != 0) WheelOver(f.tblPlayerList, notches);
-        for (QPoint at : {overlap.topLeft(), overlap.center(), overlap.bottomRight()})
-            EXPECT_TRUE(shownAt(at)) << at.x() << "," << at.y();
-    }
-    EXPECT_GT(f.tblPlayerList->verticalScrollBar()->maximum(), 0);
-}
-
 namespace {
 
 // The relative luminance of a colour and the contrast of two (1 for the same, 21 for black on
@@ -859,6 +829,44 @@ class DarkPalette {
 };
 
 }  // namespace
+
+TEST_F(PScreenTest, TheBallDecorationLiesBeneathThePlayerTableHoweverItScrolls) {
+    Bytes roster;  // more players than the table shows at once
+    for (int n = 1; n <= 30; ++n) {
+        const Bytes image = RosterImage(n, "Player");
+        roster.insert(roster.end(), image.begin(), image.end());
+    }
+    OpenList(Game(1, 'A'), {}, roster);
+    frmPScreen& f = OpenPlayers();
+    ASSERT_TRUE(Activate(mdi_.get()));
+    ASSERT_EQ(f.tblPlayerList->rowCount(), 30);
+
+    // The decoration keeps its place, which the table's foot overlaps.
+    const QRect ball = f.picJustBall->geometry();
+    const QRect table = f.tblPlayerList->geometry();
+    EXPECT_EQ(ball.topLeft(), QPoint(2040 / 12, 3720 / 12));
+    const QRect overlap = ball & table;
+    ASSERT_FALSE(overlap.isEmpty());
+    const auto shownAt = [&](QPoint at) {
+        QWidget* shown = f.Panel3D1->childAt(at);
+        return shown == f.tblPlayerList || f.tblPlayerList->isAncestorOf(shown);
+    };
+    for (int notches : {0, -10, 10}) {
+        SCOPED_TRACE(notches);
+        if (notches != 0) WheelOver(f.tblPlayerList, notches);
+        for (QPoint at : {overlap.topLeft(), overlap.center(), overlap.bottomRight()})
+            EXPECT_TRUE(shownAt(at)) << at.x() << "," << at.y();
+    }
+    EXPECT_GT(f.tblPlayerList->verticalScrollBar()->maximum(), 0);
+
+    // Below the table's edge nothing of the ball shows: no stray mark.
+    const QImage panel = f.Panel3D1->grab().toImage();
+    const QColor window = f.Panel3D1->palette().color(QPalette::Window);
+    for (int y = table.bottom() + 1; y <= ball.bottom(); ++y) {
+        for (int x = ball.left(); x <= ball.right(); ++x)
+            EXPECT_LT(Contrast(panel.pixelColor(x, y), window), 1.3) << x << "," << y;
+    }
+}
 
 TEST_F(PScreenTest, UnderADarkPaletteTheBoxesAndPicturesTakeThePalettesColours) {
     const DarkPalette dark;
