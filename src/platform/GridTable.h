@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QTableView>
 
-#include "statsreport/ReportGrid.h"
+#include "services/ReportGrid.h"
 
 class GridTableModel;
 

@@ -13,7 +13,7 @@
 #include "platform/Forms.h"
 #include "services/Help.h"
 #include "services/WebLinks.h"
-#include "shell/ProgramInfo.h"
+#include "store/ProgramInfo.h"
 
 namespace {
 HelpWindow* helpWindow = nullptr;

@@ -9,7 +9,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
-#include "shell/ProgramInfo.h"
+#include "store/ProgramInfo.h"
 
 namespace {
 

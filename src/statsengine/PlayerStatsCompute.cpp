@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "shell/RosterData.h"
 #include "statsengine/StatsAccumulation.h"
 #include "store/DataFiles.h"
+#include "store/PlayerNames.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
 

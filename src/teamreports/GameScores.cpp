@@ -5,9 +5,9 @@
 
 #include "services/NumberText.h"
 #include "services/PrintService.h"
+#include "services/ReportGrid.h"
 #include "services/ReportPrintout.h"
 #include "services/TextHelpers.h"
-#include "statsreport/ReportGrid.h"
 #include "store/Records.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
@@ -115,7 +115,7 @@ class ScoresBuilder {
         }
     }
 
-    void AddLongForm(const GameRecord& game, std::string date, GameOutcome outcome) {
+    void AddLongForm(const GameRecord& game, const std::string& date, GameOutcome outcome) {
         const Shared& v = Vars();
         const Side opponent{game.Opponent.Str(), &game.OppScores, v.OppTotal};
         const Side team{FixedText<25>(v.TeamNames[v.CurrentTeam]).Str(), &game.TeamScores,

@@ -1,7 +1,7 @@
 #include <vector>
 
+#include "statsengine/ColumnTable.h"
 #include "statsengine/StatsFixtures.h"
-#include "statsreport/ColumnTable.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "shell/FrmMDI.h"
+#include "shell/ui/FrmMDI.h"
 #include "support/Fixtures.h"
 
 class QWidget;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "statsreport/ReportGrid.h"
+#include "services/ReportGrid.h"
 #include "teamreports/GameScores.h"
 #include "teamreports/TeamReportFixture.h"
 

@@ -1,0 +1,396 @@
+// The command menus when no team is open: after the team selection window is closed, while
+// start-up is still running and when the data directory of the settings cannot be used; and which
+// team a selection opens.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+#include <filesystem>
+
+#include "entry/ui/frmGameMenu.h"
+#include "platform/FolderPicker.h"
+#include "platform/Forms.h"
+#include "services/SystemHelpers.h"
+#include "shell/Installation.h"
+#include "shell/ui/frmBackup.h"
+#include "shell/ui/frmBegScreen.h"
+#include "shell/ui/frmDatapath.h"
+#include "shell/ui/frmNameYourOwn.h"
+#include "shell/ui/frmSelectTeam.h"
+#include "store/DataFiles.h"
+#include "store/Shared.h"
+#include "support_gui/WindowTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+//            Dir Bak Res Pas Rcv Rsh Def Kck Ret Std Rec Scr Gam Ros Nam Num Del NYO
+const std::vector<bool> kNoTeam = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+const std::vector<bool> kOneTeam = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1};
+
+class CommandsWithoutATeamTest : public WindowTest {
+  protected:
+    std::vector<bool> MenuStates() const {
+        std::vector<bool> states;
+        for (QAction* a : mdi_->CommandMenus())
+            states.push_back(a->isEnabled());
+        return states;
+    }
+
+    // Alt and a menu's access key, then an item's access key. A menu whose items are all
+    // disabled does not open; one left open (its item was disabled) is closed with Esc.
+    void MenuKeys(Qt::Key menu, Qt::Key item) {
+        mdi_->activateWindow();
+        QTest::keyClick(mdi_.get(), menu, Qt::AltModifier);
+        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, item);
+        while (QWidget* open = QApplication::activePopupWidget())
+            QTest::keyClick(open, Qt::Key_Escape);
+        // The closed menu hands the activation back to the main window, as a desktop does.
+        mdi_->activateWindow();
+        Settle();
+    }
+
+    // Clicks the Cancel button of a window.
+    static void ClickCancel(QWidget* window) {
+        ASSERT_NE(window, nullptr);
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->text() == "Cancel") {
+                QTest::mouseClick(button, Qt::LeftButton);
+                Settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no Cancel button";
+    }
+
+    // A shortcut key pressed in the main window.
+    void Shortcut(Qt::Key key) {
+        mdi_->activateWindow();
+        QTest::keyClick(mdi_.get(), key, Qt::ControlModifier);
+        Settle();
+    }
+
+    // Clicks the close box in the title bar of a child window.
+    static void ClickCloseBox(QMdiSubWindow* frame) {
+        QStyleOptionTitleBar option;
+        option.initFrom(frame);
+        option.titleBarFlags = frame->windowFlags();
+        option.titleBarState = frame->windowState();
+        option.subControls = QStyle::SC_All;
+        option.state |= QStyle::State_Active;
+        const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+        option.rect = QRect(0, 0, frame->width(), height);
+        const QRect box = frame->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                         QStyle::SC_TitleBarCloseButton, frame);
+        ASSERT_TRUE(box.isValid());
+        // The frame takes the control under the mouse from the last move.
+        QTest::mouseMove(frame, frame->rect().center());
+        QTest::mouseMove(frame, box.center());
+        QTest::mouseClick(frame, Qt::LeftButton, {}, box.center());
+    }
+
+    // Every command of the menus, by its keys, with no team open: the ones that need a team do
+    // nothing; the others open their windows, whose Cancel returns to the team selection (closed
+    // again for the next one). Without a valid data directory, Data Directory cannot be
+    // cancelled: it is left out then.
+    void EveryCommandIsSafe(bool withDataDirectory = true) {
+        const struct {
+            Qt::Key Key;
+            bool ByMenu;  // false: Ctrl and the key
+            Qt::Key Menu;
+        } teamCommands[] = {
+            {Qt::Key_P, false, {}},       {Qt::Key_C, false, {}},
+            {Qt::Key_R, false, {}},       {Qt::Key_D, false, {}},
+            {Qt::Key_K, false, {}},       {Qt::Key_T, false, {}},
+            {Qt::Key_G, false, {}},       {Qt::Key_E, false, {}},
+            {Qt::Key_S, false, {}},       {Qt::Key_U, false, {}},
+            {Qt::Key_G, true, Qt::Key_U}, {Qt::Key_R, true, Qt::Key_U},
+            {Qt::Key_T, true, Qt::Key_U}, {Qt::Key_C, true, Qt::Key_U},
+            {Qt::Key_D, true, Qt::Key_U}, {Qt::Key_P, true, Qt::Key_R},
+            {Qt::Key_G, true, Qt::Key_R}, {Qt::Key_E, true, Qt::Key_R},
+        };
+        for (const auto& c : teamCommands) {
+            if (c.ByMenu)
+                MenuKeys(c.Menu, c.Key);
+            else
+                Shortcut(c.Key);
+            EXPECT_TRUE(LoadedForms().empty()) << "key " << c.Key;
+            EXPECT_EQ(MenuStates(), kNoTeam);
+        }
+        EXPECT_FALSE(IsDataFileOpen(kRosterFile));
+        EXPECT_FALSE(IsDataFileOpen(kGamesFile));
+
+        // The commands that need no team: each window opens and its Cancel (Esc) leads back to
+        // the team selection, which is closed again for the next one.
+        const struct {
+            Qt::Key Menu, Item;
+            std::function<ChildForm*()> Window;
+        } setUp[] = {
+            {Qt::Key_F, Qt::Key_D, [] { return static_cast<ChildForm*>(Find<frmDatapath>()); }},
+            {Qt::Key_F, Qt::Key_B, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
+            {Qt::Key_F, Qt::Key_R, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
+            {Qt::Key_O, Qt::Key_N, [] { return static_cast<ChildForm*>(Find<frmNameYourOwn>()); }},
+        };
+        for (const auto& c : setUp) {
+            if (!withDataDirectory && c.Item == Qt::Key_D) continue;
+            MenuKeys(c.Menu, c.Item);
+            ChildForm* window = c.Window();
+            ASSERT_NE(window, nullptr) << "menu key " << c.Menu << " item " << c.Item;
+            EXPECT_EQ(Find<frmSelectTeam>(), nullptr);
+            ClickCancel(window);
+            ASSERT_NE(Find<frmSelectTeam>(), nullptr);
+            Find<frmSelectTeam>()->Frame()->close();
+            Settle();
+        }
+        EXPECT_TRUE(host_.Messages.empty());
+    }
+};
+
+TEST_F(CommandsWithoutATeamTest, ClosingTheTeamSelectionLeavesOnlyTheCommandsWithoutATeam) {
+    StartProgram();
+    for (int way = 0; way < 3; ++way) {
+        frmSelectTeam* selection = Find<frmSelectTeam>();
+        ASSERT_NE(selection, nullptr);
+        QListWidget* list = selection->lstSelectTeam;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(way + 1)).center());
+        EXPECT_EQ(MenuStates(), kOneTeam);
+        if (way == 0) ClickCloseBox(selection->Frame());
+        if (way == 1) QTest::keyClick(list, Qt::Key_W, Qt::ControlModifier);
+        if (way == 2) QTest::keyClick(list, Qt::Key_F4, Qt::ControlModifier);
+        Settle();
+        ASSERT_EQ(Find<frmSelectTeam>(), nullptr) << "way " << way;
+        EXPECT_EQ(MenuStates(), kNoTeam) << "way " << way;
+        EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
+        EXPECT_TRUE(mdi_->mnuAbout->isEnabled());
+        // Back to the team selection through a command that needs no team.
+        MenuKeys(Qt::Key_F, Qt::Key_B);
+        ClickCancel(Find<frmBackup>());
+    }
+}
+
+TEST_F(CommandsWithoutATeamTest, EveryCommandIsSafeAfterTheTeamSelectionIsClosed) {
+    StartProgram();
+    Find<frmSelectTeam>()->Frame()->close();
+    Settle();
+    EveryCommandIsSafe();
+    // The way out still saves the settings.
+    Vars().GameTypeNames[2] = "Kept";
+    try {
+        Shortcut(Qt::Key_X);
+        ADD_FAILURE() << "Exit Program did not end the program";
+    } catch (const ProgramEnded& end) {
+        EXPECT_EQ(end.Status, 0);
+    }
+    const Bytes saved = ReadFileBytes(GetWindowsDir() + "CRQZ.INI");
+    ASSERT_EQ(saved.size(), kSettingsLen);
+    SettingsRecord s;
+    Decode(saved.data(), s);
+    EXPECT_EQ(s.GameTypeNames[1], "Kept");
+}
+
+TEST_F(CommandsWithoutATeamTest, AfterACommandTheClosedSelectionKeepsItsTeam) {
+    // A command ran for team 4; the team selection shown again is closed: the next command that
+    // needs no team finds team 4 chosen, and the team commands come back with the selection.
+    StartProgram();
+    QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(3)).center());
+    MenuKeys(Qt::Key_F, Qt::Key_B);
+    ClickCancel(Find<frmBackup>());
+    ClickCloseBox(Find<frmSelectTeam>()->Frame());
+    Settle();
+    EXPECT_EQ(MenuStates(), kNoTeam);
+    MenuKeys(Qt::Key_O, Qt::Key_N);
+    ClickCancel(Find<frmNameYourOwn>());
+    ASSERT_NE(Find<frmSelectTeam>(), nullptr);
+    EXPECT_TRUE(Find<frmSelectTeam>()->lstSelectTeam->item(3)->isSelected());
+    EXPECT_EQ(MenuStates(), kOneTeam);
+    Shortcut(Qt::Key_U);
+    ASSERT_NE(Find<frmGameMenu>(), nullptr);
+    EXPECT_EQ(Vars().TeamFileNo, "4");
+}
+
+// A program folder that asks for the one-time move, so that start-up processes pending events;
+// the user clicks and types into the main window meanwhile.
+class StartUpTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        const std::string standard = root_.Path() + "opt/Corvane Software/Tallyard for Football";
+        fs::create_directories(standard + "/help");
+        fs::create_directories(root_.Path() + "var/opt");
+        WriteFileBytes(standard + "/movefile.txt", TextBytes("move"));
+        WriteFileBytes(standard + "/readme.txt", TextBytes("readme"));
+        SetSpecialFolderRoots(root_.Path() + "opt", root_.Path() + "var/opt");
+        SetRunningProgramFolder(standard);
+        // Data files made by a command before the data directory is known would land in the
+        // current folder.
+        previous_ = fs::current_path();
+        fs::create_directories(root_.Path() + "current");
+        fs::current_path(root_.Path() + "current");
+        settings_ = ReadFileBytes(GetWindowsDir() + "CRQZ.INI");
+        Vars().DataPath.clear();
+        Vars().FormatPath.clear();
+    }
+    void TearDown() override {
+        host_.OnProcessEvents = nullptr;
+        fs::current_path(previous_);
+        SetRunningProgramFolder("");
+        SetSpecialFolderRoots("", "");
+        WindowTest::TearDown();
+    }
+
+    TempFolder root_;
+    fs::path previous_;
+    Bytes settings_;
+};
+
+TEST_F(StartUpTest, NoCommandRunsBeforeStartUpHasFinished) {
+    mdi_ = std::make_unique<FrmMDI>();
+    mdi_->show();
+    int calls = 0;
+    host_.OnProcessEvents = [&] {
+        if (++calls != 1) return;
+        // While the first entry moves: the Exit button, the main window's close box, Exit
+        // Program, Data Directory and Name Your Own by their keys, and Help.
+        QTest::mouseClick(mdi_->cmdExit, Qt::LeftButton);
+        mdi_->close();
+        mdi_->activateWindow();
+        QTest::keyClick(mdi_.get(), Qt::Key_X, Qt::ControlModifier);
+        for (auto keys : {std::pair{Qt::Key_F, Qt::Key_D}, std::pair{Qt::Key_O, Qt::Key_N},
+                          std::pair{Qt::Key_F, Qt::Key_B}, std::pair{Qt::Key_H, Qt::Key_A}}) {
+            QTest::keyClick(mdi_.get(), keys.first, Qt::AltModifier);
+            if (QWidget* popup = QApplication::activePopupWidget())
+                QTest::keyClick(popup, keys.second);
+            while (QWidget* open = QApplication::activePopupWidget())
+                QTest::keyClick(open, Qt::Key_Escape);
+        }
+        QCoreApplication::processEvents();
+    };
+    mdi_->MDIForm_Load();
+    Settle();
+    EXPECT_GT(calls, 1);
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_EQ(ReadFileBytes(GetWindowsDir() + "CRQZ.INI"), settings_);
+    EXPECT_TRUE(fs::is_empty(root_.Path() + "current"));
+    EXPECT_EQ(Find<frmDatapath>(), nullptr);
+    EXPECT_EQ(Find<frmNameYourOwn>(), nullptr);
+    EXPECT_EQ(Find<frmBackup>(), nullptr);
+    EXPECT_EQ(Find<frmBegScreen>(), nullptr);
+    EXPECT_NE(Find<frmSelectTeam>(), nullptr);
+    EXPECT_TRUE(
+        fs::exists(root_.Path() + "var/opt/Corvane Software/Tallyard for Football/readme.txt"));
+    // Once start-up has finished, the commands work.
+    mdi_->activateWindow();
+    QTest::keyClick(mdi_.get(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+    Settle();
+    EXPECT_NE(Find<frmNameYourOwn>(), nullptr);
+}
+
+// The data directory of the settings cannot be used at start-up.
+class BadDataDirectoryTest : public CommandsWithoutATeamTest {
+  protected:
+    void SetUp() override {
+        CommandsWithoutATeamTest::SetUp();
+        WriteFileBytes(GetWindowsDir() + "CRQZ.INI",
+                       ToBytes(DefaultSettingsRecord(DataFolder() + "gone/"), kSettingsLen));
+    }
+};
+
+TEST_F(BadDataDirectoryTest, TheCommandsThatRepairItStayEnabledAndWork) {
+    StartProgram();
+    ASSERT_NE(Find<frmDatapath>(), nullptr);
+    EXPECT_EQ(MenuStates(), kNoTeam);
+    EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
+    host_.Messages.clear();
+
+    // Name Your Own, then back at a team selection that has no data directory behind it: the
+    // team commands stay disabled, and a double-click opens no team.
+    MenuKeys(Qt::Key_O, Qt::Key_N);
+    ASSERT_NE(Find<frmNameYourOwn>(), nullptr);
+    EXPECT_EQ(Find<frmDatapath>(), nullptr);
+    ClickCancel(Find<frmNameYourOwn>());
+    frmSelectTeam* selection = Find<frmSelectTeam>();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(MenuStates(), kNoTeam);
+    QListWidget* list = selection->lstSelectTeam;
+    const QPoint item = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
+    Settle();
+    EXPECT_EQ(Find<frmGameMenu>(), nullptr);
+    EXPECT_FALSE(IsDataFileOpen(kRosterFile));
+    ClickCloseBox(selection->Frame());
+    Settle();
+    EveryCommandIsSafe(false);
+
+    // Data Directory asks for a valid folder again; OK there brings the teams.
+    MenuKeys(Qt::Key_F, Qt::Key_D);
+    frmDatapath* f = Find<frmDatapath>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->cmdCancel->isEnabled());
+    ASSERT_TRUE(f->Dir1->SetPath(QString::fromStdString(DataFolder())));
+    QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+    Settle();
+    ASSERT_NE(Find<frmSelectTeam>(), nullptr);
+    EXPECT_EQ(Vars().TeamsFileError, ' ');
+    EXPECT_EQ(MenuStates(), kOneTeam);
+    Shortcut(Qt::Key_U);
+    EXPECT_NE(Find<frmGameMenu>(), nullptr);
+    EXPECT_TRUE(IsDataFileOpen(kGamesFile));
+}
+
+// Teams whose names are blank.
+class BlankTeamNameTest : public CommandsWithoutATeamTest {
+  protected:
+    void SetUp() override {
+        CommandsWithoutATeamTest::SetUp();
+        Bytes teams;
+        for (int n = 1; n <= 100; ++n) {
+            Bytes r = Filled(40, ' ');
+            if (n != 2 && n != 3)
+                Patch(r, 0, n == 5 ? std::string("Lions") : "Team " + std::to_string(n));
+            teams = Concat({teams, r});
+        }
+        WriteFileBytes(DefaultDataFolder() + "QZTEAMS.DAT", teams);
+    }
+    // Selects teams with the mouse: a click on the first, Ctrl+click on the others.
+    void ClickTeams(std::initializer_list<int> teams) {
+        QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
+        bool first = true;
+        for (int t : teams) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton,
+                              first ? Qt::KeyboardModifiers() : Qt::ControlModifier,
+                              list->visualItemRect(list->item(t - 1)).center());
+            first = false;
+        }
+    }
+};
+
+TEST_F(BlankTeamNameTest, TheFirstSelectedTeamWithANameIsOpened) {
+    StartProgram();
+    ClickTeams({2, 5, 7});
+    Shortcut(Qt::Key_U);
+    frmGameMenu* games = Find<frmGameMenu>();
+    ASSERT_NE(games, nullptr);
+    EXPECT_EQ(games->windowTitle(), "Game Menu - Lions");
+    EXPECT_EQ(Vars().CurrentTeam, 5);
+    EXPECT_EQ(Vars().TeamFileNo, "5");
+    EXPECT_EQ(Vars().ReportTeamTitle, "Multiple Teams");
+    EXPECT_TRUE(fs::exists(DefaultDataFolder() + "QZGS5.DAT"));
+    EXPECT_FALSE(fs::exists(DefaultDataFolder() + "QZGS2.DAT"));
+}
+
+}  // namespace
