@@ -9,8 +9,8 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
