@@ -12,7 +12,7 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(InstallDefaultSettingsIfMissing());
 }
 
-void WindowTest::TearDown() {
+void WindowTest::CloseProgram() {
     while (!LoadedForms().empty()) {
         ChildForm* form = LoadedForms().begin()->second;
         LoadedForms().erase(LoadedForms().begin());
@@ -20,6 +20,10 @@ void WindowTest::TearDown() {
     }
     mdi_.reset();
     Settle();
+}
+
+void WindowTest::TearDown() {
+    CloseProgram();
     SetBusyPointerState(false);
     EXPECT_EQ(PendingModalScripts(), 0) << "a scripted modal window never opened";
     while (PendingModalScripts() > 0)

@@ -21,6 +21,8 @@ class WindowTest : public StoreTest {
 
     // Creates the main window and runs its start-up.
     FrmMDI& StartProgram();
+    // Closes every child window and the main window (after a test ended the program).
+    void CloseProgram();
     // Delivers posted events (deferred deletes included).
     static void Settle();
 

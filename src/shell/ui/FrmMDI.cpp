@@ -277,6 +277,16 @@ bool OpenSelectedTeam() {
     return TakeTeamSelection(Load<frmSelectTeam>().SelectedItems());
 }
 
+namespace {
+
+// The commands that need no team keep the selection but open none of the team's files, so that
+// they work while the data directory is gone (the way to repair it).
+void NoteSelectedTeam() {
+    NoteTeamSelection(Load<frmSelectTeam>().SelectedItems());
+}
+
+}  // namespace
+
 // The commands that work on a team run only when a team was opened; without one (no team
 // selected, or no valid data directory) the team selection stays on show.
 bool FrmMDI::OpenTeamForCommand() {
@@ -307,14 +317,14 @@ void FrmMDI::StartReport(char category) {
 }
 
 void FrmMDI::mnuDataPath_Click() {
-    OpenSelectedTeam();
+    NoteSelectedTeam();
     DisableCommandMenus();
     UnloadOpenForms();
     Load<frmDatapath>().Show();
 }
 
 void FrmMDI::mnuBackUp_Click() {
-    OpenSelectedTeam();
+    NoteSelectedTeam();
     DisableCommandMenus();
     UnloadOpenForms();
     Vars().BackupMode = 'Y';
@@ -322,7 +332,7 @@ void FrmMDI::mnuBackUp_Click() {
 }
 
 void FrmMDI::mnuRestore_Click() {
-    OpenSelectedTeam();
+    NoteSelectedTeam();
     DisableCommandMenus();
     UnloadOpenForms();
     Vars().BackupMode = 'N';
@@ -394,7 +404,7 @@ void FrmMDI::mnuDeleteFiles_Click() {
 }
 
 void FrmMDI::mnuNameYourOwn_Click() {
-    OpenSelectedTeam();
+    NoteSelectedTeam();
     DisableCommandMenus();
     UnloadOpenForms();
     Load<frmNameYourOwn>().Show();

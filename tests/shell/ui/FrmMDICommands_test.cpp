@@ -37,6 +37,21 @@ namespace {
 const std::vector<bool> kNoTeam = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 const std::vector<bool> kOneTeam = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1};
 
+// The commands that need no team, by their menu keys, and the windows they open.
+struct CommandWithoutATeam {
+    Qt::Key Menu, Item;
+    std::function<ChildForm*()> Window;
+};
+
+std::vector<CommandWithoutATeam> CommandsWithoutATeam() {
+    return {
+        {Qt::Key_F, Qt::Key_D, [] { return static_cast<ChildForm*>(Find<frmDatapath>()); }},
+        {Qt::Key_F, Qt::Key_B, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
+        {Qt::Key_F, Qt::Key_R, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
+        {Qt::Key_O, Qt::Key_N, [] { return static_cast<ChildForm*>(Find<frmNameYourOwn>()); }},
+    };
+}
+
 class CommandsWithoutATeamTest : public WindowTest {
   protected:
     std::vector<bool> MenuStates() const {
@@ -131,16 +146,7 @@ class CommandsWithoutATeamTest : public WindowTest {
 
         // The commands that need no team: each window opens and its Cancel (Esc) leads back to
         // the team selection, which is closed again for the next one.
-        const struct {
-            Qt::Key Menu, Item;
-            std::function<ChildForm*()> Window;
-        } setUp[] = {
-            {Qt::Key_F, Qt::Key_D, [] { return static_cast<ChildForm*>(Find<frmDatapath>()); }},
-            {Qt::Key_F, Qt::Key_B, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
-            {Qt::Key_F, Qt::Key_R, [] { return static_cast<ChildForm*>(Find<frmBackup>()); }},
-            {Qt::Key_O, Qt::Key_N, [] { return static_cast<ChildForm*>(Find<frmNameYourOwn>()); }},
-        };
-        for (const auto& c : setUp) {
+        for (const CommandWithoutATeam& c : CommandsWithoutATeam()) {
             if (!withDataDirectory && c.Item == Qt::Key_D) continue;
             MenuKeys(c.Menu, c.Item);
             ChildForm* window = c.Window();
@@ -218,6 +224,51 @@ TEST_F(CommandsWithoutATeamTest, AfterACommandTheClosedSelectionKeepsItsTeam) {
     Shortcut(Qt::Key_U);
     ASSERT_NE(Find<frmGameMenu>(), nullptr);
     EXPECT_EQ(Vars().TeamFileNo, "4");
+}
+
+TEST_F(CommandsWithoutATeamTest, AMovedDataDirectoryLeavesTheCommandsThatRepairIt) {
+    // A team is selected; the data directory is moved away behind the program's back.
+    StartProgram();
+    QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(MenuStates(), kOneTeam);
+    const std::string data = Vars().DataPath;
+    const std::string moved = data.substr(0, data.size() - 1) + "-moved";
+    fs::rename(data, moved);
+    host_.Messages.clear();
+
+    // The commands that need no team open their windows without the team's files; Cancel leads
+    // back to the team selection, with the team still selected.
+    for (const CommandWithoutATeam& c : CommandsWithoutATeam()) {
+        MenuKeys(c.Menu, c.Item);
+        ChildForm* window = c.Window();
+        ASSERT_NE(window, nullptr) << "menu key " << c.Menu << " item " << c.Item;
+        ClickCancel(window);
+        ASSERT_NE(Find<frmSelectTeam>(), nullptr);
+        EXPECT_TRUE(Find<frmSelectTeam>()->lstSelectTeam->item(0)->isSelected());
+    }
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_FALSE(IsDataFileOpen(kRosterFile));
+    EXPECT_FALSE(fs::exists(data));
+
+    // Data Directory takes the folder where it now lies, and the team's commands work again.
+    MenuKeys(Qt::Key_F, Qt::Key_D);
+    frmDatapath* f = Find<frmDatapath>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->Dir1->SetPath(QString::fromStdString(moved)));
+    QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_EQ(Vars().DataPath, moved + "/");
+    ASSERT_NE(Find<frmSelectTeam>(), nullptr);
+    list = Find<frmSelectTeam>()->lstSelectTeam;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    Shortcut(Qt::Key_U);
+    EXPECT_NE(Find<frmGameMenu>(), nullptr);
+    EXPECT_TRUE(IsDataFileOpen(kGamesFile));
+    EXPECT_FALSE(fs::exists(data));
 }
 
 // A program folder that asks for the one-time move, so that start-up processes pending events;

@@ -23,6 +23,8 @@
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "store/SystemCalls.h"
+#include "support/OrdinaryUser.h"
 #include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
@@ -198,25 +200,6 @@ TEST_F(BackupWindowTest, CancelCopiesNothing) {
     EXPECT_TRUE(host_.Messages.empty());
 }
 
-// Permissions bind every user but root: run as root, the test lets the program act as the user
-// "nobody" while OK runs.
-class AsOrdinaryUser {
-  public:
-    AsOrdinaryUser() {
-        if (::geteuid() != 0) return;
-        switched_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
-        EXPECT_TRUE(switched_);
-    }
-    ~AsOrdinaryUser() {
-        if (!switched_) return;
-        EXPECT_EQ(::seteuid(0), 0);
-        EXPECT_EQ(::setegid(0), 0);
-    }
-
-  private:
-    bool switched_ = false;
-};
-
 // Back-ups and restores between folders of Cyrillic names (a home folder "Дмитрий" holds the
 // settings, the data directory and the other folder), open to every user but where a case locks.
 class BackupFolderFaultTest : public BackupWindowTest {
@@ -290,12 +273,12 @@ TEST_F(BackupFolderFaultTest, FoldersThatCannotBeReadOrWrittenAreRefusedBeforeCo
         {"back up to a read-only folder", true, other_, perms(0555), cannotWrite},
         {"restore from a folder that cannot be listed", false, other_, perms(0311), cannotRead},
         {"restore a file that cannot be read", false, other_ + "QZPN5.DAT", perms(0200),
-         cannotRead},
+         "The file " + other_ +
+             "QZPN5.DAT can not be read. Nothing was restored. Select another folder."},
         {"restore into a read-only data directory", false, data_, perms(0555),
          "The program can not write to the data directory " + data_ + ". Nothing was restored."},
         {"back up a data file that cannot be read", true, data_ + "QZPN5.DAT", perms(0200),
-         "The data files in the data directory " + data_ +
-             " can not be read. Nothing was backed up."},
+         "The data file " + data_ + "QZPN5.DAT can not be read. Nothing was backed up."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,6 +319,135 @@ TEST_F(BackupFolderFaultTest, ADataDirectoryThatIsGoneIsRefused) {
         Settle();
     }
     EXPECT_EQ(ReadFileBytes(other_ + "QZTEAMS.DAT"), TeamsFileImage(5, "Other Owls"));
+}
+
+// A shared folder (open to all, with the sticky bit) in which the root user left files: an
+// ordinary user cannot replace them, nor complete or undo the root user's change. The window
+// refuses before it closes or copies anything, naming the file.
+TEST_F(BackupFolderFaultTest, AnotherUsersFilesInASharedFolderAreRefusedNamingTheFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own files that the test user cannot change";
+    const auto own = [](const std::string& path) {
+        ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0) << path;
+    };
+    fs::permissions(other_, fs::perms(01777));
+    own(other_ + "QZPN5.DAT");
+    const std::string again = " Select another folder.";
+    ExpectRefused(mdi_->mnuBackUp, "The program can not replace the file " + other_ +
+                                       "QZTEAMS.DAT. Nothing was backed up." + again);
+
+    own(other_ + "QZTEAMS.DAT");
+    WriteFileBytes(other_ + "QZTEAMS.DAT.tmp-new", TeamsFileImage(5, "Left Over"));
+    ExpectRefused(mdi_->mnuBackUp, "The program can not replace the file " + other_ +
+                                       "QZTEAMS.DAT.tmp-new. Nothing was backed up." + again);
+
+    WriteFileBytes(other_ + "QZCHANGE.JNL", TextBytes("TALLYARD CHANGE 2\n"));
+    const std::string change = "The folder " + other_ +
+                               " holds a change that the program can not complete or undo: it "
+                               "can not change the file " +
+                               other_ + "QZCHANGE.JNL. ";
+    ExpectRefused(mdi_->mnuBackUp, change + "Nothing was backed up." + again);
+    ExpectRefused(mdi_->mnuRestore, change + "Nothing was restored." + again);
+    fs::remove(other_ + "QZCHANGE.JNL");
+    fs::remove(other_ + "QZTEAMS.DAT.tmp-new");
+
+    // A restore into a shared data directory that holds the root user's teams file.
+    fs::permissions(data_, fs::perms(01777));
+    own(data_ + "QZPN5.DAT");
+    ExpectRefused(mdi_->mnuRestore, "The program can not replace the data file " + data_ +
+                                        "QZTEAMS.DAT. Nothing was restored.");
+}
+
+// Fails one step of a copy: the nth rename with an errno, or the first write of the journal
+// with a full disk.
+class FailingStep : public SystemCalls {
+  public:
+    FailingStep(int rename, int err) : rename_(rename), err_(err) {}
+    int Rename(const std::string& from, const std::string& to) override {
+        if (++renames_ == rename_) {
+            errno = err_;
+            return -1;
+        }
+        return SystemCalls::Rename(from, to);
+    }
+    int Open(const std::string& path, int flags, mode_t mode) override {
+        const int fd = SystemCalls::Open(path, flags, mode);
+        if (rename_ == 0 && path.find("QZCHANGE.JNL") != std::string::npos) journal_ = fd;
+        return fd;
+    }
+    ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override {
+        if (fd == journal_) {
+            journal_ = -1;
+            errno = ENOSPC;
+            return -1;
+        }
+        return SystemCalls::PWrite(fd, buf, n, offset);
+    }
+
+  private:
+    int rename_;
+    int err_;
+    int renames_ = 0;
+    int journal_ = -1;
+};
+
+// The program ends part-way through a copy of ten files over ten older ones: the folder that was
+// being written holds its old files again (and nothing beside them) when the program ends, and
+// even at the message that ends it where that message offers no Retry.
+TEST_F(BackupFolderFaultTest, AStepThatFailsPartWayLeavesTheFolderAsItWas) {
+    const struct Case {
+        const char* What;
+        bool BackUp;
+        int Rename;  // 0: the journal's write fails with a full disk
+        std::string Message;
+    } cases[] = {
+        {"back-up, the 7th rename fails, Cancel", true, 7, "Error: Disk not ready"},
+        {"back-up, the 12th rename fails, Cancel", true, 12, "Error: Disk not ready"},
+        {"back-up onto a full disk", true, 0, "Error: Unrecoverable Error - Disk full"},
+        {"restore, the 7th rename fails, Cancel", false, 7, "Error: Disk not ready"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteFileBytes(data_ + "QZTEAMS.DAT", TeamsFileImage(5, "Data Owls"));
+        WriteFileBytes(other_ + "QZTEAMS.DAT", TeamsFileImage(5, "Other Owls"));
+        for (int team = 1; team <= 3; ++team) {
+            for (const char* kind : {"QZPN", "QZGS", "QZPS"}) {
+                const std::string name = kind + std::to_string(team) + ".DAT";
+                WriteFileBytes(data_ + name, Filled(200 * team, 'd'));
+                WriteFileBytes(other_ + name, Filled(100 * team, 'o'));
+            }
+        }
+        fs::remove(other_ + "QZPN5.DAT");
+        frmBackup& f = Open(c.BackUp ? mdi_->mnuBackUp : mdi_->mnuRestore);
+        ASSERT_TRUE(f.Dir1->SetPath(QString::fromStdString(other_)));
+        const auto data = Contents(data_);
+        const auto other = Contents(other_);
+        const auto& written = c.BackUp ? other : data;
+        const std::string& target = c.BackUp ? other_ : data_;
+        host_.Messages.clear();
+        if (c.Rename != 0) host_.Will(Answer::Cancel);
+        bool asked = false;
+        host_.OnAsk = [&](const Message& m) {
+            if (m.Buttons != MsgButtons::OK) return;
+            asked = true;
+            EXPECT_EQ(Contents(target), written) << "at the message";
+        };
+        FailingStep failing(c.Rename, EIO);
+        SetSystemCalls(&failing);
+        EXPECT_THROW(QTest::mouseClick(f.cmdOK, Qt::LeftButton), ProgramEnded);
+        SetSystemCalls(nullptr);
+        host_.OnAsk = nullptr;
+        EXPECT_EQ(MessageLines(host_), std::vector<std::string>{c.Message});
+        EXPECT_EQ(asked, c.Rename == 0);
+        EXPECT_EQ(Contents(data_), data);
+        EXPECT_EQ(Contents(other_), other);
+
+        // The program starts again.
+        CloseProgram();
+        CloseAllFilesQuietly();
+        ResetVars();
+        StartProgram();
+    }
 }
 
 }  // namespace
