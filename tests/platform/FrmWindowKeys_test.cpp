@@ -363,8 +363,7 @@ TEST_F(WindowKeysTest, TabGoesRoundEveryWindowVisitingEachControlOnce) {
         });
         // A dialog's button pressed by its mnemonic shows itself pressed for a moment first.
         Press(Qt::Key_P, Qt::AltModifier);
-        for (int i = 0; i < 100 && !optionsSeen; ++i)
-            QTest::qWait(10);
+        EXPECT_TRUE(optionsSeen);
         // Back in the roster window (made active again by the window system), on its list.
         EXPECT_TRUE(Activate(&roster));
         EXPECT_EQ(Focused(), roster.lstPlayerList);

@@ -5,6 +5,7 @@
 
 #include "platform/Forms.h"
 #include "platform/QtHost.h"
+#include "services/Desktop.h"
 #include "shell/Installation.h"
 
 void WindowTest::SetUp() {
@@ -42,6 +43,20 @@ FrmMDI& WindowTest::StartProgram() {
 void WindowTest::Settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void DesktopWindowTest::SetUp() {
+    WindowTest::SetUp();
+    desktop_.SetUrlOpener([this](const QUrl& url) {
+        Opened << url.toString();
+        return true;
+    });
+    SetDesktop(&desktop_);
+}
+
+void DesktopWindowTest::TearDown() {
+    WindowTest::TearDown();
+    SetDesktop(nullptr);
 }
 
 void TypeText(QWidget* widget, const QString& text) {

@@ -3,8 +3,10 @@
 // started as the program starts it. Child windows left open are unloaded after each test.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
+#include "platform/QtDesktop.h"
 #include "shell/ui/FrmMDI.h"
 #include "support/Fixtures.h"
 
@@ -27,4 +29,15 @@ class WindowTest : public StoreTest {
     static void Settle();
 
     std::unique_ptr<FrmMDI> mdi_;
+};
+
+// Window tests whose web links and mail addresses go to a desktop that records them (Opened)
+// instead of starting a browser; help pages show in the program's help window.
+class DesktopWindowTest : public WindowTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QtDesktop desktop_;
+    QStringList Opened;
 };

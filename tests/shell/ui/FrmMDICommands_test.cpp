@@ -27,6 +27,7 @@
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace fs = std::filesystem;
@@ -59,19 +60,6 @@ class CommandsWithoutATeamTest : public WindowTest {
         for (QAction* a : mdi_->CommandMenus())
             states.push_back(a->isEnabled());
         return states;
-    }
-
-    // Alt and a menu's access key, then an item's access key. A menu whose items are all
-    // disabled does not open; one left open (its item was disabled) is closed with Esc.
-    void MenuKeys(Qt::Key menu, Qt::Key item) {
-        mdi_->activateWindow();
-        QTest::keyClick(mdi_.get(), menu, Qt::AltModifier);
-        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, item);
-        while (QWidget* open = QApplication::activePopupWidget())
-            QTest::keyClick(open, Qt::Key_Escape);
-        // The closed menu hands the activation back to the main window, as a desktop does.
-        mdi_->activateWindow();
-        Settle();
     }
 
     // Clicks the Cancel button of a window.
@@ -135,7 +123,7 @@ class CommandsWithoutATeamTest : public WindowTest {
         };
         for (const auto& c : teamCommands) {
             if (c.ByMenu)
-                MenuKeys(c.Menu, c.Key);
+                PressMenu(mdi_.get(), c.Menu, c.Key);
             else
                 Shortcut(c.Key);
             EXPECT_TRUE(LoadedForms().empty()) << "key " << c.Key;
@@ -148,7 +136,7 @@ class CommandsWithoutATeamTest : public WindowTest {
         // the team selection, which is closed again for the next one.
         for (const CommandWithoutATeam& c : CommandsWithoutATeam()) {
             if (!withDataDirectory && c.Item == Qt::Key_D) continue;
-            MenuKeys(c.Menu, c.Item);
+            PressMenu(mdi_.get(), c.Menu, c.Item);
             ChildForm* window = c.Window();
             ASSERT_NE(window, nullptr) << "menu key " << c.Menu << " item " << c.Item;
             EXPECT_EQ(Find<frmSelectTeam>(), nullptr);
@@ -179,7 +167,7 @@ TEST_F(CommandsWithoutATeamTest, ClosingTheTeamSelectionLeavesOnlyTheCommandsWit
         EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
         EXPECT_TRUE(mdi_->mnuAbout->isEnabled());
         // Back to the team selection through a command that needs no team.
-        MenuKeys(Qt::Key_F, Qt::Key_B);
+        PressMenu(mdi_.get(), Qt::Key_F, Qt::Key_B);
         ClickCancel(Find<frmBackup>());
     }
 }
@@ -211,12 +199,12 @@ TEST_F(CommandsWithoutATeamTest, AfterACommandTheClosedSelectionKeepsItsTeam) {
     QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(3)).center());
-    MenuKeys(Qt::Key_F, Qt::Key_B);
+    PressMenu(mdi_.get(), Qt::Key_F, Qt::Key_B);
     ClickCancel(Find<frmBackup>());
     ClickCloseBox(Find<frmSelectTeam>()->Frame());
     Settle();
     EXPECT_EQ(MenuStates(), kNoTeam);
-    MenuKeys(Qt::Key_O, Qt::Key_N);
+    PressMenu(mdi_.get(), Qt::Key_O, Qt::Key_N);
     ClickCancel(Find<frmNameYourOwn>());
     ASSERT_NE(Find<frmSelectTeam>(), nullptr);
     EXPECT_TRUE(Find<frmSelectTeam>()->lstSelectTeam->item(3)->isSelected());
@@ -241,7 +229,7 @@ TEST_F(CommandsWithoutATeamTest, AMovedDataDirectoryLeavesTheCommandsThatRepairI
     // The commands that need no team open their windows without the team's files; Cancel leads
     // back to the team selection, with the team still selected.
     for (const CommandWithoutATeam& c : CommandsWithoutATeam()) {
-        MenuKeys(c.Menu, c.Item);
+        PressMenu(mdi_.get(), c.Menu, c.Item);
         ChildForm* window = c.Window();
         ASSERT_NE(window, nullptr) << "menu key " << c.Menu << " item " << c.Item;
         ClickCancel(window);
@@ -253,7 +241,7 @@ TEST_F(CommandsWithoutATeamTest, AMovedDataDirectoryLeavesTheCommandsThatRepairI
     EXPECT_FALSE(fs::exists(data));
 
     // Data Directory takes the folder where it now lies, and the team's commands work again.
-    MenuKeys(Qt::Key_F, Qt::Key_D);
+    PressMenu(mdi_.get(), Qt::Key_F, Qt::Key_D);
     frmDatapath* f = Find<frmDatapath>();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->Dir1->SetPath(QString::fromStdString(moved)));
@@ -369,7 +357,7 @@ TEST_F(BadDataDirectoryTest, TheCommandsThatRepairItStayEnabledAndWork) {
 
     // Name Your Own, then back at a team selection that has no data directory behind it: the
     // team commands stay disabled, and a double-click opens no team.
-    MenuKeys(Qt::Key_O, Qt::Key_N);
+    PressMenu(mdi_.get(), Qt::Key_O, Qt::Key_N);
     ASSERT_NE(Find<frmNameYourOwn>(), nullptr);
     EXPECT_EQ(Find<frmDatapath>(), nullptr);
     ClickCancel(Find<frmNameYourOwn>());
@@ -388,7 +376,7 @@ TEST_F(BadDataDirectoryTest, TheCommandsThatRepairItStayEnabledAndWork) {
     EveryCommandIsSafe(false);
 
     // Data Directory asks for a valid folder again; OK there brings the teams.
-    MenuKeys(Qt::Key_F, Qt::Key_D);
+    PressMenu(mdi_.get(), Qt::Key_F, Qt::Key_D);
     frmDatapath* f = Find<frmDatapath>();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->cmdCancel->isEnabled());

@@ -17,13 +17,13 @@
 
 #include "platform/FolderPicker.h"
 #include "platform/HelpViewer.h"
-#include "platform/QtDesktop.h"
 #include "services/SystemHelpers.h"
 #include "shell/Installation.h"
 #include "shell/ui/frmDatapath.h"
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace fs = std::filesystem;
@@ -33,10 +33,10 @@ namespace {
 // "Архив" in UTF-8.
 const std::string kArchive = "\xD0\x90\xD1\x80\xD1\x85\xD0\xB8\xD0\xB2";
 
-class CyrillicHomeTest : public WindowTest {
+class CyrillicHomeTest : public DesktopWindowTest {
   protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        DesktopWindowTest::SetUp();
         home_ = UseCyrillicHome(root_.Path());
         ASSERT_TRUE(InstallDefaultSettingsIfMissing());
         // The program lies in a folder of the home folder, with its help pages.
@@ -45,31 +45,17 @@ class CyrillicHomeTest : public WindowTest {
         fs::create_directories(program_ + "/help");
         fs::copy(help, program_ + "/help", fs::copy_options::recursive);
         SetRunningProgramFolder(program_);
-        desktop_.SetUrlOpener([](const QUrl&) { return true; });
-        SetDesktop(&desktop_);
     }
     void TearDown() override {
-        WindowTest::TearDown();
-        SetDesktop(nullptr);
+        DesktopWindowTest::TearDown();
         SetRunningProgramFolder("");
     }
 
     std::string DataHome() const { return home_ + ".local/share/tallyard/"; }
 
-    // Picks a menu item with the keyboard: Alt and the menu's access key, then the item's.
-    void ChooseMenu(Qt::Key menu, Qt::Key item) {
-        mdi_->activateWindow();
-        QTest::keyClick(mdi_.get(), menu, Qt::AltModifier);
-        QWidget* popup = QApplication::activePopupWidget();
-        ASSERT_NE(popup, nullptr);
-        QTest::keyClick(popup, item);
-        Settle();
-    }
-
     TempFolder root_;
     std::string home_;
     std::string program_;
-    QtDesktop desktop_;
 };
 
 TEST_F(CyrillicHomeTest, FilesLandUnderTheHomeFolderAndTheCaptionNamesIt) {
@@ -87,7 +73,7 @@ TEST_F(CyrillicHomeTest, FilesLandUnderTheHomeFolderAndTheCaptionNamesIt) {
 TEST_F(CyrillicHomeTest, HelpOpensFromTheProgramFolder) {
     StartProgram();
     EXPECT_EQ(Vars().HelpFilePath, program_ + "/help/qzhelp.html");
-    ChooseMenu(Qt::Key_H, Qt::Key_P);  // Help > Passing Statistics
+    ASSERT_TRUE(PressMenu(mdi_.get(), Qt::Key_H, Qt::Key_P));  // Help > Passing Statistics
     HelpWindow* help = HelpWindow::Instance();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -99,7 +85,7 @@ TEST_F(CyrillicHomeTest, DataDirectoryCanBeAFolderOfCyrillicName) {
     const std::string archive = home_ + kArchive;
     fs::create_directories(archive);
     StartProgram();
-    ChooseMenu(Qt::Key_F, Qt::Key_D);  // File > Data Directory
+    ASSERT_TRUE(PressMenu(mdi_.get(), Qt::Key_F, Qt::Key_D));  // File > Data Directory
     frmDatapath* f = Find<frmDatapath>();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->lblPathDesc->text().toStdString() + "/", DataHome());

@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "platform/HelpViewer.h"
-#include "platform/QtDesktop.h"
 #include "services/Help.h"
 #include "services/WebLinks.h"
 #include "store/Shared.h"
@@ -18,20 +17,8 @@
 
 namespace {
 
-class HelpMenuTest : public WindowTest {
+class HelpMenuTest : public DesktopWindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        desktop_.SetUrlOpener([this](const QUrl& url) {
-            Opened << url.toString();
-            return true;
-        });
-        SetDesktop(&desktop_);
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        SetDesktop(nullptr);
-    }
     // The help pages of the source tree.
     static std::string HelpFolder() {
         return (std::filesystem::path(TALLYARD_SOURCE_DIR) / "help/").string();
@@ -44,9 +31,6 @@ class HelpMenuTest : public WindowTest {
     static QString PageOnShow() {
         return QFileInfo(HelpWindow::Instance()->CurrentPage()).fileName();
     }
-
-    QtDesktop desktop_;
-    QStringList Opened;
 };
 
 TEST_F(HelpMenuTest, EveryHelpTopicOpensItsPageInTheHelpWindow) {

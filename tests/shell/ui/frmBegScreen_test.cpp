@@ -7,31 +7,18 @@
 #include <QDate>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 
-#include "platform/QtDesktop.h"
 #include "services/WebLinks.h"
 #include "shell/ui/frmBegScreen.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace {
 
-class frmBegScreenTest : public WindowTest {
+class frmBegScreenTest : public DesktopWindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        desktop_.SetUrlOpener([this](const QUrl& url) {
-            Opened << url.toString();
-            return true;
-        });
-        SetDesktop(&desktop_);
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        SetDesktop(nullptr);
-    }
     frmBegScreen& OpenAbout(FrmMDI& mdi) {
         mdi.mnuAbout->trigger();
         Settle();
@@ -39,14 +26,6 @@ class frmBegScreenTest : public WindowTest {
         EXPECT_NE(about, nullptr);
         return *about;
     }
-    static void Click(QLabel* label) {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(label, &release);
-    }
-
-    QtDesktop desktop_;
-    QStringList Opened;
 };
 
 TEST_F(frmBegScreenTest, ShowsTheBuildTheCopyrightYearAndTheLinks) {
@@ -77,8 +56,8 @@ TEST_F(frmBegScreenTest, LinksOpenTheWebSiteAndANewMail) {
     FrmMDI& mdi = StartProgram();
     frmBegScreen& about = OpenAbout(mdi);
     const int eventsBefore = host_.EventsProcessed;
-    Click(about.Label1);
-    Click(about.Label7);
+    ClickAt(about.Label1, QPoint(4, 4));
+    ClickAt(about.Label7, QPoint(4, 4));
     EXPECT_EQ(Opened, (QStringList{kMakerWebSite, QString("mailto:") + kMakerMailAddress}));
     EXPECT_EQ(host_.EventsProcessed, eventsBefore + 2);
     EXPECT_EQ(about.Label1->cursor().shape(), Qt::PointingHandCursor);

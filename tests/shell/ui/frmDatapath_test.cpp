@@ -17,6 +17,7 @@
 
 #include "platform/FolderPicker.h"
 #include "shell/Installation.h"
+#include "shell/ui/FolderTree.h"
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
@@ -99,13 +100,13 @@ TEST_F(DatapathWindowTest, AFolderClickedOnceIsTaken) {
     QTreeView* tree = f.Dir1->tvwFolders;
     auto* model = static_cast<QFileSystemModel*>(tree->model());
     // The tree loads and sorts the folders in the background, and keeps the chosen folder in
-    // view until the user clicks: take the row once loading is over, and click it at once.
+    // view until the user clicks: take the row once the folders are loaded and sorted, and click
+    // it at once.
     const QModelIndex parent = model->index(QString::fromStdString(season + "/.."));
-    std::ptrdiff_t folders = 0;
+    int folders = 0;
     for (const auto& entry : fs::directory_iterator(season + "/.."))
         folders += entry.is_directory() ? 1 : 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(parent) == folders; }, 10000));
-    QTest::qWait(200);
+    ASSERT_TRUE(WaitForSortedFolders(*model, parent, folders));
     const QModelIndex index = model->index(QString::fromStdString(season));
     tree->scrollTo(index);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());

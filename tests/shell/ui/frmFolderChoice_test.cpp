@@ -18,6 +18,7 @@
 
 #include "platform/FolderPicker.h"
 #include "shell/TeamFixture.h"
+#include "shell/ui/FolderTree.h"
 #include "shell/ui/frmBackup.h"
 #include "shell/ui/frmDatapath.h"
 #include "shell/ui/frmSelectTeam.h"
@@ -125,16 +126,17 @@ TEST_P(FolderChoiceTest, TheChosenFolderIsScrolledIntoViewOnceTheTreeHasLoaded) 
     const fs::path parent = fs::path(Data()).parent_path();
     for (int i = 0; i < 80; ++i)
         fs::create_directory(parent / ("a" + std::to_string(100 + i)));
-    const auto folders = std::distance(fs::directory_iterator(parent), fs::directory_iterator());
+    const auto folders =
+        static_cast<int>(std::distance(fs::directory_iterator(parent), fs::directory_iterator()));
     const Opened w = Open(GetParam());
     ASSERT_NE(w.Form, nullptr);
     QTreeView* tree = w.Picker->tvwFolders;
     auto* model = static_cast<QFileSystemModel*>(tree->model());
     const QModelIndex folder = model->index(QString::fromStdString(parent.string()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) == folders; }, 10000));
-    QTest::qWait(200);  // the model sorts what it loaded
+    ASSERT_TRUE(WaitForSortedFolders(*model, folder, folders));
     EXPECT_EQ(w.Picker->Path().toStdString(), Data());
-    EXPECT_TRUE(ChosenIsInView(*w.Picker));
+    // The tree scrolls to the chosen folder once the sorted rows are laid out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ChosenIsInView(*w.Picker); }));
 
     // Once the user scrolls, the tree stays where the user put it.
     // (How far down the data folder lies depends on how many folders its parents hold.)
@@ -144,20 +146,18 @@ TEST_P(FolderChoiceTest, TheChosenFolderIsScrolledIntoViewOnceTheTreeHasLoaded) 
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(tree->viewport(), &wheel);
     }
-    QTest::qWait(50);
+    Settle();  // a scroll back to the chosen folder, were one queued, runs here
     EXPECT_EQ(tree->verticalScrollBar()->value(), 0);
     EXPECT_EQ(w.Picker->Path().toStdString(), Data());
 
     // The computer's root has no row of its own: choosing it shows the tree from the top.
     w.Picker->SetPath(QString::fromStdString(Data()));
-    QTest::qWait(50);
-    ASSERT_GT(tree->verticalScrollBar()->value(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->verticalScrollBar()->value() > 0; }));
     QListWidget* places = w.Picker->lstPlaces;
     QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
                       places->visualItemRect(places->item(places->count() - 1)).center());
-    QTest::qWait(50);
     EXPECT_EQ(w.Picker->Path(), "/");
-    EXPECT_EQ(tree->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree->verticalScrollBar()->value() == 0; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChooser, FolderChoiceTest,

@@ -18,6 +18,7 @@
 #include "shell/ui/frmRoster.h"
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace {
@@ -50,27 +51,21 @@ class FrmRosterTest : public WindowTest {
     // Runs Update > Roster with the script acting in the roster window.
     void OpenRoster(const std::function<void(frmRoster&)>& script) {
         PushModalScript([&](QDialog& d) {
-            auto& f = static_cast<frmRoster&>(d);
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            script(f);
+            EXPECT_TRUE(Activate(&d));
+            script(static_cast<frmRoster&>(d));
         });
         mdi_->mnuRoster->trigger();
         Settle();
     }
 
-    static void Focus(QWidget* w) {
-        w->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::processEvents();
-    }
     static void Type(QWidget* w, const QString& text) {
-        Focus(w);
+        FocusOn(w);
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(w, Qt::Key_Delete);
         QTest::keyClicks(w, text);
     }
     static void Choose(frmRoster& f, int number) {
-        Focus(f.lstPlayerList);
+        FocusOn(f.lstPlayerList);
         f.lstPlayerList->setCurrentRow(number - 1);
     }
 
@@ -117,14 +112,14 @@ TEST_F(FrmRosterTest, TypingANameAddsTheNumberAndClearingItRemovesIt) {
         Choose(f, 7);  // leaving the phone box stored 12's phone
         EXPECT_EQ(f.RosterInfo()[12].Phone, "555-0112");
         Type(f.txtPlayerName, "");
-        Focus(f.txtPhone);  // no question: 7 leaves the roster, its information stays
+        FocusOn(f.txtPhone);  // no question: 7 leaves the roster, its information stays
         EXPECT_EQ(f.lstPlayerList->item(6)->text(), "  7 ____________________");
         EXPECT_EQ(Vars().PlayerNames[7], "player 7");
         EXPECT_EQ(f.txtPhone->text(), "555-0107");
 
         Choose(f, 9);
         Type(f.txtPlayerName, " Bo Knows  ");  // the same name: nothing changes
-        Focus(f.txtPhone);
+        FocusOn(f.txtPhone);
         EXPECT_EQ(Vars().PlayerNames[9], "Bo Knows         ");
         f.cmdClose->click();
     });
@@ -138,7 +133,7 @@ TEST_F(FrmRosterTest, TypingANameAddsTheNumberAndClearingItRemovesIt) {
 
 TEST_F(FrmRosterTest, EnterMovesThroughTheBoxes) {
     OpenRoster([](frmRoster& f) {
-        Focus(f.txtPlayerName);
+        FocusOn(f.txtPlayerName);
         const std::vector<QWidget*> order = {f.txtPhone, f.txtAddress1, f.txtAddress2, f.txtCity,
                                              f.txtState, f.txtZip,      f.txtOther,    f.cmdClose};
         for (QWidget* next : order) {

@@ -1,10 +1,9 @@
 #pragma once
-// Window tests of the report option dialogs: the program started, a dialog shown modally over
-// the main window with a script acting in it as the user, and keys sent where the focus is.
+// Window tests of dialogs: the program started, a dialog shown modally over the main window with
+// a script acting in it as the user, with real keys and clicks.
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QListWidget>
 #include <QTest>
 #include <QWindow>
@@ -23,16 +22,22 @@ class DialogTest : public WindowTest {
         Vars().DialogCancelled = 'N';
     }
 
-    // Shows a dialog as its caller does and runs the script in it once it is active; returns
-    // the dialog's result. A dialog the script leaves open is cancelled.
+    // Queues a script for the next modal window the program shows: it runs once the window is
+    // the active one. A dialog the script leaves open is cancelled.
     template <class Dialog>
-    int Show(const std::function<void(Dialog&)>& script) {
-        PushModalScript([&](QDialog& d) {
+    static void Then(std::function<void(Dialog&)> script) {
+        PushModalScript([script = std::move(script)](QDialog& d) {
             EXPECT_TRUE(Activate(&d));
-            // The focus arrives with the activation; the box selects its text after that.
+            // The focus arrives with the activation; a box selects its text after that.
             Settle();
             script(static_cast<Dialog&>(d));
         });
+    }
+
+    // Shows a dialog as its caller does, with the script in it; returns the dialog's result.
+    template <class Dialog>
+    int Show(std::function<void(Dialog&)> script) {
+        Then<Dialog>(std::move(script));
         Dialog dialog;
         return dialog.ShowModal();
     }
@@ -49,32 +54,15 @@ class DialogTest : public WindowTest {
         EXPECT_FALSE(dialog.isVisible());
     }
 
-    // Text typed into the widget that has the focus.
-    static void Type(const QString& text) {
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        Settle();
+    // The lines of a list, and the selected line (-1 when none is).
+    static QStringList Lines(const QListWidget& list) {
+        QStringList lines;
+        for (int i = 0; i < list.count(); ++i)
+            lines << list.item(i)->text();
+        return lines;
     }
-
-    // A mouse click or double-click on a line of a list.
-    static void ClickLine(QListWidget* list, int line) {
-        const QRect rect = list->visualItemRect(list->item(line));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        Settle();
-    }
-    static void DoubleClickLine(QListWidget* list, int line) {
-        const QPoint at = list->visualItemRect(list->item(line)).center();
-        QWidget* viewport = list->viewport();
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
-        Settle();
-    }
-
-    // Lets events run until the condition holds (at most a second); returns the condition.
-    static bool WaitFor(const std::function<bool()>& condition) {
-        for (int i = 0; i < 100 && !condition(); ++i)
-            QTest::qWait(10);
-        return condition();
+    static int Selected(const QListWidget& list) {
+        const auto items = list.selectedItems();
+        return items.isEmpty() ? -1 : list.row(items.front());
     }
 };

@@ -360,8 +360,8 @@ TEST_F(FrmComputeTest, RangeMessageIsAMessageBoxAnsweredByEnter) {
         Press(Qt::Key_Return);
         EXPECT_TRUE(f.isVisible());
         // Back in the dialog, the focus is in the offending box, its text selected.
-        EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == f.txtHighGame; }));
-        EXPECT_TRUE(WaitFor([&] { return f.txtHighGame->selectedText() == "000"; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.txtHighGame; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.txtHighGame->selectedText() == "000"; }));
         Type("12");
         Press(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());

@@ -24,16 +24,6 @@ class FrmSortTest : public DialogTest {
         v.CategorySort[4] = SortSetting{5, 'D'};
     }
 
-    static QStringList Entries(const QListWidget& list) {
-        QStringList entries;
-        for (int i = 0; i < list.count(); ++i)
-            entries << list.item(i)->text();
-        return entries;
-    }
-    static int Selected(const QListWidget& list) {
-        const auto items = list.selectedItems();
-        return items.isEmpty() ? -1 : list.row(items.front());
-    }
     void ExpectOtherPairsUntouched() {
         for (std::size_t c : {0, 1, 2, 3, 5}) {
             EXPECT_EQ(Vars().CategorySort[c].Col, 3);
@@ -50,7 +40,7 @@ TEST_F(FrmSortTest, OpensWithTheCategorysColumnsAndStoredChoice) {
         EXPECT_EQ(f.cmdOK->text(), "&OK");
         EXPECT_EQ(f.cmdCancel->text(), "Cancel");
         EXPECT_TRUE(f.cmdOK->isDefault());
-        EXPECT_EQ(Entries(*f.lstCat),
+        EXPECT_EQ(Lines(*f.lstCat),
                   (QStringList{"G  ", "XPt", "XB ", "Pnt", "PB ", "P20", "PFC", "PTB",
                                "PLg", "PAv", "FG ", "F20", "F30", "F40", "40+", "FGB",
                                "FLg", "Hm1", "Hm2", "Hm3", "Hm4", "Hm5"}));
@@ -84,7 +74,7 @@ TEST_F(FrmSortTest, KeyboardChoosesColumnAndDirection) {
         Press(Qt::Key_Down);
         EXPECT_EQ(Selected(*f.lstCat), 6);
         Press(Qt::Key_A, Qt::AltModifier);
-        EXPECT_TRUE(WaitFor([&] { return f.optAsc->isChecked(); }));
+        EXPECT_TRUE(f.optAsc->isChecked());
         f.lstCat->setFocus();
         Press(Qt::Key_Return);  // Enter in the list confirms its column
         EXPECT_FALSE(f.isVisible());

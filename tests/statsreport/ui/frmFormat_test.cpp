@@ -81,7 +81,7 @@ TEST_F(FrmFormatTest, ANewFormatOpensWithEveryColumnOffTheReport) {
         EXPECT_EQ(f.lstAll->textElideMode(), Qt::ElideNone);
         EXPECT_EQ(f.lstSelCat->textElideMode(), Qt::ElideNone);
         // OK without moving anything stores the built-in line; Kicking keeps its sort.
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(Buffer(), Format('K', ' ', "Report 1", 1, 'D', {1, 2, 4, 9, 10, 11, 17}));
@@ -108,7 +108,7 @@ TEST_F(FrmFormatTest, ColumnsMoveBeforeTheSelectedLineOfTheOtherList) {
         // list, out of code order.
         ClickLine(f.lstAll, 0);
         ClickLine(f.lstSelCat, 2);
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_EQ(CodesOf(*f.lstSelCat), (std::vector<int>{5, 11, 4}));
         EXPECT_EQ(f.lstAll->item(0)->text(), "XPt         2");
         EXPECT_EQ(f.lstAll->item(1)->text(), "G           1");
@@ -123,7 +123,7 @@ TEST_F(FrmFormatTest, ColumnsMoveBeforeTheSelectedLineOfTheOtherList) {
         EXPECT_EQ(f.lstAll->count(), 20);
         // Sort on a column that is not on the report, ascending by a click.
         f.cmbCats->setFocus();
-        Key(Qt::Key_Down);
+        Press(Qt::Key_Down);
         Click(f.optDesc);
         Click(f.cmdOK);
     });
@@ -137,34 +137,34 @@ TEST_F(FrmFormatTest, TheKeyboardAloneArrangesTheReport) {
                                              f.cmbCats,   f.optDesc, f.cmdOK,     f.cmdDefault,
                                              f.cmdCancel, f.txtTitle};
         for (QWidget* next : order) {
-            Key(Qt::Key_Tab);
+            Press(Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
         }
         // Title, then the list of columns off the report: Enter moves the selected one.
-        Key(Qt::Key_Tab);
-        Key(Qt::Key_Down);
-        Key(Qt::Key_Down);
-        Key(Qt::Key_Return);
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_EQ(CodesOf(*f.lstSelCat), (std::vector<int>{3, 4}));
         // Enter on a focused button presses it; Enter on "end" of the report moves nothing.
-        Key(Qt::Key_Tab);
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Return);
         EXPECT_EQ(CodesOf(*f.lstSelCat), (std::vector<int>{3, 4, 5}));
-        Key(Qt::Key_Tab);
-        Key(Qt::Key_Tab);
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), f.lstSelCat);
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_EQ(CodesOf(*f.lstSelCat), (std::vector<int>{3, 4, 5}));
-        Key(Qt::Key_Home);
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Home);
+        Press(Qt::Key_Return);
         EXPECT_EQ(CodesOf(*f.lstSelCat), (std::vector<int>{4, 5}));
         // The sort list takes the arrow keys; Esc would cancel, Enter confirms.
-        Key(Qt::Key_Tab);
-        Key(Qt::Key_Down);
-        Key(Qt::Key_Down);
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
         EXPECT_EQ(f.cmbCats->currentIndex(), 2);
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(Buffer(), Format('K', ' ', "Keys", 3, 'D', {4, 5}));
@@ -200,7 +200,7 @@ TEST_F(FrmFormatTest, DamagedCodesAreDroppedFromTheLists) {
 TEST_F(FrmFormatTest, TheTitleIsStoredAtEveryCloseAndNamedWhenBlank) {
     Edit(Format('K', ' ', "Old title", 1, 'D', {1}));
     Show<frmFormat>([](frmFormat& f) {
-        Key(Qt::Key_Delete);
+        Press(Qt::Key_Delete);
         Type("   ");
         Click(f.cmdOK);
     });
@@ -209,7 +209,7 @@ TEST_F(FrmFormatTest, TheTitleIsStoredAtEveryCloseAndNamedWhenBlank) {
         EXPECT_EQ(f.txtTitle->text(), "Unnamed Report");
         Type("A title of many more than twenty");
         EXPECT_EQ(f.txtTitle->text(), "A title of many more");
-        Key(Qt::Key_Escape);
+        Press(Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible());
     });
     // Cancel stores the title too; the list does not write a cancelled buffer.

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include "platform/QtHost.h"
 #include "statsreport/ui/FormatWindowTest.h"
@@ -64,9 +63,9 @@ TEST_F(FrmRptSelectTest, ListsTheCategorysLiveFormatsAndOkChoosesTheSelectedOne)
         EXPECT_TRUE(f.cmdChange->isEnabled());
         EXPECT_TRUE(f.cmdDelete->isEnabled());
         EXPECT_TRUE(IsDataFileOpen(kFormatsFile));
-        Key(Qt::Key_Down);
+        Press(Qt::Key_Down);
         EXPECT_EQ(Selected(*f.lstReports), 1);
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(result, QDialog::Accepted);
@@ -107,7 +106,7 @@ TEST_F(FrmRptSelectTest, AddAppendsAfterDeletedRecordsAndSelectsTheNewLine) {
     Then<frmFormat>([](frmFormat& e) {
         EXPECT_EQ(e.txtTitle->text(), "Report 3");
         EXPECT_EQ(e.lstSelCat->count(), 1);
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
     });
     frmRptSelect dialog;
     dialog.ShowModal();
@@ -128,7 +127,7 @@ TEST_F(FrmRptSelectTest, NewTitlesAreNumberedFromTheLinesShown) {
         EXPECT_EQ(Lines(*f.lstReports),
                   (QStringList{"Long passes         ", "Third               "}));
         EXPECT_EQ(Selected(*f.lstReports), 0);
-        Mnemonic(Qt::Key_A);
+        Press(Qt::Key_A, Qt::AltModifier);
         Click(f.cmdOK);
     });
     Then<frmFormat>([](frmFormat& e) {
@@ -170,7 +169,7 @@ TEST_F(FrmRptSelectTest, CancelInTheEditorWritesNothingAndOkStillChooses) {
     });
     Then<frmFormat>([](frmFormat& e) {
         DoubleClickLine(e.lstAll, 0);
-        Key(Qt::Key_Escape);
+        Press(Qt::Key_Escape);
     });
     Then<frmFormat>([](frmFormat& e) {
         QTest::keyClicks(e.txtTitle, "Changed");
@@ -188,7 +187,7 @@ TEST_F(FrmRptSelectTest, ChangeRewritesTheRecordInPlaceKeepingTheBytesTheEditorD
     Then<frmRptSelect>([](frmRptSelect& f) {
         ClickLine(f.lstReports, 1);
         ClickLine(f.lstReports, 0);
-        Mnemonic(Qt::Key_C);
+        Press(Qt::Key_C, Qt::AltModifier);
         EXPECT_EQ(Lines(*f.lstReports),
                   (QStringList{"Deep balls          ", "Starters            "}));
         EXPECT_EQ(Selected(*f.lstReports), 0);
@@ -264,7 +263,7 @@ TEST_F(FrmRptSelectTest, TheChosenPositionCarriesOverToOtherCategories) {
     Show<frmRptSelect>([](frmRptSelect& f) {
         EXPECT_EQ(f.lstReports->count(), 2);
         EXPECT_EQ(Selected(*f.lstReports), -1);
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
     });
     EXPECT_EQ(SavedListIndex(), -1);
     EXPECT_EQ(Vars().CategoryColumns[4], Columns({}));
@@ -279,7 +278,7 @@ TEST_F(FrmRptSelectTest, CancelByButtonEscOrCloseBoxChoosesNothing) {
     SavedListIndex() = 1;
     const std::function<void(frmRptSelect&)> ways[] = {
         [](frmRptSelect& f) { Click(f.cmdCancel); },
-        [](frmRptSelect&) { Key(Qt::Key_Escape); },
+        [](frmRptSelect&) { Press(Qt::Key_Escape); },
         [](frmRptSelect& f) { f.windowHandle()->close(); },
     };
     for (const auto& cancel : ways) {
@@ -303,17 +302,16 @@ TEST_F(FrmRptSelectTest, TheDeleteQuestionAnswersNoToEnter) {
     SetHost(&qtHost);
     QString title;
     QString text;
-    // Enter in the open question presses its default button.
-    auto pressEnter = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        EXPECT_EQ(box->icon(), QMessageBox::Question);
-        QTest::keyClick(box, Qt::Key_Return);
-    };
     Show<frmRptSelect>([&](frmRptSelect& f) {
-        QTimer::singleShot(50, pressEnter);
+        // Enter in the open question presses its default button.
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
         Click(f.cmdDelete);
         Click(f.cmdOK);
     });

@@ -20,11 +20,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "platform/GridTable.h"
-#include "services/PrintService.h"
-#include "services/ui/frmPrint.h"
-#include "shell/ui/frmSelectTeam.h"
-#include "statsengine/ui/frmCompute.h"
 #include "statsengine/ui/frmIndividual.h"
 #include "statsengine/ui/frmMinimum.h"
 #include "statsengine/ui/frmSort.h"
@@ -32,8 +27,7 @@
 #include "statsreport/StatsFolder.h"
 #include "statsreport/ui/frmRptSelect.h"
 #include "support_gui/GridFit.h"
-#include "support_gui/RealEvents.h"
-#include "support_gui/WindowTest.h"
+#include "support_gui/ReportWindowTest.h"
 
 using namespace statsfolder;
 
@@ -41,61 +35,29 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-class FrmStatsTest : public WindowTest {
+class FrmStatsTest : public ReportWindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        StartProgram();
-        EXPECT_TRUE(Activate(mdi_.get()));
-        InstallStatsFolder(Vars().DataPath);
-    }
-    void TearDown() override {
-        ResetPrintOutput();
-        WindowTest::TearDown();
-    }
+    void InstallData(const std::string& folder) override { InstallStatsFolder(folder); }
 
     // Selects teams in the team selection window and picks a Reports entry by its
     // shortcut.
     frmStats& Open(QAction* entry, std::initializer_list<int> teams) {
-        QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
-        list->clearSelection();
-        for (int t : teams)
-            list->item(t - 1)->setSelected(true);
-        Settle();
-        EXPECT_TRUE(entry->isEnabled());
-        QTest::keySequence(mdi_.get(), entry->shortcut());
-        Settle();
+        Select(teams);
+        Command(entry);
         frmStats* f = Find<frmStats>();
         EXPECT_NE(f, nullptr);
         return *f;
     }
 
-    // A key pressed where the focus is; a mnemonic's click runs after a short
-    // animation.
-    static void Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QWidget* target = QApplication::focusWidget();
-        if (!target || !window.isAncestorOf(target)) target = &window;
-        QTest::keyClick(target, key, modifiers);
-        QTest::qWait(150);
-        Settle();
-    }
     // A scripted dialog is shown without a window system: the main window is made active again
     // as the desktop does when a modal window closes.
     void BackFromDialog() {
         EXPECT_TRUE(Activate(mdi_.get()));
         Settle();
     }
-    static void Click(QPushButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        Settle();
-    }
 
-    static Cells Row(const frmStats& f, int row) {
-        Cells cells;
-        for (int c = 0; c < f.TblStats->Grid().Cols(); ++c)
-            cells.push_back(f.TblStats->ShownText(row, c).toStdString());
-        return cells;
-    }
+    using ReportWindowTest::Row;
+    static Cells Row(const frmStats& f, int row) { return Row(*f.TblStats, row); }
     static Cells FirstCells(const frmStats& f) {
         Cells cells;
         for (int r = 0; r < f.TblStats->Grid().Rows(); ++r)
@@ -112,9 +74,6 @@ class FrmStatsTest : public WindowTest {
     }
 
     int Px(int twips) const { return TwipsToScreenPixels(twips, *mdi_); }
-
-    std::string ReportFile() const { return Vars().DataPath + "REPORT.TXT"; }
-    std::string ReportText() const { return FileText(ReportFile()); }
 };
 
 TEST_F(FrmStatsTest, PassingOfOneTeam) {
@@ -189,7 +148,7 @@ TEST_F(FrmStatsTest, SortChoosesTheColumnAndCancelKeepsTheOrder) {
         QTest::mouseClick(s.optAsc, Qt::LeftButton);
         QTest::mouseClick(s.cmdOK, Qt::LeftButton);
     });
-    Key(f, Qt::Key_S, Qt::AltModifier);
+    Press(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(FirstCells(f), (Cells{"4 Player(s)", "Totals:", "Ed Evans", "Bo Brown", "Al Adams",
                                     "Flo Fisher-Grant"}));
     EXPECT_EQ(Vars().CategorySort[0].Col, 2);
@@ -212,7 +171,7 @@ TEST_F(FrmStatsTest, MinimumSplitsTheRowsUntilTheNextSort) {
         QTest::keyClicks(m.txtMin, "2");
         QTest::keyClick(m.txtMin, Qt::Key_Return);
     });
-    Key(f, Qt::Key_M, Qt::AltModifier);
+    Press(Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(FirstCells(f), (Cells{"4 Player(s)", "Totals:", "Bo Brown", "Flo Fisher-Grant",
                                     "*  2 Games *", "Ed Evans", "Player 30"}));
     EXPECT_EQ(Row(f, 4)[1], " ");
@@ -231,7 +190,7 @@ TEST_F(FrmStatsTest, PlayerListsOneGameARowAndTeamGoesBack) {
         p.lstPlayers->setCurrentRow(3);
         QTest::mouseClick(p.cmdOK, Qt::LeftButton);
     });
-    Key(f, Qt::Key_L, Qt::AltModifier);
+    Press(Qt::Key_L, Qt::AltModifier);
     EXPECT_EQ(Vars().OnePlayerChosen, 'Y');
     EXPECT_EQ(Vars().CurrentPlayer, 4);
     EXPECT_EQ(Row(f, 0)[0].substr(0, 8), "Al Adams");
@@ -252,7 +211,7 @@ TEST_F(FrmStatsTest, PlayerListsOneGameARowAndTeamGoesBack) {
     EXPECT_EQ(Shown(f), "Compute Player Team Close");
 
     BackFromDialog();
-    Key(f, Qt::Key_T, Qt::AltModifier);
+    Press(Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(Vars().OnePlayerChosen, 'N');
     EXPECT_EQ(FirstCells(f), (Cells{"2 Player(s)", "Totals:", "Al Adams", "Bo Brown"}));
     EXPECT_EQ(Shown(f), "Print Compute Sort Format Player Minimum Close");
@@ -260,22 +219,12 @@ TEST_F(FrmStatsTest, PlayerListsOneGameARowAndTeamGoesBack) {
 
 TEST_F(FrmStatsTest, ComputeChoosesTheGames) {
     frmStats& f = Open(mdi_->mnuPassing, {1});
-    PushModalScript([](QDialog& d) {
-        auto& c = static_cast<frmCompute&>(d);
-        c.txtLowGame->setText("2");
-        c.txtHighGame->setText("2");
-        QTest::mouseClick(c.cmdCompute, Qt::LeftButton);
-    });
-    Key(f, Qt::Key_C, Qt::AltModifier);
+    WillChooseGames(2, 2);
+    Press(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(Row(f, 1), (Cells{"Totals:", "1", "18", "11", "61.1", "128", "11.6", "2", "1", "96.5",
                                 "1", "0"}));
     // Games that hold no player: "No Players" and only Compute and Close.
-    PushModalScript([](QDialog& d) {
-        auto& c = static_cast<frmCompute&>(d);
-        c.txtLowGame->setText("7");
-        c.txtHighGame->setText("9");
-        QTest::mouseClick(c.cmdCompute, Qt::LeftButton);
-    });
+    WillChooseGames(7, 9);
     Click(f.cmdCompute);
     EXPECT_EQ(FirstCells(f), (Cells{"0 Player(s)", "Totals:", "No Players"}));
     EXPECT_EQ(Shown(f), "Compute Close");
@@ -294,7 +243,7 @@ TEST_F(FrmStatsTest, FormatShowsTheChosenFormatsColumnsAndOrder) {
         list.lstReports->setCurrentRow(1);
         QTest::mouseClick(list.cmdOK, Qt::LeftButton);
     });
-    Key(f, Qt::Key_F, Qt::AltModifier);
+    Press(Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "G"}));
     // The first: Rsh then G, ascending by games.
@@ -330,8 +279,7 @@ TEST_F(FrmStatsTest, EveryTextFitsItsColumn) {
 TEST_F(FrmStatsTest, AFourDigitPlayerCountShowsWholeInTheNarrowestNameColumn) {
     // Eleven teams of 99 passers each, none on a roster: the names ("Player 99") are shorter
     // than 11 characters, so the name column has its least width.
-    const int teams = 11;
-    for (int t = 1; t <= teams; ++t) {
+    for (int t = 1; t <= 11; ++t) {
         Records results;
         for (int p = 1; p <= kMaxPlayerNo; ++p)
             AddTo(results, Pass({1, '1', p, 10, 5, 50, 0, 0, 0, 12, 0}));
@@ -339,18 +287,10 @@ TEST_F(FrmStatsTest, AFourDigitPlayerCountShowsWholeInTheNarrowestNameColumn) {
         WriteFileBytes(Vars().DataPath + "QZPN" + n + ".DAT", {});
         WriteFileBytes(Vars().DataPath + "QZPS" + n + ".DAT", Joined(results));
     }
-    QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
-    list->clearSelection();
-    for (int t = 1; t <= teams; ++t)
-        list->item(t - 1)->setSelected(true);
-    Settle();
-    QTest::keySequence(mdi_.get(), mdi_->mnuPassing->shortcut());
-    Settle();
-    frmStats* f = Find<frmStats>();
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->TblStats->ShownText(0, 0), "1089 Player(s)");
-    EXPECT_EQ(f->TblStats->Grid().ColWidth(0), 1100);
-    EXPECT_EQ(CutCells(*f->TblStats), std::vector<std::string>{});
+    frmStats& f = Open(mdi_->mnuPassing, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(f.TblStats->ShownText(0, 0), "1089 Player(s)");
+    EXPECT_EQ(f.TblStats->Grid().ColWidth(0), 1100);
+    EXPECT_EQ(CutCells(*f.TblStats), std::vector<std::string>{});
 }
 
 TEST_F(FrmStatsTest, PrintWritesTheReportFile) {
@@ -364,7 +304,7 @@ TEST_F(FrmStatsTest, PrintWritesTheReportFile) {
         options.txtLines->setText("50");
         QTest::mouseClick(options.cmdOK, Qt::LeftButton);
     });
-    Key(f, Qt::Key_P, Qt::AltModifier);
+    Press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(ReportText(), Golden("passing-eagles.txt"));
     EXPECT_FALSE(host_.Busy);
     // Cancel in the print options prints nothing.

@@ -11,7 +11,7 @@
 namespace teamreports_test {
 namespace {
 
-class FrmRecordTest : public ReportWindowTest {
+class FrmRecordTest : public TeamReportWindowTest {
   protected:
     frmRecord& Open(int team) {
         Select({team});
@@ -68,8 +68,8 @@ TEST_F(FrmRecordTest, TabVisitsTheGridThenTheButtons) {
 TEST_F(FrmRecordTest, ComputeChoosesTheGamesAndCancelKeepsThem) {
     frmRecord& f = Open(3);
     WillChooseGames(1, 2);
-    Key(f, Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(Row(*f.tblRecord, 0).size(), 6u);  // no tie among games 1 and 2
+    Press(Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(Row(*f.tblRecord, 0).size(), 6u);  // no tie among games 1 and 2
     EXPECT_EQ(Row(*f.tblRecord, 3),
               (std::vector<std::string>{"Totals", "2", "0", "1.000", "41", "26"}));
     EXPECT_EQ(f.tblRecord->x(), Px(1000));
@@ -99,7 +99,7 @@ TEST_F(FrmRecordTest, ATeamWithoutGamesHidesPrintAndCompute) {
 TEST_F(FrmRecordTest, PrintsToATextFile) {
     frmRecord& f = Open(3);
     WillPrint(1, 50);
-    Key(f, Qt::Key_P, Qt::AltModifier);
+    Press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(ReportText(), Golden("record-owls.txt"));
     EXPECT_FALSE(host_.Busy);
     // Cancel in the print options prints nothing.

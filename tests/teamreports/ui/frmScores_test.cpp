@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <ostream>
+#include <string>
+
 #include "platform/GridTable.h"
 #include "support_gui/GridFit.h"
 #include "teamreports/ui/ReportWindowFixture.h"
@@ -11,7 +15,7 @@
 namespace teamreports_test {
 namespace {
 
-class FrmScoresTest : public ReportWindowTest {
+class FrmScoresTest : public TeamReportWindowTest {
   protected:
     frmScores& Open(int team) {
         Select({team});
@@ -35,7 +39,7 @@ TEST_F(FrmScoresTest, LongAndShortFormsTakeTurns) {
     EXPECT_TRUE(f.cmdShort->isVisible());
     EXPECT_FALSE(f.cmdLong->isVisible());
 
-    Key(f, Qt::Key_S, Qt::AltModifier);
+    Press(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(f.Scores().ScoresForm, 'S');
     EXPECT_EQ(f.TblScores->Grid().Cols(), 8);
     EXPECT_EQ(Row(*f.TblScores, 0),
@@ -51,6 +55,61 @@ TEST_F(FrmScoresTest, LongAndShortFormsTakeTurns) {
     EXPECT_EQ(f.TblScores->Grid().Cols(), 12);
     EXPECT_TRUE(f.cmdShort->hasFocus());  // the button at the same place keeps the focus
 }
+
+// The ways a user presses a button: Tab to it and Space, Alt and its letter, a click.
+enum class PressWay { TabAndSpace, Mnemonic, Click };
+const char* const kPressWayNames[] = {"TabAndSpace", "Mnemonic", "Click"};
+void PrintTo(PressWay way, std::ostream* os) {
+    *os << kPressWayNames[static_cast<int>(way)];
+}
+
+class FrmScoresFocusTest : public FrmScoresTest, public ::testing::WithParamInterface<PressWay> {
+  protected:
+    static void PressButton(QPushButton* button, Qt::Key letter) {
+        switch (GetParam()) {
+            case PressWay::TabAndSpace:
+                for (int i = 0; i < 10 && Focused() != button; ++i)
+                    Press(Qt::Key_Tab);
+                ASSERT_EQ(Focused(), button);
+                Press(Qt::Key_Space);
+                break;
+            case PressWay::Mnemonic:
+                Press(letter, Qt::AltModifier);
+                break;
+            case PressWay::Click:
+                Click(button);
+                break;
+        }
+    }
+    // The caption or the kind of the control that has the focus, for failure messages.
+    static std::string FocusedName() {
+        QWidget* w = Focused();
+        if (auto* button = qobject_cast<QPushButton*>(w)) return button->text().toStdString();
+        return w ? w->metaObject()->className() : "nothing";
+    }
+};
+
+// Long and Short take turns in one place: the one shown takes the focus from the one pressed,
+// which goes away (the focus would pass on to the grid otherwise).
+TEST_P(FrmScoresFocusTest, TheButtonShownInPlaceOfLongOrShortTakesTheFocus) {
+    frmScores& f = Open(2);
+    ASSERT_TRUE(Activate(mdi_.get()));
+    PressButton(f.cmdShort, Qt::Key_S);
+    EXPECT_EQ(f.Scores().ScoresForm, 'S');
+    ASSERT_TRUE(f.cmdLong->isVisible());
+    EXPECT_EQ(Focused(), f.cmdLong) << FocusedName();
+    PressButton(f.cmdLong, Qt::Key_L);
+    EXPECT_EQ(f.Scores().ScoresForm, 'L');
+    ASSERT_TRUE(f.cmdShort->isVisible());
+    EXPECT_EQ(Focused(), f.cmdShort) << FocusedName();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, FrmScoresFocusTest,
+                         ::testing::Values(PressWay::TabAndSpace, PressWay::Mnemonic,
+                                           PressWay::Click),
+                         [](const auto& info) {
+                             return std::string(kPressWayNames[static_cast<int>(info.param)]);
+                         });
 
 TEST_F(FrmScoresTest, TabVisitsCloseFirstThenTheOtherButtonsAndTheGrid) {
     frmScores& f = Open(2);
@@ -100,9 +159,9 @@ TEST_F(FrmScoresTest, ComputeKeepsTheFormAndPrintStaysWhenNoGameCounts) {
 }
 
 TEST_F(FrmScoresTest, PrintsTheLongFormToATextFile) {
-    frmScores& f = Open(2);
+    Open(2);
     WillPrint(2, 21);
-    Key(f, Qt::Key_P, Qt::AltModifier);
+    Press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(ReportText(), Golden("scores-long.txt"));
     EXPECT_EQ(Vars().PrintOptions.PrintCopies, 0);
     EXPECT_FALSE(host_.Busy);
@@ -115,7 +174,7 @@ TEST_F(FrmScoresTest, NamesOfTheLongestStoredLengthShowWholeInBothForms) {
     EXPECT_EQ(Row(*f.TblScores, 1)[2], "Saint Bartholomew Academy");
     EXPECT_EQ(Row(*f.TblScores, 2)[1], "Blue Mountain Stadiu");
     EXPECT_EQ(CutCells(*f.TblScores), std::vector<std::string>{});
-    Key(f, Qt::Key_S, Qt::AltModifier);
+    Press(Qt::Key_S, Qt::AltModifier);
     ASSERT_EQ(f.Scores().ScoresForm, 'S');
     EXPECT_EQ(Row(*f.TblScores, 0)[3], "Northwestern State Demons");
     EXPECT_EQ(CutCells(*f.TblScores), std::vector<std::string>{});

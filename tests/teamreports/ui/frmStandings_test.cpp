@@ -14,7 +14,7 @@
 namespace teamreports_test {
 namespace {
 
-class FrmStandingsTest : public ReportWindowTest {
+class FrmStandingsTest : public TeamReportWindowTest {
   protected:
     frmStandings& Open(std::initializer_list<int> teams) {
         Select(teams);
@@ -59,7 +59,7 @@ TEST_F(FrmStandingsTest, NamesOfTheLongestStoredLengthShowWhole) {
 TEST_F(FrmStandingsTest, ComputeCountsOnlyTheChosenGames) {
     frmStandings& f = Open({1, 5});
     WillChooseGames(2, 12);  // Lions' only game drops out
-    Key(f, Qt::Key_C, Qt::AltModifier);
+    Press(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(Row(*f.tblStandings, 1)[0], "Eagles                   ");
     EXPECT_EQ(Row(*f.tblStandings, 1)[1], "9");
     EXPECT_EQ(Row(*f.tblStandings, 2),
