@@ -17,8 +17,7 @@ class TeamReportWindowTest : public ReportWindowTest {
     void GiveLongestNames(int team, const char* name, const char* opponent) {
         Vars().TeamNames[team] = FixedText<25>(name).Str();
         const char* comment = "Rain all day, two fumbles lost in the fourth quarter again";
-        WriteGames(Vars().DataPath, team,
-                   {{1,
+        Game home = {1,
                      'A',
                      "091298",
                      "Blue Mountain Stadiu",
@@ -29,19 +28,12 @@ class TeamReportWindowTest : public ReportWindowTest {
                      '2',
                      '1',
                      '1',
-                     false},
-                    {2,
-                     'A',
-                     "091998",
-                     "Blue Mountain Stadiu",
-                     opponent,
-                     {7, 3, 7, 0, 0},
-                     {3, 7, 0, 7, 6},
-                     comment,
-                     '2',
-                     '2',
-                     '2',
-                     true}});
+                     false};
+        Game away = home;
+        away.No = 2;
+        away.Date = "091998";
+        away.Home = '2';
+        WriteGames(Vars().DataPath, team, {home, away});
     }
 };
 
