@@ -381,19 +381,32 @@ void SetModalFallback(std::function<int(QDialog&)> fallback) {
 }
 
 KeepFocus::KeepFocus()
-    : focus_(QApplication::focusWidget()), window_(QApplication::activeWindow()) {}
+    : focus_(QApplication::focusWidget()),
+      window_(QApplication::activeWindow()),
+      beforePress_(FocusBeforePress(focus_)) {}
+
+namespace {
+
+bool CanTakeFocus(const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled();
+}
+
+}  // namespace
 
 KeepFocus::~KeepFocus() {
-    if (focus_ && focus_->isVisible() && focus_->isEnabled()) {
-        focus_->activateWindow();
-        focus_->setFocus(Qt::OtherFocusReason);
+    QWidget* target =
+        cancelled_ && CanTakeFocus(beforePress_) ? beforePress_.data() : focus_.data();
+    if (CanTakeFocus(target)) {
+        target->activateWindow();
+        target->setFocus(Qt::OtherFocusReason);
     } else if (window_ && window_->isVisible()) {
         window_->activateWindow();
     }
 }
 
-int RunModal(QDialog& dialog) {
-    const KeepFocus keep;
+namespace {
+
+int ShowDialog(QDialog& dialog) {
     if (!modalScripts.empty()) {
         ModalScript script = std::move(modalScripts.front());
         modalScripts.pop_front();
@@ -406,4 +419,13 @@ int RunModal(QDialog& dialog) {
     }
     if (modalFallback) return modalFallback(dialog);
     return dialog.exec();
+}
+
+}  // namespace
+
+int RunModal(QDialog& dialog) {
+    KeepFocus keep;
+    const int result = ShowDialog(dialog);
+    if (result != QDialog::Accepted) keep.Cancelled();
+    return result;
 }

@@ -146,7 +146,9 @@ class ModalForm : public QDialog {
 };
 
 // While it lives, remembers the widget that has the keyboard focus and its window; when it goes,
-// gives the focus back to them (after a modal window or a message box).
+// gives the focus back to them (after a modal window or a message box). When the user cancelled
+// the window and the focus is on a button whose press opened it, the focus goes back where it
+// was before that press.
 class KeepFocus {
   public:
     KeepFocus();
@@ -154,13 +156,19 @@ class KeepFocus {
     KeepFocus(const KeepFocus&) = delete;
     KeepFocus& operator=(const KeepFocus&) = delete;
 
+    // The user cancelled the window.
+    void Cancelled() { cancelled_ = true; }
+
   private:
     QPointer<QWidget> focus_;
     QPointer<QWidget> window_;
+    QPointer<QWidget> beforePress_;
+    bool cancelled_ = false;
 };
 
 // Shows a dialog modally. Tests queue scripts that act on the dialog instead of a user; without
-// a script the dialog runs its own event loop. Afterwards the focus is back where it was.
+// a script the dialog runs its own event loop. Afterwards the focus is back where it was (as
+// KeepFocus gives it back: a dialog closed without being accepted counts as cancelled).
 using ModalScript = std::function<void(QDialog&)>;
 void PushModalScript(ModalScript script);
 int PendingModalScripts();

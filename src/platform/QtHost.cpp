@@ -100,6 +100,18 @@ bool Dismissable(const std::vector<ButtonChoice>& choices) {
     return false;
 }
 
+// The answer of the button chosen; closed with Esc or the close box: the box's Cancel (or its
+// only button).
+Answer AnswerOf(const std::vector<ButtonChoice>& choices, int chosen) {
+    for (const auto& c : choices) {
+        if (chosen == c.Button) return c.Result;
+    }
+    for (const auto& c : choices) {
+        if (c.Result == Answer::Cancel) return c.Result;
+    }
+    return choices.front().Result;
+}
+
 }  // namespace
 
 Answer QtHost::Ask(const Message& m) {
@@ -117,20 +129,15 @@ Answer QtHost::Ask(const Message& m) {
     MakeRoomForTitle(box);
     KeepOpen keepOpen;
     if (!Dismissable(choices)) box.installEventFilter(&keepOpen);
-    const KeepFocus keep;
+    KeepFocus keep;
     // A message is answered with the arrow pointer, whatever the program was doing.
     const bool wasBusy = busyShown;
     if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int chosen = box.exec();
     if (wasBusy) QApplication::restoreOverrideCursor();
-    for (const auto& c : choices) {
-        if (chosen == c.Button) return c.Result;
-    }
-    // Closed with Esc or the close box: the box's Cancel (or its only button).
-    for (const auto& c : choices) {
-        if (c.Result == Answer::Cancel) return c.Result;
-    }
-    return choices.front().Result;
+    const Answer answer = AnswerOf(choices, chosen);
+    if (answer == Answer::Cancel) keep.Cancelled();
+    return answer;
 }
 
 void QtHost::SetBusyPointer(bool busy) {

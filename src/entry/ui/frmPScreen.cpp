@@ -129,6 +129,10 @@ void frmPScreen::BuildPlayerPanel() {
     lblReturnCount = Label(Panel3D1, "99", 1920, 3960, 350);
     picJustBall = Label(Panel3D1, "", 2040, 3720, 240, 210);
     picJustBall->setPixmap(PictureImage(CellPicture::BallNH));
+    // A decoration at the table's foot: the table lies over it, however it scrolls, and the ball
+    // at the top of its place lies wholly under the table's edge.
+    picJustBall->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picJustBall->stackUnder(tblPlayerList);
     cmdRoster = Place(new QPushButton("&Roster"), Panel3D1, 3360, 3880, 735, 375);
 }
 
@@ -160,7 +164,6 @@ void frmPScreen::BuildEntryPanel() {
         lblCat[i] = Label(Panel3D2, "", left - 480, top, 450, 240);
         lblCat[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         txtCat[i] = Place(new QLineEdit("0"), Panel3D2, left, top, 500, 240);
-        txtCat[i]->setStyleSheet("QLineEdit { background-color: white; }");
         LimitTypedLength(txtCat[i], 4);
     }
     lblSack = Label(Panel3D2, "(use .5 for half sack)", 2280, 1080, 1935);
@@ -239,11 +242,12 @@ void frmPScreen::ConnectHandlers() {
 
 // ----- Pictures of the player table -----
 
-QPixmap frmPScreen::PictureImage(CellPicture picture) {
+QPixmap frmPScreen::PictureImage(CellPicture picture, const QPalette& palette) {
     if (picture == CellPicture::None) return {};
     QPixmap image(18, 14);
+    // The colours of the palette: a plain picture shows the cell's own background.
     const bool highlighted = picture == CellPicture::BallHL || picture == CellPicture::NoBallHL;
-    image.fill(highlighted ? QColor(0, 0, 128) : QColor(Qt::white));
+    image.fill(highlighted ? palette.color(QPalette::Highlight) : QColor(Qt::transparent));
     if (picture == CellPicture::BallNH || picture == CellPicture::BallHL) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -258,6 +262,10 @@ QPixmap frmPScreen::PictureImage(CellPicture picture) {
     return image;
 }
 
+QPixmap frmPScreen::PictureImage(CellPicture picture) {
+    return PictureImage(picture, QApplication::palette());
+}
+
 frmPScreen::CellPicture frmPScreen::Picture(int row, int column) const {
     if (column < 0 || column >= kNameColumn) return CellPicture::None;
     const QTableWidgetItem* item = tblPlayerList->item(row, column);
@@ -269,7 +277,7 @@ void frmPScreen::SetPicture(int row, int column, CellPicture picture) {
     QTableWidgetItem* item = tblPlayerList->item(row, column);
     if (!item || column < 0 || column >= kNameColumn) return;
     item->setData(Qt::UserRole, static_cast<int>(picture));
-    item->setData(Qt::DecorationRole, PictureImage(picture));
+    item->setData(Qt::DecorationRole, PictureImage(picture, tblPlayerList->palette()));
 }
 
 void frmPScreen::SetCurrentCell(int row, int column) {

@@ -6,6 +6,7 @@
 // category. Nothing is written to the results file until OK, or Game Screen with the changes
 // kept, saves the game's results.
 
+#include <QPalette>
 #include <QPixmap>
 #include <array>
 #include <vector>
@@ -34,7 +35,8 @@ class frmPScreen : public ChildForm {
 
     // The picture a category cell shows (None for the name column or a cell past the table).
     CellPicture Picture(int row, int column) const;
-    // The image drawn for a picture.
+    // The image drawn for a picture, in the colours of the palette (the program's by default).
+    static QPixmap PictureImage(CellPicture picture, const QPalette& palette);
     static QPixmap PictureImage(CellPicture picture);
 
     // Handlers.

@@ -21,12 +21,19 @@ using namespace pscreen;
 
 namespace {
 
-// Clears every option of a group, leaving none selected.
+// Clears every option of a group, leaving none selected. Tab then enters the group at its first
+// option, from either side: of options that exclude each other, only one takes Tab (the one that
+// last had the focus, until one is chosen).
 void Unselect(std::initializer_list<QRadioButton*> options) {
+    bool first = true;
     for (QRadioButton* option : options) {
         option->setAutoExclusive(false);
         option->setChecked(false);
         option->setAutoExclusive(true);
+        const Qt::FocusPolicy policy = option->focusPolicy();
+        option->setFocusPolicy(first ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                     : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        first = false;
     }
 }
 

@@ -199,8 +199,9 @@ void frmPrint::cmdCancel_Click() {
 }
 
 void frmPrint::cmdFind_Click() {
-    const QString chosen = ShowFileOpenDialog(this, {"Set Filename to Print To:", "Text (*.TXT)",
-                                                     "TXT", FromSystemPath(Vars().DataPath)});
+    const QString chosen = ShowFileOpenDialog(
+        this,
+        {"Set Filename to Print To:", "Text (*.TXT)", "TXT", FromSystemPath(Vars().DataPath), {}});
     // A cancelled dialog leaves the box as it was.
     if (!chosen.isEmpty()) txtFileName->setText(chosen);
 }

@@ -42,8 +42,9 @@ constexpr int kButtonHeight = 480;
 
 frmStats::frmStats() : ChildForm(kFormStats) {
     setWindowTitle(" ");
-    // Bold 8.25 points of a narrow sans-serif ("Arial" is metric-compatible Liberation Sans
-    // here): the grid's column widths in twips are sized for it.
+    // The controls: bold 8.25 points of a sans-serif ("Arial" is metric-compatible Liberation
+    // Sans here). The grid has the narrower font of every grid (GridFont), for which the column
+    // widths in twips leave room.
     QFont bold(QStringLiteral("Arial"));
     bold.setPointSizeF(8.25);
     bold.setBold(true);

@@ -10,7 +10,9 @@
 #include "entry/EntryFixtures.h"
 #include "entry/ui/EntryWindowFixtures.h"
 #include "entry/ui/frmPScreen.h"
+#include "platform/QtHost.h"
 #include "store/DataFiles.h"
+#include "support_gui/RealEvents.h"
 
 using namespace entryfix;
 
@@ -152,6 +154,49 @@ TEST_F(GameMenuTest, DeleteAsksThenRenumbersAndSelectsTheNextGame) {
     f.cmdDelete->click();
     ASSERT_EQ(f.lstGameMenu->count(), 2);
     EXPECT_EQ(f.lstGameMenu->currentRow(), 1);
+}
+
+TEST_F(GameMenuTest, AfterACancelledDeleteTheFocusIsBackWhereItWasBeforeThePress) {
+    QtHost realHost;
+    const Bytes games = FiveGames();
+    frmGameMenu& f = OpenGames(2, games);
+    ASSERT_TRUE(Activate(mdi_.get()));
+    struct Case {
+        const char* Name;
+        QWidget* Start;
+        bool Mouse;  // Delete clicked, else pressed with Alt+D
+    };
+    for (const Case& c : {Case{"Alt+D from the list", f.lstGameMenu, false},
+                          Case{"Alt+D from Add Game", f.cmdAddGame, false},
+                          Case{"a click from the list", f.lstGameMenu, true},
+                          Case{"Enter on Delete reached with Tab", f.cmdDelete, false}}) {
+        SCOPED_TRACE(c.Name);
+        if (c.Start == f.cmdDelete) {
+            FocusOn(f.cmdInsert);
+            Press(Qt::Key_Tab);
+            ASSERT_EQ(Focused(), f.cmdDelete);
+        } else {
+            FocusOn(c.Start);
+        }
+        SetHost(&realHost);
+        QString asked;
+        WhenModalOpens([&](QWidget* box) {
+            asked = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        if (c.Mouse) {
+            QTest::mouseClick(f.cmdDelete, Qt::LeftButton);
+        } else if (c.Start == f.cmdDelete) {
+            Press(Qt::Key_Return);
+        } else {
+            Press(Qt::Key_D, Qt::AltModifier);
+        }
+        SetHost(&host_);
+        Settle();
+        EXPECT_EQ(asked, "Delete Game?");
+        EXPECT_EQ(Focused(), c.Start);
+        EXPECT_EQ(ReadFileBytes(GamesPath(2)), games);
+    }
 }
 
 TEST_F(GameMenuTest, DeletingTheOnlyGameEmptiesTheList) {

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "entry/ui/EntryWindowFixtures.h"
 #include "entry/ui/frmImportGame.h"
 #include "store/DataFiles.h"
+#include "support_gui/RealEvents.h"
 
 using namespace entryfix;
 
@@ -252,6 +254,30 @@ TEST_F(GameScreenTest, OvertimeIsAskedOnlyForATieWithoutOvertimePoints) {
         OpenDataFile(kGamesFile);
         BackToList();
     }
+}
+
+TEST_F(GameScreenTest, EnterInTheGameTypeListActsAsItsDoubleClickNotAsOk) {
+    const Bytes games = Game(1, 'A');
+    frmGameScreen& f = OpenScreen(games, &frmGameMenu::cmdModify, 0);
+    ASSERT_TRUE(Activate(mdi_.get()));
+    FocusOn(f.lstGameTypes);
+    const int type = f.lstGameTypes->currentRow();
+    ASSERT_FALSE(f.GameChanged);
+    Press(Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(Find<frmGameScreen>(), &f);  // OK was not pressed
+    EXPECT_EQ(Focused(), f.lstGameTypes);
+    EXPECT_EQ(f.lstGameTypes->currentRow(), type);
+    EXPECT_TRUE(f.GameChanged);  // what a double-click does
+    EXPECT_EQ(ReadFileBytes(GamesPath(1)), games);
+    EXPECT_TRUE(host_.Messages.empty());
+
+    // In a box Enter still presses OK, which saves the game.
+    FocusOn(f.txtGameLoc);
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Find<frmGameScreen>(), nullptr);
+    EXPECT_NE(Find<frmGameMenu>(), nullptr);
 }
 
 TEST_F(GameScreenTest, TotalsFollowTheBoxesAndOnlyDigitsGetIn) {

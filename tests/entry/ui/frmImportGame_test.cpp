@@ -14,6 +14,7 @@
 #include "entry/ui/EntryWindowFixtures.h"
 #include "entry/ui/frmImportGame.h"
 #include "store/DataFiles.h"
+#include "support_gui/RealEvents.h"
 
 using namespace entryfix;
 
@@ -177,6 +178,40 @@ TEST_F(ImportGameTest, EveryOtherWayOutChangesNothingAndRestoresTheTeam) {
         EXPECT_EQ(f.txtOpp1->text(), "3");
         EXPECT_EQ(f.txtGameLoc->text(), "");
     }
+}
+
+TEST_F(ImportGameTest, AfterACancelledImportTheFocusIsBackWhereItWasBeforeThePress) {
+    frmGameScreen& f = AddingAgainstTeam2(Team2Games());
+    ASSERT_TRUE(Activate(mdi_.get()));
+    struct Case {
+        const char* Name;
+        QWidget* Start;
+        bool Mouse;  // Import clicked, else pressed with Alt+I
+    };
+    for (const Case& c : {Case{"Alt+I from the comment", f.txtGameComment, false},
+                          Case{"a click from the location", f.txtGameLoc, true},
+                          Case{"Alt+I from Home Team", f.chkHomeTeam, false}}) {
+        SCOPED_TRACE(c.Name);
+        FocusOn(c.Start);
+        bool shown = false;
+        PushModalScript([&](QDialog& d) {
+            shown = Activate(&d);  // as the desktop makes a new window the active one
+            Press(Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible());
+        });
+        if (c.Mouse) {
+            QTest::mouseClick(f.cmdImport, Qt::LeftButton);
+        } else {
+            Press(Qt::Key_I, Qt::AltModifier);
+        }
+        Settle();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(EntryVars().ImportAccepted, 'N');
+        EXPECT_EQ(Focused(), c.Start);
+        ExpectCurrentTeamRestored();
+    }
+    EXPECT_EQ(f.txtGameDate->text(), "");
+    EXPECT_EQ(f.txtOpp1->text(), "");
 }
 
 TEST_F(ImportGameTest, ASourceWithoutGamesOffersOnlyCancel) {

@@ -7,13 +7,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <cmath>
 
 #include "entry/EntryFixtures.h"
 #include "entry/ResultImages.h"
@@ -23,6 +27,7 @@
 #include "shell/TeamFixture.h"
 #include "shell/ui/frmRoster.h"
 #include "store/DataFiles.h"
+#include "support_gui/RealEvents.h"
 
 using namespace entryfix;
 using Pic = frmPScreen::CellPicture;
@@ -37,15 +42,18 @@ class PScreenTest : public EntryWindowTest {
     // and opens the game list.
     frmGameMenu& OpenList(const Bytes& games, const Bytes& results,
                           std::initializer_list<std::pair<int, const char*>> roster = {}) {
-        StartProgram();
-        WriteFileBytes(GamesPath(1), games);
-        WriteFileBytes(ResultsPath(1), results);
         Bytes names;
         for (const auto& [number, name] : roster) {
             const Bytes image = RosterImage(number, name);
             names.insert(names.end(), image.begin(), image.end());
         }
-        WriteFileBytes(RosterPath(), names);
+        return OpenList(games, results, names);
+    }
+    frmGameMenu& OpenList(const Bytes& games, const Bytes& results, const Bytes& roster) {
+        StartProgram();
+        WriteFileBytes(GamesPath(1), games);
+        WriteFileBytes(ResultsPath(1), results);
+        WriteFileBytes(RosterPath(), roster);
         QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
         list->clearSelection();
         list->item(0)->setSelected(true);
@@ -736,3 +744,164 @@ TEST_F(PScreenTest, AnAwayGameListsTheTeamFirst) {
 }
 
 }  // namespace
+
+TEST_F(PScreenTest, TabEntersTheKindOptionsAtTheFirstOneWhileNoneIsChosen) {
+    frmPScreen& f = Open(Game(1, 'A'), {});
+    ASSERT_TRUE(Activate(mdi_.get()));
+    struct Case {
+        int Column;
+        std::vector<QRadioButton*> Options;
+        QLineEdit* After;  // the control after the options
+    };
+    for (const Case& c : {Case{4, {f.optFG, f.optXpt, f.optPunt}, f.txtKYards},
+                          Case{5, {f.optPuntReturn, f.optKickReturn}, f.txtYards}}) {
+        SCOPED_TRACE(c.Column);
+        // The last option was chosen with the mouse for the player before...
+        Click(f, 0, c.Column);
+        QTest::mouseClick(c.Options.back(), Qt::LeftButton);
+        ASSERT_TRUE(c.Options.back()->isChecked());
+        // ...and the frame is shown again with none chosen.
+        Click(f, 0, 0);
+        Click(f, 0, c.Column);
+        for (QRadioButton* option : c.Options)
+            ASSERT_FALSE(option->isChecked());
+
+        FocusOn(f.txtCat[26]);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), c.Options.front());
+        FocusOn(c.After);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), c.Options.front());
+        Press(Qt::Key_Space);
+        EXPECT_TRUE(c.Options.front()->isChecked());
+        EXPECT_FALSE(c.Options.back()->isChecked());
+    }
+}
+
+// ----- The decoration and the colours -----
+
+namespace {
+
+// The relative luminance of a colour and the contrast of two (1 for the same, 21 for black on
+// white).
+double Luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The highest contrast of any pixel of an image against a colour.
+double HighestContrast(const QImage& image, const QColor& against) {
+    double highest = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            highest = std::max(highest, Contrast(image.pixelColor(x, y), against));
+    }
+    return highest;
+}
+
+// A dark palette for the program while it lives.
+class DarkPalette {
+  public:
+    DarkPalette() : old_(QApplication::palette()) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(25, 25, 25));
+        dark.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(50, 50, 50));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(40, 110, 200));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        QApplication::setPalette(dark);
+    }
+    ~DarkPalette() { QApplication::setPalette(old_); }
+
+  private:
+    QPalette old_;
+};
+
+}  // namespace
+
+TEST_F(PScreenTest, TheBallDecorationLiesBeneathThePlayerTableHoweverItScrolls) {
+    Bytes roster;  // more players than the table shows at once
+    for (int n = 1; n <= 30; ++n) {
+        const Bytes image = RosterImage(n, "Player");
+        roster.insert(roster.end(), image.begin(), image.end());
+    }
+    OpenList(Game(1, 'A'), {}, roster);
+    frmPScreen& f = OpenPlayers();
+    ASSERT_TRUE(Activate(mdi_.get()));
+    ASSERT_EQ(f.tblPlayerList->rowCount(), 30);
+
+    // The decoration keeps its place, which the table's foot overlaps.
+    const QRect ball = f.picJustBall->geometry();
+    const QRect table = f.tblPlayerList->geometry();
+    EXPECT_EQ(ball.topLeft(), QPoint(2040 / 12, 3720 / 12));
+    const QRect overlap = ball & table;
+    ASSERT_FALSE(overlap.isEmpty());
+    const auto shownAt = [&](QPoint at) {
+        QWidget* shown = f.Panel3D1->childAt(at);
+        return shown == f.tblPlayerList || f.tblPlayerList->isAncestorOf(shown);
+    };
+    for (int notches : {0, -10, 10}) {
+        SCOPED_TRACE(notches);
+        if (notches != 0) WheelOver(f.tblPlayerList, notches);
+        for (QPoint at : {overlap.topLeft(), overlap.center(), overlap.bottomRight()})
+            EXPECT_TRUE(shownAt(at)) << at.x() << "," << at.y();
+    }
+    EXPECT_GT(f.tblPlayerList->verticalScrollBar()->maximum(), 0);
+
+    // Below the table's edge nothing of the ball shows: no stray mark.
+    const QImage panel = f.Panel3D1->grab().toImage();
+    const QColor window = f.Panel3D1->palette().color(QPalette::Window);
+    for (int y = table.bottom() + 1; y <= ball.bottom(); ++y) {
+        for (int x = ball.left(); x <= ball.right(); ++x)
+            EXPECT_LT(Contrast(panel.pixelColor(x, y), window), 1.3) << x << "," << y;
+    }
+}
+
+TEST_F(PScreenTest, UnderADarkPaletteTheBoxesAndPicturesTakeThePalettesColours) {
+    const DarkPalette dark;
+    const QPalette& palette = QApplication::palette();
+    frmPScreen& f = Open(Game(1, 'A'), {}, {{4, "Ann"}, {7, "Bo"}});
+    ASSERT_TRUE(Activate(mdi_.get()));
+    Type(f.txtCat[0], "12");
+
+    // Every shown box: its text stands out from its background, which is the palette's.
+    for (int i = 0; i < kEntryBoxCount; ++i) {
+        if (!f.txtCat[i]->isVisible()) continue;
+        const QImage box = f.txtCat[i]->grab().toImage();
+        const QColor background = box.pixelColor(box.width() - 4, box.height() / 2);
+        EXPECT_LT(Contrast(background, palette.color(QPalette::Base)), 1.2) << i;
+        EXPECT_GT(HighestContrast(box, background), 4.5) << i;
+    }
+
+    // The picture cells of the table show the table's own background, not white squares.
+    f.tblPlayerList->viewport()->repaint();
+    const QImage table = f.tblPlayerList->viewport()->grab().toImage();
+    const QColor white(Qt::white);
+    for (int row : {0, 1}) {
+        for (int c = 0; c < 6; ++c) {
+            if (row == f.CurrentRow && c == f.CurrentColumn) continue;
+            const QRect cell = f.tblPlayerList->visualItemRect(f.tblPlayerList->item(row, c));
+            const QImage image = table.copy(cell);
+            int whitish = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    whitish += Contrast(image.pixelColor(x, y), white) < 1.5;
+            }
+            EXPECT_LT(whitish, 10) << "row " << row << " column " << c;
+        }
+    }
+    // The ball beside the counts has no white square around it either.
+    const QImage ball = f.picJustBall->grab().toImage();
+    EXPECT_GT(Contrast(ball.pixelColor(0, 0), white), 3);
+}

@@ -367,11 +367,10 @@ TEST_F(FrmPrintTest, TheSetupChoiceReachesTheNextPrintoutAfterAFailedOne) {
         PrinterChoices().setOutputFileName(QString::fromStdString(c.FirstFile));
         InstallProgramPrinter();
         Vars().PrintOptions.PrintFileName = "";
-        if (c.FirstFile.empty()) {
-            PushFileDialogScript([](const FileDialogOptions&) { return QString(); });
-        } else {
-            host_.Will(Answer::Cancel);
-        }
+        // The save dialog asks for the file: cancelled, or a file the printer cannot start.
+        PushFileDialogScript(
+            [&c](const FileDialogOptions&) { return QString::fromStdString(c.FirstFile); });
+        if (!c.FirstFile.empty()) host_.Will(Answer::Cancel);
         PrintLine("", "O");
         PrintLine("first", "P");
         EXPECT_EQ(Vars().PrintError, 'Y');
@@ -386,11 +385,17 @@ TEST_F(FrmPrintTest, TheSetupChoiceReachesTheNextPrintoutAfterAFailedOne) {
             QTest::mouseClick(f.cmdSetup, Qt::LeftButton);
             f.cmdOK->click();
         });
-        // ...and the next printout goes there.
+        // ...and the next printout's save dialog opens in its folder, where the user names it.
         host_.Messages.clear();
+        FileDialogOptions asked;
+        PushFileDialogScript([&](const FileDialogOptions& o) {
+            asked = o;
+            return QString::fromStdString(pdf);
+        });
         PrintLine("", "O");
         PrintLine("second", "P");
         PrintLine("", "C");
+        EXPECT_EQ(asked.StartFolder.toStdString() + "/", ReportFolder()) << c.FirstFile;
         EXPECT_TRUE(host_.Messages.empty()) << c.FirstFile;
         EXPECT_EQ(Vars().PrintError, 'N');
         EXPECT_GT(ReadFileBytes(pdf).size(), 500u) << c.FirstFile;

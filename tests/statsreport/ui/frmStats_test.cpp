@@ -18,7 +18,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTest>
 
 #include "statsengine/ui/frmIndividual.h"
@@ -27,6 +26,7 @@
 #include "statsreport/FormatFixtures.h"
 #include "statsreport/StatsFolder.h"
 #include "statsreport/ui/frmRptSelect.h"
+#include "support_gui/GridFit.h"
 #include "support_gui/ReportWindowTest.h"
 
 using namespace statsfolder;
@@ -270,20 +270,27 @@ TEST_F(FrmStatsTest, EveryTextFitsItsColumn) {
     for (QAction* entry : {mdi_->mnuPassing, mdi_->mnuReceiving, mdi_->mnuRushing, mdi_->mnuDefense,
                            mdi_->mnuKicking, mdi_->mnuReturns}) {
         frmStats& f = Open(entry, {1, 2});
-        const QFontMetrics metrics(f.TblStats->font());
-        const int margins = 2 * (f.TblStats->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
-                                                                  nullptr, f.TblStats) +
-                                 1);
-        const ReportGrid& grid = f.TblStats->Grid();
-        for (int r = 0; r < grid.Rows(); ++r) {
-            for (int c = 0; c < grid.Cols(); ++c) {
-                const QString text = f.TblStats->ShownText(r, c).trimmed();
-                EXPECT_LE(metrics.horizontalAdvance(text) + margins, f.TblStats->columnWidth(c))
-                    << f.windowTitle().toStdString() << " row " << r << ": " << text.toStdString();
-            }
-        }
+        EXPECT_EQ(CutCells(*f.TblStats), std::vector<std::string>{})
+            << f.windowTitle().toStdString();
         Click(f.cmdExit);
     }
+}
+
+TEST_F(FrmStatsTest, AFourDigitPlayerCountShowsWholeInTheNarrowestNameColumn) {
+    // Eleven teams of 99 passers each, none on a roster: the names ("Player 99") are shorter
+    // than 11 characters, so the name column has its least width.
+    for (int t = 1; t <= 11; ++t) {
+        Records results;
+        for (int p = 1; p <= kMaxPlayerNo; ++p)
+            AddTo(results, Pass({1, '1', p, 10, 5, 50, 0, 0, 0, 12, 0}));
+        const std::string n = std::to_string(t);
+        WriteFileBytes(Vars().DataPath + "QZPN" + n + ".DAT", {});
+        WriteFileBytes(Vars().DataPath + "QZPS" + n + ".DAT", Joined(results));
+    }
+    frmStats& f = Open(mdi_->mnuPassing, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(f.TblStats->ShownText(0, 0), "1089 Player(s)");
+    EXPECT_EQ(f.TblStats->Grid().ColWidth(0), 1100);
+    EXPECT_EQ(CutCells(*f.TblStats), std::vector<std::string>{});
 }
 
 TEST_F(FrmStatsTest, PrintWritesTheReportFile) {

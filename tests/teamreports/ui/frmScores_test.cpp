@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/GridTable.h"
+#include "support_gui/GridFit.h"
 #include "teamreports/ui/ReportWindowFixture.h"
 #include "teamreports/ui/frmScores.h"
 
@@ -164,6 +165,19 @@ TEST_F(FrmScoresTest, PrintsTheLongFormToATextFile) {
     EXPECT_EQ(ReportText(), Golden("scores-long.txt"));
     EXPECT_EQ(Vars().PrintOptions.PrintCopies, 0);
     EXPECT_FALSE(host_.Busy);
+}
+
+TEST_F(FrmScoresTest, NamesOfTheLongestStoredLengthShowWholeInBothForms) {
+    GiveLongestNames(2, "Saint Bartholomew Academy", "Northwestern State Demons");
+    frmScores& f = Open(2);
+    EXPECT_EQ(Row(*f.TblScores, 0)[2], "Northwestern State Demons");
+    EXPECT_EQ(Row(*f.TblScores, 1)[2], "Saint Bartholomew Academy");
+    EXPECT_EQ(Row(*f.TblScores, 2)[1], "Blue Mountain Stadiu");
+    EXPECT_EQ(CutCells(*f.TblScores), std::vector<std::string>{});
+    Press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(f.Scores().ScoresForm, 'S');
+    EXPECT_EQ(Row(*f.TblScores, 0)[3], "Northwestern State Demons");
+    EXPECT_EQ(CutCells(*f.TblScores), std::vector<std::string>{});
 }
 
 TEST_F(FrmScoresTest, EscReturnsToTheTeamSelection) {

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/GridTable.h"
 #include "store/DataFiles.h"
+#include "support_gui/GridFit.h"
 #include "teamreports/ui/ReportWindowFixture.h"
 #include "teamreports/ui/frmStandings.h"
 
@@ -36,6 +39,21 @@ TEST_F(FrmStandingsTest, ShowsTheTeamsInStandingsOrder) {
     EXPECT_EQ(Row(*f.tblStandings, 3)[0], "Bears                    ");
     EXPECT_FALSE(IsDataFileOpen(kGamesFile));
     EXPECT_EQ(Vars().CurrentTeam, 1);
+}
+
+TEST_F(FrmStandingsTest, NamesOfTheLongestStoredLengthShowWhole) {
+    GiveLongestNames(1, "Saint Bartholomew Academy", "Mount Saint Mary Warriors");
+    GiveLongestNames(3, "Northwestern State Demons", "Saint Bartholomew Academy");
+    Vars().TeamNames[5] = FixedText<25>("Mount Saint Mary Warriors").Str();
+    frmStandings& f = Open({1, 3, 5});
+    ASSERT_EQ(f.tblStandings->Grid().Rows(), 4);
+    std::set<std::string> names;
+    for (int row = 1; row <= 3; ++row)
+        names.insert(Row(*f.tblStandings, row)[0]);
+    EXPECT_EQ(names,
+              (std::set<std::string>{"Mount Saint Mary Warriors", "Northwestern State Demons",
+                                     "Saint Bartholomew Academy"}));
+    EXPECT_EQ(CutCells(*f.tblStandings), std::vector<std::string>{});
 }
 
 TEST_F(FrmStandingsTest, ComputeCountsOnlyTheChosenGames) {
