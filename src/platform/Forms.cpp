@@ -16,6 +16,7 @@
 #include <deque>
 
 #include "platform/FormBehaviour.h"
+#include "platform/Twips.h"
 #include "platform/WindowFrame.h"
 #include "store/Shared.h"
 
@@ -66,13 +67,6 @@ void InvalidateAll(QLayout& layout) {
         if (QLayout* inner = layout.itemAt(i)->layout()) InvalidateAll(*inner);
     }
     layout.invalidate();
-}
-
-// 800 twips in pixels, by the screen's logical resolution.
-int TwipsToPixels(int twips, const QWidget& w) {
-    const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    return static_cast<int>(twips * dpi / 1440.0 + 0.5);
 }
 
 }  // namespace

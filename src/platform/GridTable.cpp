@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "platform/Ansi.h"
+#include "platform/Twips.h"
 
 class GridTableModel : public QAbstractTableModel {
   public:
@@ -77,12 +78,6 @@ class GridCellStyle : public QProxyStyle {
     }
 };
 
-int TwipsToScreenPixels(int twips, const QWidget& widget) {
-    const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(twips * dpi / 1440.0 + 0.5);
-}
-
 QFont GridFont() {
     QFont font;
     // "Arial Narrow" is the metric-compatible Liberation Sans Narrow or Nimbus Sans Narrow here.
@@ -124,10 +119,10 @@ void GridTable::Refresh() {
     const int lineHeight = fontMetrics().height() + 4;
     verticalHeader()->setDefaultSectionSize(lineHeight);
     for (int col = 0; col < grid_.Cols(); ++col)
-        setColumnWidth(col, TwipsToScreenPixels(grid_.ColWidth(col), *this));
+        setColumnWidth(col, TwipsToPixels(grid_.ColWidth(col), *this));
     for (int row = 0; row < grid_.Rows(); ++row) {
         const int twips = grid_.RowHeight(row);
-        if (twips > 0) setRowHeight(row, TwipsToScreenPixels(twips, *this));
+        if (twips > 0) setRowHeight(row, TwipsToPixels(twips, *this));
     }
 }
 

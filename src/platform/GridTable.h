@@ -13,9 +13,6 @@
 
 class GridTableModel;
 
-// Twips in pixels on the screen that shows the widget.
-int TwipsToScreenPixels(int twips, const QWidget& widget);
-
 // The font of every grid: bold 8.25 points of a narrow sans-serif. The column widths are fixed in
 // twips; in this font a name of the longest length its field stores shows whole in its column.
 QFont GridFont();

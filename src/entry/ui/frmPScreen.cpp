@@ -51,7 +51,7 @@ std::vector<std::string> Lines(const QListWidget* list) {
 
 frmPScreen::frmPScreen() : ChildForm(kFormPScreen) {
     setWindowTitle("Player Statistics");
-    setFixedSize(Px(9240), Px(5440));
+    setFixedSize(Px(9240, *this), Px(5440, *this));
     BuildHeader();
     BuildPlayerPanel();
     BuildEntryPanel();
@@ -327,8 +327,8 @@ void frmPScreen::Form_Load() {
     lblGameLocation->setText(FromAnsi(header.Location));
 
     for (int c = 0; c < kNameColumn; ++c)
-        tblPlayerList->setColumnWidth(c, Px(350));
-    tblPlayerList->setColumnWidth(kNameColumn, Px(2000));
+        tblPlayerList->setColumnWidth(c, Px(350, *this));
+    tblPlayerList->setColumnWidth(kNameColumn, Px(2000, *this));
 
     LoadGameResults(PlayerEntries);
     FillPlayerTable();
@@ -369,7 +369,7 @@ void frmPScreen::FillPlayerTable() {
         tblPlayerList->setItem(
             row, kNameColumn,
             new QTableWidgetItem(FromAnsi(FixedText<17>(v.PlayerNames[n]).Str())));
-        tblPlayerList->setRowHeight(row, Px(235));
+        tblPlayerList->setRowHeight(row, Px(235, *this));
         ++PlayerTableRows;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/GridTable.h"
 #include "platform/Navigation.h"
 #include "platform/OptionDialog.h"
+#include "platform/Twips.h"
 #include "services/PrintOptions.h"
 #include "services/PrintService.h"
 #include "services/ui/frmPrint.h"
@@ -103,7 +104,7 @@ frmStats::frmStats() : ChildForm(kFormStats) {
 }
 
 int frmStats::Px(int twips) const {
-    return TwipsToScreenPixels(twips, *this);
+    return TwipsToPixels(twips, *this);
 }
 
 void frmStats::Form_Load() {

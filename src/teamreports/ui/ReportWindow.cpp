@@ -7,6 +7,7 @@
 
 #include "platform/GridTable.h"
 #include "platform/OptionDialog.h"
+#include "platform/Twips.h"
 #include "services/ui/frmPrint.h"
 #include "statsengine/ui/frmCompute.h"
 #include "store/Shared.h"
@@ -30,7 +31,7 @@ void ReportWindow::SetOpeningSize(int widthTwips, int heightTwips) {
 }
 
 int ReportWindow::Px(int twips) const {
-    return TwipsToScreenPixels(twips, *this);
+    return TwipsToPixels(twips, *this);
 }
 
 QFrame* ReportWindow::LayOutPanel(GridTable* grid, std::initializer_list<QWidget*> row) {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
@@ -829,6 +830,32 @@ class DarkPalette {
 };
 
 }  // namespace
+
+// Run again on a screen of 144 dots per inch (see tests/CMakeLists.txt): the window is laid out
+// in twips on the screen's resolution, so its captions grow with their font and stay whole.
+TEST_F(PScreenTest, EveryCaptionShowsWholeAtTheScreensResolution) {
+    OpenList(Game(1, 'A'), {}, {{7, "Sam Lee"}});
+    frmPScreen& f = OpenPlayers();
+    ASSERT_TRUE(Activate(mdi_.get()));
+    int checked = 0;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+        if (text.trimmed().isEmpty() || !w->isVisibleTo(&f)) continue;
+        ++checked;
+        // A push button's hint has a minimum width of the style's; its caption needs its text
+        // and the button's margins.
+        const int margin = w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+        const int needed =
+            qobject_cast<QPushButton*>(w)
+                ? w->fontMetrics().horizontalAdvance(QString(text).remove('&')) + 2 * margin
+                : w->sizeHint().width();
+        EXPECT_LE(needed, w->width())
+            << text.toStdString() << " in " << w->metaObject()->className();
+    }
+    EXPECT_GT(checked, 20);
+}
 
 TEST_F(PScreenTest, TheBallDecorationLiesBeneathThePlayerTableHoweverItScrolls) {
     Bytes roster;  // more players than the table shows at once

@@ -5,6 +5,7 @@
 // the team selection.
 
 #include "statsreport/ui/frmStats.h"
+#include "platform/Twips.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ class FrmStatsTest : public ReportWindowTest {
         return s;
     }
 
-    int Px(int twips) const { return TwipsToScreenPixels(twips, *mdi_); }
+    int Px(int twips) const { return TwipsToPixels(twips, *mdi_); }
 };
 
 TEST_F(FrmStatsTest, PassingOfOneTeam) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/GridTable.h"
+#include "platform/Twips.h"
 #include "teamreports/ui/ReportWindowFixture.h"
 #include "teamreports/ui/frmRecord.h"
 #include "teamreports/ui/frmScores.h"
@@ -20,7 +21,7 @@ class FrmRecordTest : public TeamReportWindowTest {
         EXPECT_NE(f, nullptr);
         return *f;
     }
-    int Px(int twips) const { return TwipsToScreenPixels(twips, *mdi_); }
+    int Px(int twips) const { return TwipsToPixels(twips, *mdi_); }
 };
 
 TEST_F(FrmRecordTest, OnlyOneSelectedTeamOffersTheRecord) {

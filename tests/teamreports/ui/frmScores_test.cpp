@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/GridTable.h"
+#include "platform/Twips.h"
 #include "support_gui/GridFit.h"
 #include "teamreports/ui/ReportWindowFixture.h"
 #include "teamreports/ui/frmScores.h"
@@ -32,7 +33,7 @@ TEST_F(FrmScoresTest, LongAndShortFormsTakeTurns) {
     EXPECT_EQ(Vars().ReportCategory, 'G');
     EXPECT_EQ(f.Scores().ScoresForm, 'L');
     // The window opens at its own size, not shrunk to its controls.
-    EXPECT_EQ(f.size(), QSize(TwipsToScreenPixels(9255, f), TwipsToScreenPixels(5280, f)));
+    EXPECT_EQ(f.size(), QSize(TwipsToPixels(9255, f), TwipsToPixels(5280, f)));
     EXPECT_EQ(f.TblScores->Grid().Cols(), 12);
     EXPECT_EQ(Row(*f.TblScores, 0)[2], "Central High             ");
     EXPECT_EQ(Row(*f.TblScores, 1)[2], "Hawks                    ");
