@@ -12,6 +12,14 @@ namespace {
 
 enum class EntryKind { Missing, File, Folder, Link };
 
+// The path of an entry of a folder.
+std::string EntryPath(const std::string& folder, const std::string& name) {
+    std::string path = folder;
+    path += '/';
+    path += name;
+    return path;
+}
+
 EntryKind KindOf(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return EntryKind::Missing;
@@ -40,8 +48,8 @@ int CopyFolderTree(const std::string& source, const std::string& target) {
     std::vector<std::string> names;
     if (int e = OsListFolder(source, names)) return e;
     for (const std::string& name : names) {
-        const std::string from = source + "/" + name;
-        const std::string to = target + "/" + name;
+        const std::string from = EntryPath(source, name);
+        const std::string to = EntryPath(target, name);
         int e = 0;
         switch (KindOf(from)) {
             case EntryKind::Folder:
@@ -67,7 +75,7 @@ int DeleteFolderTree(const std::string& folder) {
     std::vector<std::string> names;
     if (int e = OsListFolder(folder, names)) return e;
     for (const std::string& name : names) {
-        const std::string path = folder + "/" + name;
+        const std::string path = EntryPath(folder, name);
         const int e = KindOf(path) == EntryKind::Folder ? DeleteFolderTree(path) : OsDelete(path);
         if (e) return e;
     }

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kNewContentSuffix = ".tmp-new";
 constexpr const char* kCopySuffix = ".tmp-copy";
 constexpr const char* kOldContentSuffix = ".tmp-old";
-constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
 
 FileFaultHook faultHook;
 
