@@ -384,6 +384,42 @@ Bytes ReadWholeDataFile(int fileNo) {
     return content;
 }
 
+RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit) {
+    // Read a part at a time, so that each part is still in the cache when its records are visited.
+    constexpr std::size_t kPartBytes = 256 * 1024;
+    RecordImages images;
+    const OpenFile* f = Find(fileNo);
+    if (!f || f->RecordLength == 0) {
+        HandleFileError(kErrBadFileName);
+        return images;
+    }
+    const std::size_t length = f->RecordLength;
+    const auto records = static_cast<std::size_t>(std::clamp<std::int64_t>(
+        DataFileLength(fileNo) / static_cast<std::int64_t>(length), 0, kMaxDataFileRecords));
+    images.length_ = length;
+    images.data_ =
+        std::make_unique_for_overwrite<std::uint8_t[]>(std::max<std::size_t>(records * length, 1));
+    const std::size_t perPart = std::max<std::size_t>(1, kPartBytes / length);
+    for (std::size_t first = 0; first < records;) {
+        const std::size_t want = std::min(perPart, records - first) * length;
+        std::uint8_t* part = images.data_.get() + first * length;
+        std::size_t got = 0;
+        Retrying([&]() -> int {
+            const OpenFile* open = Find(fileNo);
+            if (!open) return kErrBadFileName;
+            return OsReadAt(open->Fd, open->Path, static_cast<std::int64_t>(first * length), part,
+                            want, got);
+        });
+        const std::size_t whole = got / length;
+        for (std::size_t i = 0; visit && i < whole; ++i)
+            visit(static_cast<int>(first + i + 1), {part + i * length, length});
+        first += whole;
+        images.count_ = static_cast<int>(first);
+        if (got < want) break;
+    }
+    return images;
+}
+
 void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit) {
     constexpr std::size_t kBlockBytes = 64 * 1024;
     const OpenFile* f = Find(fileNo);

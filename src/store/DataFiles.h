@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,28 @@ int DataFileRecordCount(int fileNo);
 // file-error handling, and Retry reads the block again.
 using RecordVisitor = std::function<bool(int recordNo, std::span<const std::uint8_t> record)>;
 void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit);
+
+// The whole records of an open file in memory, read in one pass from the first record (at most
+// kMaxDataFileRecords; a partial record at the end is left out). The memory is not cleared
+// before the file is read into it. Each record is handed to visit (when given) as soon as its
+// part of the file is read, while it is still in the processor's cache; every record is read,
+// whatever visit returns. A failed read goes to the file-error handling, and Retry reads that
+// part again.
+class RecordImages {
+  public:
+    int Count() const { return count_; }
+    // Record recordNo (from 1); the record must be one of Count().
+    std::span<const std::uint8_t> Record(int recordNo) const {
+        return {data_.get() + static_cast<std::size_t>(recordNo - 1) * length_, length_};
+    }
+
+  private:
+    friend RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit);
+    std::unique_ptr<std::uint8_t[]> data_;
+    int count_ = 0;
+    std::size_t length_ = 0;
+};
+RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit = {});
 
 // Reads the whole content of an open file (at most kMaxDataFileRecords records and a partial
 // record), and replaces it in one step (the new content is written beside the file and put in

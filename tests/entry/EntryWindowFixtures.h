@@ -10,6 +10,7 @@
 #include "entry/frmGameMenu.h"
 #include "entry/frmGameScreen.h"
 #include "entry/frmPScreen.h"
+#include "platform/LineList.h"
 #include "shell/frmSelectTeam.h"
 #include "store/Shared.h"
 #include "support_gui/WindowTest.h"
