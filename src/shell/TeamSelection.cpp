@@ -61,6 +61,14 @@ bool TakeTeamSelection(const std::vector<bool>& itemSelected) {
     return true;
 }
 
+std::vector<bool> TeamSelectionItems() {
+    const Shared& v = Vars();
+    std::vector<bool> items(kTeamCount);
+    for (int team = 1; team <= kTeamCount; ++team)
+        items[static_cast<std::size_t>(team - 1)] = v.TeamSelected[team] == 'Y';
+    return items;
+}
+
 void ResetReportOptions() {
     Shared& v = Vars();
     for (int t = 1; t <= 7; ++t)

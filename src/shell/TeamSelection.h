@@ -12,6 +12,10 @@
 // data directory (TeamsFileError 'E') no team is opened. Returns true when a team was opened.
 bool TakeTeamSelection(const std::vector<bool>& itemSelected);
 
+// The selection the team-selection variables hold, as the team list shows it after loading (item
+// i is team i + 1).
+std::vector<bool> TeamSelectionItems();
+
 // Sets the report options to their defaults.
 void ResetReportOptions();
 
