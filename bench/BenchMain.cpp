@@ -19,6 +19,7 @@
 #include "PairTiming.h"
 #include "ReportFigures.h"
 #include "WindowFigures.h"
+#include "platform/ProcessMemory.h"
 #include "store/Host.h"
 
 namespace {
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // As the program does at start-up.
+    KeepFreedMemory();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform notes that it cannot pass size hints to a window system.
     qtMessages = qInstallMessageHandler(
