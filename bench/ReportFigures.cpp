@@ -124,14 +124,13 @@ namespace {
 // The highest heap use of one computation, in bytes above what was in use before it.
 std::size_t ComputationPeak(const std::string& folder, int teams, char category, int& rows) {
     SelectTeams(folder, teams, category);
-    const std::size_t before = HeapInUse();
-    ResetHeapPeak();
+    StartHeapCount();
     {
         PlayerStatsTables tables;
         ComputePlayerStats(tables);
         rows = tables.SlotCount - 1;
     }
-    return HeapPeak() - before;
+    return StopHeapCount();
 }
 
 std::size_t ResultRecords(const std::string& folder, int teams) {
