@@ -264,16 +264,25 @@ void AddResultRecord(PlayerStatsTables& t, int slot, const std::uint8_t* image) 
 void AddKickReturnRecord(PlayerStatsTables& t, int slot, const KickReturnRecord& record) {
     for (int into : {slot, 1})
         AddUserValues(t, into, record.UserValues);
+    const bool kicking = t.Category == 'K';
+    if (!kicking && t.Category != 'T') return;
     for (std::size_t k = 0; k < record.PlayKind.size(); ++k) {
+        // A play of a kind the category does not count (an empty line above all) adds nothing.
         const char kind = record.PlayKind[k].Code();
+        const ReturnCodes* returned = nullptr;
+        if (kicking) {
+            if (kind != 'X' && kind != 'P' && kind != 'F') continue;
+        } else {
+            returned = kind == 'P' ? &kPuntReturns : kind == 'K' ? &kKickReturns : nullptr;
+            if (!returned) continue;
+        }
         const int yards = record.PlayYards[k];
         const int flags = record.PlayFlags[k];
         for (int into : {slot, 1}) {
-            if (t.Category == 'K') {
+            if (returned) {
+                AddReturn(t, into, *returned, yards, flags);
+            } else {
                 AddKick(t, into, kind, yards, flags);
-            } else if (t.Category == 'T') {
-                if (kind == 'P') AddReturn(t, into, kPuntReturns, yards, flags);
-                if (kind == 'K') AddReturn(t, into, kKickReturns, yards, flags);
             }
         }
     }

@@ -170,6 +170,7 @@ StatsButtons ShowStatsGrid(StatsReport& report, ReportGrid& grid) {
     FillGridTotalsRow(report, grid);
 
     const bool hasRows = SlotAt(report, 2) >= 1;
+    grid.ReserveRows(last + 1);
     if (hasRows) {
         for (int p = 2; p <= last; ++p)
             grid.AddItem(RowLine(report, p));

@@ -220,12 +220,12 @@ void Encode(const GameRecord& r, std::uint8_t* p) {
     PutText(p, 3, r.GameDate);
     PutText(p, 9, r.Location);
     PutText(p, 29, r.Opponent);
-    PutI16s(p, 54, r.OppScores);
-    PutI16s(p, 64, r.TeamScores);
+    PutI16s(p, kGameOppScoresAt, r.OppScores);
+    PutI16s(p, kGameTeamScoresAt, r.TeamScores);
     PutText(p, 74, r.Comment);
-    PutText(p, 132, r.GameType);
+    PutText(p, kGameTypeAt, r.GameType);
     PutText(p, 133, r.Home);
-    PutText(p, 134, r.SpecialSelect);
+    PutText(p, kGameSpecialAt, r.SpecialSelect);
     PutI16(p, 135, r.Overtime);
     PutText(p, 137, r.Reserved);
 }
@@ -236,12 +236,12 @@ void Decode(const std::uint8_t* p, GameRecord& r) {
     GetText(p, 3, r.GameDate);
     GetText(p, 9, r.Location);
     GetText(p, 29, r.Opponent);
-    GetI16s(p, 54, r.OppScores);
-    GetI16s(p, 64, r.TeamScores);
+    GetI16s(p, kGameOppScoresAt, r.OppScores);
+    GetI16s(p, kGameTeamScoresAt, r.TeamScores);
     GetText(p, 74, r.Comment);
-    GetText(p, 132, r.GameType);
+    GetText(p, kGameTypeAt, r.GameType);
     GetText(p, 133, r.Home);
-    GetText(p, 134, r.SpecialSelect);
+    GetText(p, kGameSpecialAt, r.SpecialSelect);
     r.Overtime = GetI16(p, 135);
     GetText(p, 137, r.Reserved);
 }

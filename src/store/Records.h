@@ -23,9 +23,13 @@ constexpr std::size_t kReportFormatLen = 167;
 
 // Offsets of the fields that passes over whole files change in place (the game number, status
 // and special-select mark of a game record; the header fields of a results record), or read
-// alone (the number and name of a roster record, the fields of a results record).
+// alone (the scores and game type of a game, the number and name of a roster record, the fields
+// of a results record).
 constexpr std::size_t kGameNoAt = 0;
 constexpr std::size_t kGameStatusAt = 2;
+constexpr std::size_t kGameOppScoresAt = 54;   // five values
+constexpr std::size_t kGameTeamScoresAt = 64;  // five values
+constexpr std::size_t kGameTypeAt = 132;
 constexpr std::size_t kGameSpecialAt = 134;
 constexpr std::size_t kResultGameNoAt = 0;
 constexpr std::size_t kResultPlayerNoAt = 2;

@@ -148,8 +148,7 @@ StandingsTable ComputeStandings() {
         v.CurrentTeam = team;
         v.TeamFileNo = std::to_string(team);
         OpenDataFileToRead(kGamesFile);
-        ForEachCountedGame(
-            [&](const GameRecord&) { CountStandingsGame(standing, v.TeamTotal, v.OppTotal); });
+        ForEachCountedGameTotals([&] { CountStandingsGame(standing, v.TeamTotal, v.OppTotal); });
         CloseDataFile(kGamesFile);
         SetStandingsPct(standing);
         if (standing.Ties > 0) table.AnyTies = true;
