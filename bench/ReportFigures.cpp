@@ -9,7 +9,7 @@
 #include "shell/Startup.h"
 #include "shell/TeamSelection.h"
 #include "statsengine/PlayerStatsCompute.h"
-#include "statsreport/ReportGrid.h"
+#include "services/ReportGrid.h"
 #include "statsreport/StatsCommands.h"
 #include "statsreport/StatsGrid.h"
 #include "store/DataFiles.h"

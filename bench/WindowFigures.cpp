@@ -11,18 +11,18 @@
 #include <cstdlib>
 #include <memory>
 
-#include "entry/frmGameMenu.h"
+#include "entry/ui/frmGameMenu.h"
 #include "platform/Forms.h"
 #include "platform/GridTable.h"
 #include "platform/LineList.h"
-#include "shell/FrmMDI.h"
-#include "shell/frmSelectTeam.h"
-#include "statsreport/frmStats.h"
+#include "shell/ui/FrmMDI.h"
+#include "shell/ui/frmSelectTeam.h"
+#include "statsreport/ui/frmStats.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
-#include "teamreports/frmRecord.h"
-#include "teamreports/frmScores.h"
-#include "teamreports/frmStandings.h"
+#include "teamreports/ui/frmRecord.h"
+#include "teamreports/ui/frmScores.h"
+#include "teamreports/ui/frmStandings.h"
 
 namespace {
 

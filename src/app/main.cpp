@@ -4,9 +4,9 @@
 #include "platform/ProcessMemory.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtHost.h"
-#include "shell/FrmMDI.h"
 #include "shell/Installation.h"
-#include "shell/ProgramInfo.h"
+#include "shell/ui/FrmMDI.h"
+#include "store/ProgramInfo.h"
 
 int main(int argc, char** argv) {
     KeepFreedMemory();

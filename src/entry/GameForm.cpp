@@ -47,7 +47,7 @@ std::string RunDateCheck(std::string_view boxText) {
     EntryShared& e = EntryVars();
     if (AllDigits(date)) {
         if (date == "000000") return {};
-        const std::string longForm = FormatLongDate(date);
+        std::string longForm = FormatLongDate(date);
         if (longForm != "ERROR") {
             e.GameDateText = longForm;
             e.GameDateText.resize(14, ' ');

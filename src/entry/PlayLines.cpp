@@ -158,7 +158,7 @@ TeamTotalsView BuildTeamTotals(const PlayerEntryTable& entries, char category) {
             }
         }
         for (int i = 0; i < 5; ++i)
-            view.Totals[kFirstUserBox + i] += e.UserValues[i];
+            view.Totals[kFirstUserBox + i] += static_cast<float>(e.UserValues[i]);
     }
     view.FieldGoals = Plain(fgMade) + " for " + Plain(fgTried) + " Field Goals";
     view.ExtraPoints = Plain(xpMade) + " for " + Plain(xpTried) + " Extra Points";

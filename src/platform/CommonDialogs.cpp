@@ -57,6 +57,7 @@ QString RunFileDialog(QWidget* parent, const FileDialogOptions& options,
     }
     FileInExistingFolderDialog dialog(parent, options);
     dialog.setAcceptMode(mode);
+    if (!options.FileName.isEmpty()) dialog.selectFile(options.FileName);
     // A dialog opened by a printout that shows the hourglass is answered with the arrow.
     const bool busy = BusyPointerShown();
     if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -14,6 +14,7 @@ struct FileDialogOptions {
     QString Filter;         // "Text (*.TXT)"
     QString DefaultSuffix;  // added to a name typed without one
     QString StartFolder;
+    QString FileName;  // the name proposed in the start folder; empty: none
 };
 
 // The file-open dialog in which a file that does not exist yet may be named. Returns the chosen

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -59,12 +60,32 @@ std::vector<QAbstractButton*> MnemonicButtons(QObject* receiver, const QKeyEvent
     return buttons;
 }
 
+// The last press of a button that moved the focus onto it: the button and where the focus was.
+struct FocusPress {
+    QPointer<QWidget> Button;
+    QPointer<QWidget> From;
+};
+FocusPress lastPress;
+// The widget that lost the focus last (its FocusOut comes before the FocusIn of the next one).
+QPointer<QWidget> lastFocusOut;
+
+// Remembers that a press of the button took the focus from `from` (only within one window).
+void RememberPress(QWidget* button, QWidget* from) {
+    const bool sameWindow = from && from != button && from->window() == button->window() &&
+                            ChildFormOf(from) == ChildFormOf(button);
+    lastPress = {button, sameWindow ? from : nullptr};
+}
+
 // One button marks the letter: it takes the focus and is pressed. Several do: the focus moves on
 // to the next of them, and none is pressed.
 void PressMnemonic(const std::vector<QAbstractButton*>& buttons) {
     if (buttons.size() == 1) {
         QPointer<QAbstractButton> button = buttons.front();
-        if (button->focusPolicy() != Qt::NoFocus) button->setFocus(Qt::ShortcutFocusReason);
+        QWidget* before = QApplication::focusWidget();
+        if (button->focusPolicy() != Qt::NoFocus) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            if (button->hasFocus()) RememberPress(button, before);
+        }
         if (button && button->isVisible() && button->isEnabled()) button->click();
         return;
     }
@@ -125,6 +146,21 @@ class FormBehaviour : public QObject {
                 }
                 break;
             }
+            case QEvent::FocusOut:
+                if (auto* widget = qobject_cast<QWidget*>(watched)) lastFocusOut = widget;
+                break;
+            case QEvent::FocusIn: {
+                // A click on a button that gives it the focus is a press from the widget that
+                // had it; the focus coming to a widget by any other way forgets the last press.
+                if (!watched->isWidgetType()) break;
+                auto* button = qobject_cast<QAbstractButton*>(watched);
+                if (button && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+                    RememberPress(button, lastFocusOut);
+                } else {
+                    lastPress = {};
+                }
+                break;
+            }
             case QEvent::Wheel:
                 if (WheelNotForBox(watched)) {
                     // Ignored here, the notch goes on to the box's parents (a scrolled area).
@@ -149,6 +185,10 @@ class FormBehaviour : public QObject {
 };
 
 }  // namespace
+
+QWidget* FocusBeforePress(const QWidget* button) {
+    return button && lastPress.Button == button ? lastPress.From.data() : nullptr;
+}
 
 void InstallFormBehaviour() {
     static QPointer<FormBehaviour> installed;

@@ -7,5 +7,14 @@
 // - A list, table or tree is one tab stop: Tab leaves it, the arrow keys move inside it.
 // - A combo box changes only when the user picks from it: the mouse wheel over a box that does
 //   not have the focus changes nothing (and does not give it the focus).
+// - It remembers where the focus was before a press of a button (a click or its mnemonic) moved
+//   it onto the button, so that a dialog the button opens and the user cancels can give it back.
+
+class QWidget;
 
 void InstallFormBehaviour();
+
+// The widget that had the keyboard focus before the last press of this button moved the focus
+// onto it; null when the button did not get the focus from a press (it had it already, or Tab
+// or the program put it there).
+QWidget* FocusBeforePress(const QWidget* button);

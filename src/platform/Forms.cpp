@@ -5,12 +5,18 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QVBoxLayout>
 #include <deque>
 
 #include "platform/FormBehaviour.h"
+#include "platform/WindowFrame.h"
 #include "store/Shared.h"
 
 namespace {
@@ -23,6 +29,43 @@ void AddKey(QWidget* owner, QKeySequence key, std::function<void()> action) {
     auto* shortcut = new QShortcut(key, owner);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(shortcut, &QShortcut::activated, owner, std::move(action));
+}
+
+// The title bar of a frame without a system menu, drawn with the window's icon where the system
+// menu would be, and still without a close box.
+class TitleIconStyle : public QProxyStyle {
+  public:
+    // One for the program; the frames that use it do not own it.
+    static TitleIconStyle* Shared() {
+        static QPointer<TitleIconStyle> style;
+        if (!style) {
+            style = new TitleIconStyle;
+            style->setParent(qApp);
+        }
+        return style;
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control == CC_TitleBar) {
+            if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option)) {
+                QStyleOptionTitleBar withIcon(*bar);
+                withIcon.titleBarFlags |= Qt::WindowSystemMenuHint;
+                withIcon.subControls &= ~SC_TitleBarCloseButton;
+                QProxyStyle::drawComplexControl(control, &withIcon, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+};
+
+// Forgets the sizes a layout and the layouts inside it have worked out.
+void InvalidateAll(QLayout& layout) {
+    for (int i = 0; i < layout.count(); ++i) {
+        if (QLayout* inner = layout.itemAt(i)->layout()) InvalidateAll(*inner);
+    }
+    layout.invalidate();
 }
 
 // 800 twips in pixels, by the screen's logical resolution.
@@ -73,8 +116,12 @@ ChildForm::~ChildForm() {
 void ChildForm::RunLoad() {
     // The frame exists (hidden) before Form_Load runs, so that Load can place the window.
     if (QMdiArea* area = ChildArea()) {
-        frame_ = area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint |
-                                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        // Without the system menu the frame has no close box, and its Close command (Ctrl+W,
+        // Ctrl+F4) is disabled.
+        const Qt::WindowFlags closing =
+            noCloseBox_ ? Qt::WindowFlags() : Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        frame_ = area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | closing);
+        if (noCloseBox_) frame_->setStyle(TitleIconStyle::Shared());
         frame_->setAttribute(Qt::WA_DeleteOnClose, false);
         frame_->installEventFilter(this);
         frame_->hide();
@@ -90,6 +137,13 @@ void ChildForm::Show() {
     // one of its own.
     QPointer<QWidget> chosen = focusWidget();
     if (frame_) {
+        // Texts set while loading may need more room than the frame was given before (a layout
+        // takes no note of its controls' changes before it is first shown).
+        if (!frame_->isVisible()) {
+            if (QLayout* own = layout()) InvalidateAll(*own);
+            const QSize border = frame_->size() - size();
+            frame_->resize(frame_->size().expandedTo(minimumSizeHint() + border));
+        }
         frame_->show();
         frame_->raise();
         ChildArea()->setActiveSubWindow(frame_);
@@ -154,6 +208,10 @@ bool ChildForm::Unload() {
     return true;
 }
 
+void ChildForm::SetNoCloseBox() {
+    noCloseBox_ = true;
+}
+
 void ChildForm::SetCancelButton(QPushButton* button) {
     cancelButton_ = button;
     AddKey(this, QKeySequence(Qt::Key_Escape), [this] { CloseBox(); });
@@ -192,7 +250,7 @@ void ChildForm::CloseBox() {
 bool ChildForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == frame_ && event->type() == QEvent::Close && !unloading_) {
         event->ignore();
-        CloseBox();
+        if (!noCloseBox_) CloseBox();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -215,12 +273,20 @@ void CenterForm(QWidget& form) {
         size = frame->size() + (outer - main->size());
         if (auto* modal = qobject_cast<ModalForm*>(frame)) modal->centred_ = true;
     }
-    const int left = (outer.width() - size.width()) / 2;
+    int left = (outer.width() - size.width()) / 2;
     int top = (outer.height() - size.height()) / 2 - TwipsToPixels(800, *main);
     if (top < 0) top = 0;
     if (frame->isWindow()) {
-        frame->move(main->frameGeometry().topLeft() + QPoint(left, top));
+        // Wholly on the screen that shows the main window, as far as it fits.
+        const QRect area = AvailableArea(*main);
+        QPoint at = main->frameGeometry().topLeft() + QPoint(left, top);
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+        frame->move(at);
     } else {
+        // A child window wider than the main window starts at the left edge of the area, which
+        // scrolls to the rest of it.
+        if (left < 0) left = 0;
         frame->move(left, top);
     }
 }
@@ -239,8 +305,44 @@ int ModalForm::ShowModal() {
         for (QPushButton* button : findChildren<QPushButton*>())
             button->setAutoDefault(false);
     }
+    if (!isVisible()) FitIntoScreen();
     if (centred_ && !isVisible()) CenterForm(*this);
     return RunModal(*this);
+}
+
+void ModalForm::FitIntoScreen() {
+    ensurePolished();
+    if (QLayout* own = layout()) own->activate();
+    const QWidget* over = parentWidget() ? parentWidget()->window() : this;
+    const QSize room = AvailableArea(*over).size().shrunkBy(FrameMargins(*this));
+    const QSize wanted = size().expandedTo(minimumSizeHint());
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) return;
+
+    // The controls move, as they are, into a scrolled area; the tab order stays theirs.
+    std::vector<QPointer<QWidget>> tabOrder;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w)) tabOrder.emplace_back(w);
+    }
+    auto* content = new QWidget;
+    if (QLayout* own = layout()) content->setLayout(own);  // takes the controls it lays out
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) child->setParent(content);
+    }
+    content->adjustSize();
+    auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        if (tabOrder[i - 1] && tabOrder[i]) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    resize(content->size().grownBy(QMargins(0, 0, bar, bar)).boundedTo(room));
 }
 
 void ModalForm::SetCancelButton(QPushButton* button) {
@@ -279,19 +381,32 @@ void SetModalFallback(std::function<int(QDialog&)> fallback) {
 }
 
 KeepFocus::KeepFocus()
-    : focus_(QApplication::focusWidget()), window_(QApplication::activeWindow()) {}
+    : focus_(QApplication::focusWidget()),
+      window_(QApplication::activeWindow()),
+      beforePress_(FocusBeforePress(focus_)) {}
+
+namespace {
+
+bool CanTakeFocus(const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled();
+}
+
+}  // namespace
 
 KeepFocus::~KeepFocus() {
-    if (focus_ && focus_->isVisible() && focus_->isEnabled()) {
-        focus_->activateWindow();
-        focus_->setFocus(Qt::OtherFocusReason);
+    QWidget* target =
+        cancelled_ && CanTakeFocus(beforePress_) ? beforePress_.data() : focus_.data();
+    if (CanTakeFocus(target)) {
+        target->activateWindow();
+        target->setFocus(Qt::OtherFocusReason);
     } else if (window_ && window_->isVisible()) {
         window_->activateWindow();
     }
 }
 
-int RunModal(QDialog& dialog) {
-    const KeepFocus keep;
+namespace {
+
+int ShowDialog(QDialog& dialog) {
     if (!modalScripts.empty()) {
         ModalScript script = std::move(modalScripts.front());
         modalScripts.pop_front();
@@ -304,4 +419,13 @@ int RunModal(QDialog& dialog) {
     }
     if (modalFallback) return modalFallback(dialog);
     return dialog.exec();
+}
+
+}  // namespace
+
+int RunModal(QDialog& dialog) {
+    KeepFocus keep;
+    const int result = ShowDialog(dialog);
+    if (result != QDialog::Accepted) keep.Cancelled();
+    return result;
 }

@@ -5,9 +5,11 @@
 // QDialogs shown through RunModal.
 //
 // The frame's close box and Esc do what the window's cancel button does (SetCancelButton);
-// without one, the close box unloads the window. Enter presses the focused push button, elsewhere
-// the window's default button (SetDefaultButton); the button that takes Enter is drawn as the
-// default. A window takes the keyboard focus when it is shown.
+// without one, the close box unloads the window. A window without a close box (SetNoCloseBox)
+// is closed only by Unload: the keys that close a window elsewhere (Ctrl+W, Ctrl+F4) leave it.
+// Enter presses the focused push button, elsewhere the window's default button (SetDefaultButton);
+// the button that takes Enter is drawn as the default. A window takes the keyboard focus when it is
+// shown.
 
 #include <QDialog>
 #include <QPointer>
@@ -51,6 +53,9 @@ class ChildForm : public QWidget {
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
     void SetCancelButton(QPushButton* button);
     void SetDefaultButton(QPushButton* button);
+    // Called by the constructor of a window that the user cannot close: its frame has neither a
+    // close box nor a system menu, and shows the window's icon all the same.
+    void SetNoCloseBox();
     // The window's tab order; its first control takes the focus when the window is shown,
     // unless the window gave the focus to another one while loading.
     void SetTabOrder(const std::vector<QWidget*>& order);
@@ -71,6 +76,7 @@ class ChildForm : public QWidget {
     QPointer<QWidget> firstControl_;
     QMetaObject::Connection focusWatch_;
     bool unloading_ = false;
+    bool noCloseBox_ = false;
 };
 
 // The loaded child windows by type.
@@ -102,13 +108,15 @@ void SwitchTo(ChildForm& oldForm) {
     Load<New>().Show();
 }
 
-// Places a window in the middle of the main window, 800 twips higher, never above the top. A
+// Places a window in the middle of the main window, 800 twips higher, never above the top; a
+// child window never left of the left edge either, and a separate window within the screen. A
 // separate window that is not shown yet is laid out first, so that it is placed by the size it
 // will have.
 void CenterForm(QWidget& form);
 
 // A modal window. Esc and the close box press the cancel button; Enter presses the focused push
-// button, elsewhere the default button (none when the window sets none).
+// button, elsewhere the default button (none when the window sets none). On a screen too small
+// for it, its controls scroll inside it.
 class ModalForm : public QDialog {
     Q_OBJECT
   public:
@@ -125,6 +133,9 @@ class ModalForm : public QDialog {
 
   private:
     friend void CenterForm(QWidget& form);
+    // A window larger than the screen shows its controls in a scrolled area as large as the
+    // screen allows.
+    void FitIntoScreen();
 
     QPointer<QPushButton> cancelButton_;
     bool hasDefault_ = false;
@@ -135,7 +146,9 @@ class ModalForm : public QDialog {
 };
 
 // While it lives, remembers the widget that has the keyboard focus and its window; when it goes,
-// gives the focus back to them (after a modal window or a message box).
+// gives the focus back to them (after a modal window or a message box). When the user cancelled
+// the window and the focus is on a button whose press opened it, the focus goes back where it
+// was before that press.
 class KeepFocus {
   public:
     KeepFocus();
@@ -143,13 +156,19 @@ class KeepFocus {
     KeepFocus(const KeepFocus&) = delete;
     KeepFocus& operator=(const KeepFocus&) = delete;
 
+    // The user cancelled the window.
+    void Cancelled() { cancelled_ = true; }
+
   private:
     QPointer<QWidget> focus_;
     QPointer<QWidget> window_;
+    QPointer<QWidget> beforePress_;
+    bool cancelled_ = false;
 };
 
 // Shows a dialog modally. Tests queue scripts that act on the dialog instead of a user; without
-// a script the dialog runs its own event loop. Afterwards the focus is back where it was.
+// a script the dialog runs its own event loop. Afterwards the focus is back where it was (as
+// KeepFocus gives it back: a dialog closed without being accepted counts as cancelled).
 using ModalScript = std::function<void(QDialog&)>;
 void PushModalScript(ModalScript script);
 int PendingModalScripts();

@@ -83,7 +83,19 @@ int TwipsToScreenPixels(int twips, const QWidget& widget) {
     return static_cast<int>(twips * dpi / 1440.0 + 0.5);
 }
 
+QFont GridFont() {
+    QFont font;
+    // "Arial Narrow" is the metric-compatible Liberation Sans Narrow or Nimbus Sans Narrow here.
+    font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("Nimbus Sans Narrow")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
 GridTable::GridTable(QWidget* parent) : QTableView(parent) {
+    setFont(GridFont());
     model_ = new GridTableModel(grid_, this);
     setModel(model_);
     auto* cellStyle = new GridCellStyle;

@@ -6,14 +6,19 @@
 //
 // The window changes the grid through Grid() and then calls Refresh().
 
+#include <QFont>
 #include <QTableView>
 
-#include "statsreport/ReportGrid.h"
+#include "services/ReportGrid.h"
 
 class GridTableModel;
 
 // Twips in pixels on the screen that shows the widget.
 int TwipsToScreenPixels(int twips, const QWidget& widget);
+
+// The font of every grid: bold 8.25 points of a narrow sans-serif. The column widths are fixed in
+// twips; in this font a name of the longest length its field stores shows whole in its column.
+QFont GridFont();
 
 class GridTable : public QTableView {
     Q_OBJECT

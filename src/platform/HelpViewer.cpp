@@ -5,15 +5,17 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
+#include "platform/WindowFrame.h"
 #include "services/Help.h"
 #include "services/WebLinks.h"
-#include "shell/ProgramInfo.h"
+#include "store/ProgramInfo.h"
 
 namespace {
 HelpWindow* helpWindow = nullptr;
@@ -43,6 +45,10 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(cmdForward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(cmdContents, &QPushButton::clicked, this, [this] { Open(contents_); });
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::LinkClicked);
+    // Esc closes the window, as its close box does.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     resize(760, 560);
 }
 
@@ -60,6 +66,11 @@ void HelpWindow::ShowPage(const QString& pagePath) {
         helpWindow = new HelpWindow(area ? area->window() : nullptr);
     }
     helpWindow->Open(pagePath);
+    if (!helpWindow->isVisible()) {
+        // It opens over the main window, wholly on the screen that shows it.
+        QWidget* main = helpWindow->parentWidget();
+        PlaceWithinScreen(*helpWindow, helpWindow->size(), main);
+    }
     helpWindow->show();
     helpWindow->raise();
     helpWindow->activateWindow();

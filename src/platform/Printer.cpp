@@ -9,6 +9,7 @@
 #include "platform/Ansi.h"
 #include "platform/CommonDialogs.h"
 #include "store/OsFiles.h"
+#include "store/Shared.h"
 
 const char* const kPdfFileDialogTitle = "Print to PDF File";
 
@@ -16,22 +17,33 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
-// True when a PDF printer's file name names a file (not nothing, not a folder).
-bool NamesAFile(const QString& name) {
-    return !name.isEmpty() && !name.endsWith('/') && !QFileInfo(name).isDir();
+// The folder of the last PDF file, or the home folder before the first.
+QString LastPdfFolder(const QPrinter& choices) {
+    const QString last = choices.outputFileName();
+    if (last.isEmpty()) return QDir::homePath();
+    const QFileInfo info(last);
+    return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+// A report title as a file name: no folder separators, no blanks around it.
+QString TitleAsFileName(const QString& title) {
+    QString name = title.trimmed();
+    name.replace('/', '-');
+    return name.isEmpty() ? QString() : name + ".pdf";
 }
 
 }  // namespace
 
-std::unique_ptr<QPrinter> NewJobPrinter(QPrinter& choices) {
+QString AskPdfFileName(QPrinter& choices, const QString& title) {
+    const QString name = ShowFileSaveDialog(QApplication::activeWindow(),
+                                            {kPdfFileDialogTitle, "PDF (*.pdf)", "pdf",
+                                             LastPdfFolder(choices), TitleAsFileName(title)});
+    if (!name.isEmpty()) choices.setOutputFileName(name);
+    return name;
+}
+
+std::unique_ptr<QPrinter> NewJobPrinter(const QPrinter& choices) {
     const bool toPdf = choices.outputFormat() == QPrinter::PdfFormat;
-    if (toPdf && !NamesAFile(choices.outputFileName())) {
-        const QString name =
-            ShowFileSaveDialog(QApplication::activeWindow(),
-                               {kPdfFileDialogTitle, "PDF (*.pdf)", "pdf", QDir::homePath()});
-        if (name.isEmpty()) return nullptr;
-        choices.setOutputFileName(name);
-    }
     auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (toPdf) {
         job->setOutputFormat(QPrinter::PdfFormat);
@@ -90,8 +102,13 @@ void QtPrinterDevice::SetCurrentX(double x) {
 
 int QtPrinterDevice::BeginDocument() {
     if (painter_) return 0;
+    if (choices_.outputFormat() == QPrinter::PdfFormat && pdfFile_.isEmpty()) {
+        // Named once per printout: a Retry after a failed start keeps the name.
+        pdfFile_ = AskPdfFileName(choices_, FromAnsi(Vars().PrintOptions.ReportTitle));
+        if (pdfFile_.isEmpty()) return kErrPrintCancelled;
+    }
     job_ = NewJobPrinter(choices_);
-    if (!job_) return kErrPrintCancelled;
+    if (!pdfFile_.isEmpty()) job_->setOutputFileName(pdfFile_);
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(job_.get())) {
         // The failed printer goes; the next attempt starts from a new one.
@@ -136,6 +153,7 @@ int QtPrinterDevice::EndDoc() {
     const bool ended = painter_->end();
     painter_.reset();
     job_.reset();
+    pdfFile_.clear();
     pageEnded_ = false;
     return ended ? 0 : kErrDiskNotReady;
 }
@@ -148,6 +166,7 @@ void QtPrinterDevice::Discard() {
         painter_.reset();
     }
     job_.reset();
+    pdfFile_.clear();
     pageEnded_ = false;
 }
 

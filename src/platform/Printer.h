@@ -6,8 +6,10 @@
 // choices (NewJobPrinter), so that a job that failed leaves nothing behind for the next one,
 // and the job printer always prints one copy (the program prints its copies itself).
 //
-// Where no printer is installed, the choices are a PDF file: the first job asks for its name
-// with a save dialog, and Setup can change it.
+// Where no printer is installed, the choices are a PDF file: every printout asks for the file's
+// name with a save dialog, which proposes the report's title in the folder of the last file
+// (or of the file Setup named) and asks before an existing file is replaced. Cancel prints
+// nothing.
 
 #include <QFont>
 #include <QPrinter>
@@ -20,10 +22,14 @@ class QPainter;
 // The Setup choices of the program's printouts.
 QPrinter& PrinterChoices();
 
-// A new printer for one job with the choices applied and one copy. When the choices print into
-// a PDF file that has no name yet, asks for it first (a save dialog) and keeps it in the
-// choices; null when the user cancels that dialog.
-std::unique_ptr<QPrinter> NewJobPrinter(QPrinter& choices);
+// A new printer for one job with the choices applied and one copy (a PDF job writes the choices'
+// file).
+std::unique_ptr<QPrinter> NewJobPrinter(const QPrinter& choices);
+
+// Asks for the name of the PDF file of a printout with the save dialog, proposing the title
+// (with ".pdf") in the folder of the choices' file; empty when the user cancels. The name is
+// kept in the choices, so the next printout proposes its folder.
+QString AskPdfFileName(QPrinter& choices, const QString& title);
 
 // The title of the save dialog that names the PDF file.
 extern const char* const kPdfFileDialogTitle;
@@ -57,6 +63,8 @@ class QtPrinterDevice : public PrinterDevice {
     int BeginDocument();
 
     QPrinter& choices_;
+    // The PDF file the printout in progress writes, named when its document first begins.
+    QString pdfFile_;
     std::unique_ptr<QPrinter> job_;
     std::unique_ptr<QPainter> painter_;  // paints on job_; ended before job_ goes
     QFont font_;

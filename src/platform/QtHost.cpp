@@ -1,6 +1,7 @@
 #include "platform/QtHost.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,7 +10,8 @@
 
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
-#include "shell/ProgramInfo.h"
+#include "platform/WindowFrame.h"
+#include "store/ProgramInfo.h"
 
 namespace {
 
@@ -74,12 +76,40 @@ class KeepOpen : public QObject {
     }
 };
 
+// The box is at least as wide as the window manager's title bar needs for the whole title (the
+// box itself only leaves room for the title in its own font, and none for the bar's buttons).
+void MakeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    // Never wider than the screen, though.
+    const QWidget& over = box.parentWidget() ? *box.parentWidget()->window() : box;
+    const QMargins frame = FrameMargins(box);
+    const QMargins inside = grid->contentsMargins();
+    const int room =
+        AvailableArea(over).width() - frame.left() - frame.right() - inside.left() - inside.right();
+    const int width = std::min(TitleBarWidth(box.windowTitle()), room);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 bool Dismissable(const std::vector<ButtonChoice>& choices) {
     if (choices.size() == 1) return true;
     for (const auto& c : choices) {
         if (c.Result == Answer::Cancel) return true;
     }
     return false;
+}
+
+// The answer of the button chosen; closed with Esc or the close box: the box's Cancel (or its
+// only button).
+Answer AnswerOf(const std::vector<ButtonChoice>& choices, int chosen) {
+    for (const auto& c : choices) {
+        if (chosen == c.Button) return c.Result;
+    }
+    for (const auto& c : choices) {
+        if (c.Result == Answer::Cancel) return c.Result;
+    }
+    return choices.front().Result;
 }
 
 }  // namespace
@@ -96,22 +126,18 @@ Answer QtHost::Ask(const Message& m) {
     box.setStandardButtons(all);
     const std::size_t def = static_cast<std::size_t>(std::max(1, m.DefaultButton)) - 1;
     box.setDefaultButton(choices[std::min(def, choices.size() - 1)].Button);
+    MakeRoomForTitle(box);
     KeepOpen keepOpen;
     if (!Dismissable(choices)) box.installEventFilter(&keepOpen);
-    const KeepFocus keep;
+    KeepFocus keep;
     // A message is answered with the arrow pointer, whatever the program was doing.
     const bool wasBusy = busyShown;
     if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int chosen = box.exec();
     if (wasBusy) QApplication::restoreOverrideCursor();
-    for (const auto& c : choices) {
-        if (chosen == c.Button) return c.Result;
-    }
-    // Closed with Esc or the close box: the box's Cancel (or its only button).
-    for (const auto& c : choices) {
-        if (c.Result == Answer::Cancel) return c.Result;
-    }
-    return choices.front().Result;
+    const Answer answer = AnswerOf(choices, chosen);
+    if (answer == Answer::Cancel) keep.Cancelled();
+    return answer;
 }
 
 void QtHost::SetBusyPointer(bool busy) {

@@ -14,36 +14,56 @@ namespace {
 class EventHook : public QObject {
   public:
     using Test = std::function<bool(QEvent*)>;
-    // consume: the event goes no further after the action.
-    EventHook(QWidget& widget, Test test, std::function<void()> action, bool consume)
-        : QObject(&widget), test_(std::move(test)), action_(std::move(action)), consume_(consume) {
+    EventHook(QWidget& widget, Test test, std::function<void()> action)
+        : QObject(&widget), test_(std::move(test)), action_(std::move(action)) {
         widget.installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (!test_(event)) return false;
-        action_();
-        return consume_;
+        if (test_(event)) action_();
+        return false;
     }
 
   private:
     Test test_;
     std::function<void()> action_;
-    bool consume_;
 };
 
-bool IsEnter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
+bool IsEnterKey(QEvent* e) {
     const int key = static_cast<QKeyEvent*>(e)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
+// Enter typed into a widget runs an action and goes no further: not to the widget, and not to
+// the window's default button, whose shortcut the widget claims.
+class EnterKeyHook : public QObject {
+  public:
+    EnterKeyHook(QWidget& widget, std::function<void()> action)
+        : QObject(&widget), action_(std::move(action)) {
+        widget.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && IsEnterKey(event)) {
+            event->accept();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress || !IsEnterKey(event)) return false;
+        action_();
+        return true;
+    }
+
+  private:
+    std::function<void()> action_;
+};
 
 }  // namespace
 
 void OnGotFocus(QWidget& widget, std::function<void()> action) {
     new EventHook(
-        widget, [](QEvent* e) { return e->type() == QEvent::FocusIn; }, std::move(action), false);
+        widget, [](QEvent* e) { return e->type() == QEvent::FocusIn; }, std::move(action));
 }
 
 void OnLostFocus(QWidget& widget, std::function<void()> action) {
@@ -54,11 +74,11 @@ void OnLostFocus(QWidget& widget, std::function<void()> action) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
             return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         },
-        std::move(action), false);
+        std::move(action));
 }
 
 void OnEnterKey(QWidget& widget, std::function<void()> action) {
-    new EventHook(widget, IsEnter, std::move(action), true);
+    new EnterKeyHook(widget, std::move(action));
 }
 
 QString BoxText(const QWidget& box) {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/ProgramInfo.h"
+#include "store/ProgramInfo.h"
 
 // Kinds of drive, by the numbers the set-up's rules use.
 enum DriveType : int {

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "services/WebLinks.h"
-#include "shell/ProgramInfo.h"
+#include "store/ProgramInfo.h"
 
 std::string CopyrightLine(int year) {
     return std::string("Copyright \xA9 ") + std::to_string(year) + " " + kMakerName;

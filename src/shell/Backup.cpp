@@ -35,52 +35,74 @@ int ListBackupFiles(const std::string& folder, std::vector<std::string>& files) 
     return 0;
 }
 
-// True when the folder can be listed and every data file in it that a copy would read (the
-// non-empty ones) opens for reading.
-bool DataFilesReadable(const std::string& folder) {
+// The names of the files a copy reads from a folder: its non-empty data files. False when the
+// folder cannot be listed.
+bool FilesToCopy(const std::string& folder, std::vector<std::string>& names) {
     std::vector<std::string> files;
     if (ListBackupFiles(folder, files) != 0) return false;
+    names.clear();
     for (const std::string& name : files) {
-        const std::string path = folder + name;
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0 && st.st_size == 0) continue;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        ::close(fd);
+        if (OsFileLength(folder + name) != 0) names.push_back(name);
     }
     return true;
 }
 
-// True when files can be made and replaced in the folder (by the program's own user).
-bool FolderWritable(const std::string& folder) {
-    return OsIsFolder(folder) &&
-           ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+// The path of the first of those files that cannot be opened for reading, or empty.
+std::string UnreadableFile(const std::string& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const int fd = ::open((folder + name).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return folder + name;
+        ::close(fd);
+    }
+    return {};
 }
 
 // Why the copy between the data directory and the other folder (with its trailing '/') cannot
 // run, or empty. Both folders are looked at before anything is closed or copied: a copy that
-// failed half way would end the program with some files replaced and the session's settings lost.
+// failed half way would end the program with the session's settings lost. Each file that would
+// stop the copy is named: one the program cannot read, one it cannot replace, or one of a change
+// that an earlier run left in either folder and that the program cannot complete or undo before
+// copying.
 std::string CopyProblem(const std::string& folder, char backupMode) {
     const std::string& data = Vars().DataPath;
     const bool backUp = backupMode == 'Y';
     const std::string nothing = backUp ? "Nothing was backed up." : "Nothing was restored.";
+    const std::string another = " Select another folder.";
     if (!OsIsFolder(data)) return "The data directory " + data + " no longer exists. " + nothing;
-    if (backUp) {
-        if (!DataFilesReadable(data)) {
-            return "The data files in the data directory " + data + " can not be read. " + nothing;
-        }
-        if (!FolderWritable(folder)) {
-            return "The program can not write to the folder " + folder + ". " + nothing +
-                   " Select another folder.";
-        }
-    } else {
-        if (!DataFilesReadable(folder)) {
-            return "The data files in the folder " + folder + " can not be read. " + nothing +
-                   " Select another folder.";
-        }
-        if (!FolderWritable(data)) {
-            return "The program can not write to the data directory " + data + ". " + nothing;
-        }
+    for (const bool isData : {true, false}) {
+        const std::string blocker = RecoveryBlocker(isData ? data : folder);
+        if (blocker.empty()) continue;
+        std::string text = isData ? "The data directory " + data : "The folder " + folder;
+        text +=
+            " holds a change that the program can not complete or undo: it can not change "
+            "the file ";
+        text.append(blocker).append(". ").append(nothing);
+        if (!isData) text += another;
+        return text;
+    }
+    const std::string& from = backUp ? data : folder;
+    const std::string& to = backUp ? folder : data;
+    std::vector<std::string> names;
+    if (!FilesToCopy(from, names)) {
+        return backUp
+                   ? "The data files in the data directory " + data + " can not be read. " + nothing
+                   : "The data files in the folder " + folder + " can not be read. " + nothing +
+                         another;
+    }
+    const std::string unreadable = UnreadableFile(from, names);
+    if (!unreadable.empty()) {
+        return backUp ? "The data file " + unreadable + " can not be read. " + nothing
+                      : "The file " + unreadable + " can not be read. " + nothing + another;
+    }
+    if (!OsMayCreateIn(to)) {
+        return backUp
+                   ? "The program can not write to the folder " + folder + ". " + nothing + another
+                   : "The program can not write to the data directory " + data + ". " + nothing;
+    }
+    const std::string blocker = ReplaceBlocker(to, names);
+    if (!blocker.empty()) {
+        return backUp ? "The program can not replace the file " + blocker + ". " + nothing + another
+                      : "The program can not replace the data file " + blocker + ". " + nothing;
     }
     return {};
 }

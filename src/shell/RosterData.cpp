@@ -93,10 +93,6 @@ void SaveRosterAndPlayerInfo(const PlayerInfoTable& info) {
     CloseDataFile(kPlayerInfoFile);
 }
 
-std::string PlaceholderName(int number, bool lowerCase) {
-    return (lowerCase ? "player " : "Player ") + std::to_string(number);
-}
-
 std::string PlayerListEntry(int number) {
     std::string digits = std::to_string(number);
     std::string text = (number < 10 ? " " : "") + PadString(digits, 2, "L");

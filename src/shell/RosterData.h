@@ -8,6 +8,7 @@
 
 #include "store/ByteCodec.h"
 #include "store/FixedText.h"
+#include "store/PlayerNames.h"
 #include "store/Records.h"
 
 // The information kept for one player number (the other information has room for 200
@@ -43,10 +44,6 @@ Bytes RosterFileContent();
 // Rewrites the roster file from the roster in memory and the player information file from the
 // table together, all or nothing (the roster file stays open).
 void SaveRosterAndPlayerInfo(const PlayerInfoTable& info);
-
-// The name a number not on the roster holds: "Player 7" (as the team opening sets it) or, with
-// lowerCase, "player 7" (as the roster window sets it when it removes a number).
-std::string PlaceholderName(int number, bool lowerCase = false);
 
 // The text of number n in the player lists: a blank before a number below 10, the number
 // right-aligned in two characters, then a blank and the 17-character name, or a blank and 20

@@ -2,10 +2,10 @@
 
 #include "services/ProgramFolder.h"
 #include "shell/ColumnAbbrev.h"
-#include "shell/ProgramInfo.h"
 #include "store/DataFiles.h"
 #include "store/Host.h"
 #include "store/OsFiles.h"
+#include "store/ProgramInfo.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
 

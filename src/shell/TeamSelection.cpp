@@ -30,7 +30,7 @@ void LoadRosterNames() {
 
 }  // namespace
 
-bool TakeTeamSelection(const std::vector<bool>& itemSelected) {
+bool NoteTeamSelection(const std::vector<bool>& itemSelected) {
     Shared& v = Vars();
     CloseDataFile(kRosterFile);
     CloseDataFile(kGamesFile);
@@ -51,10 +51,15 @@ bool TakeTeamSelection(const std::vector<bool>& itemSelected) {
         }
     }
     // Without a data directory that could be opened there are no team files to open.
-    if (v.SelectedTeamCount == 0 || v.TeamsFileError == 'E') return false;
+    if (first == 0 || v.TeamsFileError == 'E') return false;
     v.CurrentTeam = first;
     v.TeamFileNo = std::to_string(first);
     v.ReportTeamTitle = v.SelectedTeamCount == 1 ? v.CurrentTeamName : "Multiple Teams";
+    return true;
+}
+
+bool TakeTeamSelection(const std::vector<bool>& itemSelected) {
+    if (!NoteTeamSelection(itemSelected)) return false;
     LoadRosterNames();
     OpenDataFile(kGamesFile);
     OpenDataFile(kResultsFile);

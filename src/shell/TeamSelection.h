@@ -11,6 +11,9 @@
 // name is not blank (when every selected name is blank, the last selected team). Without a valid
 // data directory (TeamsFileError 'E') no team is opened. Returns true when a team was opened.
 bool TakeTeamSelection(const std::vector<bool>& itemSelected);
+// The same without opening the team's files (for the commands that work without them, so that
+// they work while the data directory is gone). Returns true when a team was chosen.
+bool NoteTeamSelection(const std::vector<bool>& itemSelected);
 
 // The selection the team-selection variables hold, as the team list shows it after loading (item
 // i is team i + 1).

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/RosterData.h"
 #include "statsengine/StatsAccumulation.h"
 #include "store/DataFiles.h"
+#include "store/PlayerNames.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
 

@@ -1,6 +1,6 @@
 #include "statsengine/PlayerStatsTables.h"
 
-#include "statsreport/ColumnTable.h"
+#include "statsengine/ColumnTable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "statsreport/ColumnTable.h"
+#include "statsengine/ColumnTable.h"
 
 namespace {
 

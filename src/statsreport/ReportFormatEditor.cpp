@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "services/NumberText.h"
-#include "statsreport/ColumnTable.h"
+#include "statsengine/ColumnTable.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "statsreport/ReportGrid.h"
+#include "services/ReportGrid.h"
 #include "statsreport/StatsReport.h"
 
 // The buttons of the statistics window a display shows (Compute and Close always are).

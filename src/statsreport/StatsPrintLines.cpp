@@ -5,7 +5,7 @@
 #include "services/NumberText.h"
 #include "services/ReportPrintout.h"
 #include "services/TextHelpers.h"
-#include "statsreport/ColumnTable.h"
+#include "statsengine/ColumnTable.h"
 #include "store/FixedText.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"

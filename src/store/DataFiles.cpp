@@ -669,11 +669,15 @@ void HandleFileError(int errNum) {
         case kErrDeviceTimeout:
         case kErrDiskNotReady:
             if (Ask(description, "Error", MsgButtons::RetryCancel) == Answer::Retry) return;
+            AbandonFileChange();
             break;
         case kErrPermissionDenied:
+            // The change under way is taken back before the message that ends the program.
+            AbandonFileChange();
             Ask("Disk write-protected", "Disk Error");
             break;
         default:
+            AbandonFileChange();
             Ask("Unrecoverable Error - " + description, "Error");
             break;
     }

@@ -150,7 +150,8 @@ int SumScores(const std::array<std::int16_t, 5>& scores);
 // The folder of the settings file, ending with '/'.
 std::string GetWindowsDir();
 
-// Shows the message of a file error; returns only when the user chose Retry.
+// Shows the message of a file error; returns only when the user chose Retry. A change of several
+// files under way is taken back before the program ends (store/FileSetChange.h).
 void HandleFileError(int errNum);
 
 // Closes every open file without the error handling (used when the program ends at once).

@@ -1,83 +1,22 @@
 #include "store/FileSetChange.h"
 
-#include <cinttypes>
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <optional>
-#include <sstream>
 
+#include "store/ChangeSteps.h"
 #include "store/DataFiles.h"
 
 namespace {
 
-constexpr const char* kJournalHeader = "TALLYARD CHANGE 1";
+FileSetChange* active = nullptr;
 
-struct JournalEntry {
-    bool Remove = false;
-    std::string Name;
-    FileDigest Digest;
-};
-
-std::string Hex(std::uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016" PRIx64, value);
-    return text;
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
 }
 
-FileDigest DigestOf(const std::string& text) {
-    FileDigest d;
-    d.Add(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    return d;
-}
-
-// A name of the journal is one word of a folder's own files: no separator, no blank.
-bool IsPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of("/ \n\r\t") == std::string::npos;
-}
-
-// The entries of a whole journal, or nothing when it is damaged or incomplete.
-std::optional<std::vector<JournalEntry>> ParseJournal(const Bytes& bytes) {
-    const std::string text(bytes.begin(), bytes.end());
-    const std::size_t endAt = text.rfind("END ");
-    if (endAt == std::string::npos || (endAt > 0 && text[endAt - 1] != '\n')) return std::nullopt;
-    if (text.substr(endAt) != "END " + Hex(DigestOf(text.substr(0, endAt)).Checksum) + "\n") {
-        return std::nullopt;
-    }
-    std::istringstream lines(text.substr(0, endAt));
-    std::string line;
-    if (!std::getline(lines, line) || line != kJournalHeader) return std::nullopt;
-    std::vector<JournalEntry> entries;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        JournalEntry e;
-        words >> kind;
-        if (kind == "D") {
-            e.Remove = true;
-            words >> e.Name;
-        } else if (kind == "R") {
-            std::string checksum;
-            words >> e.Digest.Length >> checksum >> e.Name;
-            if (checksum.size() != 16 ||
-                checksum.find_first_not_of("0123456789abcdef") != std::string::npos) {
-                return std::nullopt;
-            }
-            e.Digest.Checksum = std::strtoull(checksum.c_str(), nullptr, 16);
-        } else {
-            return std::nullopt;
-        }
-        std::string rest;
-        if (!words || words >> rest || !IsPlainName(e.Name)) return std::nullopt;
-        entries.push_back(e);
-    }
-    if (entries.empty()) return std::nullopt;
-    return entries;
-}
-
-// Left-over new files: ours, beside a file of ours, never put in place.
+// Left-over new and old files: ours, beside a file of ours, never put in place.
 bool IsLeftoverName(const std::string& name) {
-    for (const std::string suffix : {".tmp-new", ".tmp-copy"}) {
+    for (const std::string suffix : {".tmp-new", ".tmp-copy", ".tmp-old"}) {
         if (name.size() <= suffix.size() ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
             continue;
@@ -88,66 +27,81 @@ bool IsLeftoverName(const std::string& name) {
     return false;
 }
 
-// Puts one new file in place. A retried rename whose new file is gone has already happened.
-void PutInPlace(const std::string& folder, const std::string& name) {
-    const std::string target = folder + name;
-    const std::string temp = NewContentPath(target);
-    bool tried = false;
-    RunFileStep([&]() -> int {
-        const int e = OsRename(temp, target);
-        if (e == kErrFileNotFound && tried && !OsIsFile(temp)) return 0;
-        tried = true;
-        return e;
-    });
+// The names of the program's own files (data, journal, settings).
+bool IsOwnName(const std::string& name) {
+    return (name.compare(0, 2, "QZ") == 0 || name == "CRQZ.INI") &&
+           name.find(".tmp-") == std::string::npos;
 }
 
-void DeleteIfThere(const std::string& path) {
-    RunFileStep([&]() -> int {
-        const int e = OsDelete(path);
-        return e == kErrFileNotFound ? 0 : e;
-    });
-}
-
-void SyncFolder(const std::string& folder) {
-    RunFileStep([&] { return OsSyncFolder(folder); });
-}
-
+// Removes new and old files that no journal names: beside the folder's own files, and beside
+// the targets of its links.
 void RemoveLeftovers(const std::string& folder) {
     std::vector<std::string> names;
     if (OsListFolder(folder, names) != 0) return;
     for (const std::string& name : names) {
         // A left-over that cannot be removed does no harm: it is never read.
-        if (IsLeftoverName(name)) OsDelete(folder + name);
+        if (IsLeftoverName(name)) {
+            OsDelete(folder + name);
+            continue;
+        }
+        if (!IsOwnName(name)) continue;
+        std::string target;
+        if (OsResolveLinks(folder + name, target) != 0 || target == folder + name) continue;
+        if (HasJournal(FolderOf(target))) continue;  // that folder's change keeps its files
+        for (const std::string& temp : {NewContentPath(target), OldContentPath(target)}) {
+            if (OsExists(temp)) OsDelete(temp);
+        }
     }
+}
+
+// The journal of a folder, read through the file-error handling when handled; false when it
+// cannot be read.
+bool ReadJournal(const std::string& folder, bool handled,
+                 std::optional<std::vector<ChangeStep>>& steps) {
+    const std::string journal = folder + kJournalName;
+    Bytes bytes;
+    if (handled) {
+        RunFileStep([&] { return OsReadFile(journal, bytes); });
+    } else if (OsReadFile(journal, bytes) != 0) {
+        return false;
+    }
+    steps = ParseJournal(folder, bytes);
+    return true;
 }
 
 }  // namespace
 
 FileSetChange::FileSetChange(std::string folder) : folder_(std::move(folder)) {}
 
+FileSetChange::~FileSetChange() {
+    if (active == this) active = nullptr;
+}
+
 void FileSetChange::Replace(const std::string& name, const Bytes& content) {
     Entry e;
-    e.Name = name;
+    e.Step.Name = name;
     e.Content = &content;
     Add(std::move(e));
 }
 
 void FileSetChange::CopyFrom(const std::string& name, const std::string& sourcePath) {
     Entry e;
-    e.Name = name;
+    e.Step.Name = name;
     e.Source = sourcePath;
     Add(std::move(e));
 }
 
 void FileSetChange::Delete(const std::string& name) {
     Entry e;
-    e.Name = name;
-    e.Remove = true;
+    e.Step.Kind = 'D';
+    e.Step.Name = name;
+    e.Step.Path = folder_ + name;
     Add(std::move(e));
 }
 
 void FileSetChange::Add(Entry entry) {
     entries_.push_back(std::move(entry));
+    active = this;
     RunFileStep([this] { return WritePending(); });
 }
 
@@ -155,11 +109,8 @@ void FileSetChange::Add(Entry entry) {
 // its file, so that a Cancel leaves the folder as it was, and Retry writes everything again.
 int FileSetChange::WritePending() {
     for (Entry& e : entries_) {
-        if (e.Remove || e.Written) continue;
-        const std::string path = folder_ + e.Name;
-        const int err = e.Content ? OsWriteNewContent(path, *e.Content, e.Digest)
-                                  : OsCopyNewContent(path, e.Source, e.Digest);
-        if (err != 0) {
+        if (e.Step.Kind == 'D' || e.Written) continue;
+        if (const int err = WriteEntry(e)) {
             DiscardWritten();
             return err;
         }
@@ -168,53 +119,97 @@ int FileSetChange::WritePending() {
     return 0;
 }
 
+// Writes the new content of one file beside the file it replaces: beside a link's target, with
+// the mode and owner of the file it replaces; for a file of several hard links, with a copy of
+// its old content.
+int FileSetChange::WriteEntry(Entry& e) {
+    ChangeStep& s = e.Step;
+    if (const int err = OsResolveLinks(folder_ + s.Name, s.Path)) return err;
+    // The journal names the file on one line.
+    if (s.Path.find('\n') != std::string::npos) return kErrBadFileName;
+    const FileFacts facts = OsFacts(s.Path);
+    if (facts.IsFolder) return kErrPathFileAccess;
+    const FileKeep keep{facts.Mode, facts.Owner, facts.Group};
+    const FileKeep* kept = facts.Exists ? &keep : nullptr;
+    s.Kind = facts.Exists && facts.Links > 1 ? 'W' : 'R';
+    s.Old = facts.Exists ? 'K' : 'N';
+    const int err = e.Content ? OsWriteNewContent(s.Path, *e.Content, s.New, kept)
+                              : OsCopyNewContent(s.Path, e.Source, s.New, kept);
+    if (err != 0 || s.Kind != 'W') return err;
+    if (const int saveErr = OsSaveOldContent(s.Path, s.Saved)) {
+        OsDelete(NewContentPath(s.Path));
+        return saveErr;
+    }
+    return 0;
+}
+
 void FileSetChange::DiscardWritten() {
     for (Entry& e : entries_) {
         if (!e.Written) continue;
-        OsDelete(NewContentPath(folder_ + e.Name));
+        OsDelete(NewContentPath(e.Step.Path));
+        if (e.Step.Kind == 'W') OsDelete(OldContentPath(e.Step.Path));
         e.Written = false;
     }
 }
 
-std::string FileSetChange::JournalText() const {
-    std::string text = std::string(kJournalHeader) + "\n";
-    for (const Entry& e : entries_) {
-        if (e.Remove) {
-            text += "D " + e.Name + "\n";
-        } else {
-            text += "R " + std::to_string(e.Digest.Length) + " " + Hex(e.Digest.Checksum) + " " +
-                    e.Name + "\n";
-        }
-    }
-    return text + "END " + Hex(DigestOf(text).Checksum) + "\n";
+std::vector<ChangeStep> FileSetChange::Steps() const {
+    std::vector<ChangeStep> steps;
+    for (const Entry& e : entries_)
+        steps.push_back(e.Step);
+    return steps;
 }
 
 void FileSetChange::Commit() {
     if (entries_.empty()) return;
-    const std::string journal = folder_ + kJournalName;
-    const bool journaled = entries_.size() > 1;
-    if (journaled) {
+    for (Entry& e : entries_) {
+        if (e.Step.Kind == 'D') e.Step.Old = OsExists(e.Step.Path) ? 'K' : 'N';
+    }
+    const bool journaled =
+        entries_.size() > 1 || std::any_of(entries_.begin(), entries_.end(),
+                                           [](const Entry& e) { return e.Step.Kind == 'W'; });
+    MakingRunner run(true);
+    const std::vector<ChangeStep> steps = Steps();
+    if (!journaled) {
+        const ChangeStep& s = steps.front();
+        if (s.Kind == 'D') {
+            run.Remove(s.Path);
+        } else {
+            run.Rename(NewContentPath(s.Path), s.Path);
+        }
+        run.Sync(FolderOf(s.Path));
+    } else {
         // The journal is written beside its place and renamed there: it is whole or absent.
-        const std::string text = JournalText();
+        const std::string journal = folder_ + kJournalName;
+        const std::string text = JournalText(folder_, steps);
         const Bytes bytes(text.begin(), text.end());
         FileDigest digest;
         RunFileStep([&] { return OsWriteNewContent(journal, bytes, digest); });
-        PutInPlace(folder_, kJournalName);
-        SyncFolder(folder_);
-    }
-    for (const Entry& e : entries_) {
-        if (e.Remove) {
-            DeleteIfThere(folder_ + e.Name);
-        } else {
-            PutInPlace(folder_, e.Name);
-        }
-    }
-    SyncFolder(folder_);
-    if (journaled) {
-        DeleteIfThere(journal);
-        SyncFolder(folder_);
+        journalInPlace_ = true;
+        run.Rename(NewContentPath(journal), journal);
+        run.Sync(folder_);
+        CarryOut(folder_, steps, std::vector<bool>(steps.size(), true), run);
+        journalInPlace_ = false;
     }
     entries_.clear();
+    if (active == this) active = nullptr;
+}
+
+void FileSetChange::Abandon() {
+    if (active == this) active = nullptr;
+    const std::string journal = folder_ + kJournalName;
+    if (journalInPlace_ && OsExists(journal)) {
+        MakingRunner run(false);
+        Settle(folder_, Steps(), run, true);
+    } else {
+        OsDelete(NewContentPath(journal));
+        DiscardWritten();
+    }
+    journalInPlace_ = false;
+    entries_.clear();
+}
+
+void AbandonFileChange() {
+    if (active) active->Abandon();
 }
 
 bool HasJournal(const std::string& folder) {
@@ -226,46 +221,49 @@ std::vector<std::string> RecoverFolder(const std::string& folder) {
     if (folder.empty() || folder.front() != '/') return changed;
     const std::string journal = folder + kJournalName;
     if (OsIsFile(journal)) {
-        Bytes bytes;
-        RunFileStep([&] { return OsReadFile(journal, bytes); });
-        const auto entries = ParseJournal(bytes);
-        // Which new files are still beside their files, and whether each is complete.
-        bool anyDone = false;
-        bool anyIncomplete = false;
-        std::vector<bool> ready;
-        for (const JournalEntry& e : entries.value_or(std::vector<JournalEntry>{})) {
-            const std::string temp = NewContentPath(folder + e.Name);
-            bool isReady = false;
-            if (!e.Remove) {
-                if (OsIsFile(temp)) {
-                    FileDigest digest;
-                    RunFileStep([&] { return OsDigestFile(temp, digest); });
-                    isReady = digest == e.Digest;
-                    anyIncomplete = anyIncomplete || !isReady;
-                } else {
-                    anyDone = true;  // only its rename takes a new file away
-                }
-            }
-            ready.push_back(isReady);
+        MakingRunner run(true);
+        std::optional<std::vector<ChangeStep>> steps;
+        ReadJournal(folder, true, steps);
+        if (steps) {
+            Settle(folder, *steps, run, false);
+            for (const ChangeStep& s : *steps)
+                changed.push_back(folder + s.Name);
+        } else {
+            // A damaged journal: the change never began (its journal is put in place whole).
+            run.Remove(journal);
+            run.Sync(folder);
         }
-        if (entries && (anyDone || !anyIncomplete)) {
-            for (std::size_t i = 0; i < entries->size(); ++i) {
-                const JournalEntry& e = (*entries)[i];
-                if (e.Remove) {
-                    DeleteIfThere(folder + e.Name);
-                } else if (ready[i]) {
-                    PutInPlace(folder, e.Name);
-                } else {
-                    continue;
-                }
-                changed.push_back(folder + e.Name);
-            }
-            SyncFolder(folder);
-        }
-        // Carried out or dropped: the journal goes before its left-over new files.
-        DeleteIfThere(journal);
-        SyncFolder(folder);
     }
     RemoveLeftovers(folder);
     return changed;
+}
+
+std::string RecoveryBlocker(const std::string& folder) {
+    if (!HasJournal(folder)) return {};
+    std::string journal = folder + kJournalName;
+    CheckRunner run;
+    std::optional<std::vector<ChangeStep>> steps;
+    if (!OsMayChange(journal) || !ReadJournal(folder, false, steps)) return journal;
+    if (steps) Settle(folder, *steps, run, false);
+    return run.Blocker;
+}
+
+std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        std::string path;
+        if (OsResolveLinks(folder + name, path) != 0) return folder + name;
+        const FileFacts facts = OsFacts(path);
+        if (facts.IsFolder || !OsMayCreateIn(FolderOf(path))) return path;
+        if (facts.Exists && !(facts.Links > 1 ? OsMayWrite(path) : OsMayChange(path))) {
+            return path;
+        }
+        for (const std::string& temp : {NewContentPath(path), OldContentPath(path)}) {
+            if (OsExists(temp) && !OsMayChange(temp)) return temp;
+        }
+    }
+    for (const std::string& journal :
+         {folder + kJournalName, NewContentPath(folder + kJournalName)}) {
+        if (OsExists(journal) && !OsMayChange(journal)) return journal;
+    }
+    return {};
 }

@@ -3,28 +3,35 @@
 //
 // Each new content is written beside its file (NewContentPath) and flushed to the disk as it is
 // added. Commit then records the intended change durably in a journal file of the folder, puts
-// every new file in place (a rename), deletes the files to be deleted, flushes the folder and
-// removes the journal. A change interrupted before its journal is complete leaves the old files;
-// one interrupted after it is completed by RecoverFolder, which the store runs before it opens
-// the files of a folder. A change of a single file needs no journal: its rename is one step.
+// every new file in place, deletes the files to be deleted, flushes the folders and removes the
+// journal. Until the change is complete, every old file is kept beside its place
+// (OldContentPath), so that the change can be undone as well as completed. A change interrupted
+// before its journal is complete leaves the old files; one interrupted after it is completed or
+// undone by RecoverFolder, which the store runs before it opens the files of a folder. A change
+// of a single file needs no journal: its rename is one step.
+//
+// A replaced file keeps its mode (and its owner and group where the process may set them). A file
+// that is a symbolic link is replaced at the link's target: the new file is written beside the
+// target and the journal names the target. A file with more than one hard link is written in
+// place, so that every link sees the new content; its old content is saved beside it first, and
+// such a change always has a journal.
 //
 // Every failed step goes to the file-error handling: Retry repeats that step (what it needs is
-// kept until the step succeeds or the program ends), any other answer ends the program.
+// kept until the step succeeds or the program ends). Before the program ends, the change under
+// way is taken back (AbandonFileChange).
 
 #include <string>
 #include <vector>
 
 #include "store/ByteCodec.h"
+#include "store/ChangeJournal.h"
 #include "store/OsFiles.h"
-
-// The journal's name in a folder. It does not match "QZ*.DAT", so it is never taken for a data
-// file.
-constexpr const char* kJournalName = "QZCHANGE.JNL";
 
 class FileSetChange {
   public:
     // folder ends with '/'.
     explicit FileSetChange(std::string folder);
+    ~FileSetChange();
     FileSetChange(const FileSetChange&) = delete;
     FileSetChange& operator=(const FileSetChange&) = delete;
 
@@ -32,36 +39,54 @@ class FileSetChange {
     void Replace(const std::string& name, const Bytes& content);
     // The file named name gets a copy of the file at sourcePath.
     void CopyFrom(const std::string& name, const std::string& sourcePath);
-    // The file named name is deleted (a missing file is no error).
+    // The file named name is deleted (a missing file is no error; a link is deleted itself).
     void Delete(const std::string& name);
 
     // Puts every change in place. The new contents have been written by the calls above.
     void Commit();
 
+    // Takes the change back quietly: see AbandonFileChange.
+    void Abandon();
+
   private:
     struct Entry {
-        std::string Name;
+        ChangeStep Step;
         const Bytes* Content = nullptr;
         std::string Source;
-        bool Remove = false;
         bool Written = false;
-        FileDigest Digest;
     };
     int WritePending();
+    int WriteEntry(Entry& e);
     void DiscardWritten();
     void Add(Entry entry);
-    std::string JournalText() const;
+    std::vector<ChangeStep> Steps() const;
 
     std::string folder_;
     std::vector<Entry> entries_;
+    bool journalInPlace_ = false;
 };
 
-// Completes or discards a change that an interrupted run left in folder: a whole journal whose
-// new files are complete is carried out; a journal whose new files are not all complete (or a
-// damaged journal) is dropped with the old files kept. Then every new file that no journal names
-// is removed. Returns the paths of the files it replaced or deleted. A folder without a journal
-// costs one listing.
+// Takes back the change whose step failed, before the program ends: its new files are removed,
+// and a change that is partly in place is undone (or completed, once it is past undoing). It asks
+// nothing and reports nothing; a step that still fails leaves the journal, and the next use of the
+// folder completes or undoes the change.
+void AbandonFileChange();
+
+// Completes or undoes a change that an interrupted run left in folder: a whole journal whose new
+// files are complete is carried out; otherwise the change is undone with the old files kept
+// beside their places (a damaged journal is dropped). Then every new or old file that no journal
+// names is removed, beside the folder's own files and beside the targets of its links. Returns
+// the paths (in folder) of the files it replaced, restored or deleted. A folder without a journal
+// costs one listing and a look at each of its data files that is a link.
 std::vector<std::string> RecoverFolder(const std::string& folder);
 
 // True when folder holds a journal (one look-up, for checks before every open).
 bool HasJournal(const std::string& folder);
+
+// Looks without changing anything. The path of the first file that keeps this process from
+// completing or undoing the change that folder's journal records (another user's file in a
+// shared folder, a file it may not read), or empty when there is none or no journal.
+std::string RecoveryBlocker(const std::string& folder);
+// The path of the first file that keeps this process from replacing the files named names in
+// folder, with their new files beside them and the journal of the change, or empty.
+std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names);

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr const char* kNewContentSuffix = ".tmp-new";
 constexpr const char* kCopySuffix = ".tmp-copy";
+constexpr const char* kOldContentSuffix = ".tmp-old";
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
 FileFaultHook faultHook;
@@ -80,35 +83,66 @@ int ReadBlocks(int fd, const std::function<bool(const std::uint8_t*, std::size_t
     }
 }
 
-// Creates (or empties) a file, lets fill write it, flushes it to the disk and closes it.
-int WriteNewFile(const std::string& path, const std::function<int(int fd)>& fill) {
-    const int fd = Sys().Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// Gives a new file the mode, owner and group it replaces. Where the process may not give the
+// owner (or the group), the file keeps its own; a file system without modes keeps its own too.
+void ApplyKeep(int fd, const FileKeep& keep) {
+    struct stat st {};
+    if (Sys().Fstat(fd, st) == 0 && (st.st_uid != keep.Owner || st.st_gid != keep.Group)) {
+        if (Sys().Fchown(fd, keep.Owner, keep.Group) != 0) {
+            Sys().Fchown(fd, static_cast<uid_t>(-1), keep.Group);
+        }
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    Sys().Fchmod(fd, keep.Mode);
+}
+
+// Creates (or empties) a file, lets fill write it, flushes it to the disk and closes it. A file
+// that takes the place of another is private until it has that one's mode.
+int WriteNewFile(const std::string& path, const std::function<int(int fd)>& fill,
+                 const FileKeep* keep = nullptr) {
+    const int fd = Sys().Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, keep ? 0600 : 0644);
     if (fd < 0) return errno;
     int e = fill(fd);
+    if (e == 0 && keep) ApplyKeep(fd, *keep);
     if (e == 0 && Sys().Fsync(fd) != 0) e = errno;
     // The descriptor is gone after close, whatever it reports.
     if (Sys().Close(fd) != 0 && e == 0) e = errno;
     return e;
 }
 
+// Copies the bytes of an open file to another descriptor from offset 0; length is how many.
+int CopyBlocks(int in, int out, FileDigest& digest, std::int64_t& length) {
+    digest = FileDigest{};
+    length = 0;
+    int written = 0;
+    const int readError = ReadBlocks(in, [&](const std::uint8_t* data, std::size_t n) {
+        written = WriteFully(out, length, data, n);
+        digest.Add(data, n);
+        length += static_cast<std::int64_t>(n);
+        return written == 0;
+    });
+    return readError ? readError : written;
+}
+
 // Copies the bytes of one file into a new file, a block at a time.
-int CopyInto(const std::string& source, const std::string& target, FileDigest& digest) {
+int CopyInto(const std::string& source, const std::string& target, FileDigest& digest,
+             const FileKeep* keep = nullptr) {
     digest = FileDigest{};
     const int in = Sys().Open(source, O_RDONLY | O_CLOEXEC, 0);
     if (in < 0) return errno;
-    const int e = WriteNewFile(target, [&](int out) {
-        std::int64_t at = 0;
-        int written = 0;
-        const int readError = ReadBlocks(in, [&](const std::uint8_t* data, std::size_t n) {
-            written = WriteFully(out, at, data, n);
-            digest.Add(data, n);
-            at += static_cast<std::int64_t>(n);
-            return written == 0;
-        });
-        return readError ? readError : written;
-    });
+    const int e = WriteNewFile(
+        target,
+        [&](int out) {
+            std::int64_t length = 0;
+            return CopyBlocks(in, out, digest, length);
+        },
+        keep);
     Sys().Close(in);
     return e;
+}
+
+FileKeep KeepOf(const struct stat& st) {
+    return FileKeep{static_cast<unsigned>(st.st_mode & 07777), st.st_uid, st.st_gid};
 }
 
 }  // namespace
@@ -134,8 +168,6 @@ int FileErrorFromErrno(int err) {
             return kErrPermissionDenied;
         case ENOENT:
             return kErrFileNotFound;
-        case ENOTDIR:
-            return kErrPathNotFound;
         case ENOSPC:
         case EDQUOT:
             return kErrDiskFull;
@@ -151,6 +183,8 @@ int FileErrorFromErrno(int err) {
         case EBUSY:
         case ETXTBSY:
         case EISDIR:
+        case ENOTDIR:
+        case ELOOP:
             return kErrPathFileAccess;
         default:
             return kErrDeviceIO;
@@ -287,22 +321,59 @@ std::string NewContentPath(const std::string& path) {
     return path + kNewContentSuffix;
 }
 
-int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest) {
+std::string OldContentPath(const std::string& path) {
+    return path + kOldContentSuffix;
+}
+
+int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
+                      const FileKeep* keep) {
     if (int e = Injected(FileStep::Replace, path)) return Fail(e);
     const std::string temp = NewContentPath(path);
     digest = FileDigest{};
     digest.Add(content.data(), content.size());
     const int e = WriteNewFile(
-        temp, [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); });
+        temp, [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); }, keep);
     if (e != 0) Sys().Unlink(temp);
     return Fail(e);
 }
 
-int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest) {
+int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
+                     const FileKeep* keep) {
     if (int e = Injected(FileStep::Copy, source)) return Fail(e);
     const std::string temp = NewContentPath(path);
-    const int e = CopyInto(source, temp, digest);
+    const int e = CopyInto(source, temp, digest, keep);
     if (e != 0) Sys().Unlink(temp);
+    return Fail(e);
+}
+
+int OsSaveOldContent(const std::string& path, FileDigest& digest) {
+    if (int e = Injected(FileStep::Copy, path)) return Fail(e);
+    struct stat st {};
+    if (Sys().Stat(path, st) != 0) return Fail(errno);
+    const FileKeep keep = KeepOf(st);
+    const std::string temp = OldContentPath(path);
+    const int e = CopyInto(path, temp, digest, &keep);
+    if (e != 0) Sys().Unlink(temp);
+    return Fail(e);
+}
+
+int OsWriteInPlace(const std::string& path, const std::string& source) {
+    if (int e = Injected(FileStep::Write, path)) return Fail(e);
+    const int in = Sys().Open(source, O_RDONLY | O_CLOEXEC, 0);
+    if (in < 0) return Fail(errno);
+    const int out = Sys().Open(path, O_WRONLY | O_CLOEXEC, 0);
+    if (out < 0) {
+        const int e = errno;
+        Sys().Close(in);
+        return Fail(e);
+    }
+    FileDigest digest;
+    std::int64_t length = 0;
+    int e = CopyBlocks(in, out, digest, length);
+    if (e == 0 && Sys().Ftruncate(out, static_cast<off_t>(length)) != 0) e = errno;
+    if (e == 0 && Sys().Fsync(out) != 0) e = errno;
+    if (Sys().Close(out) != 0 && e == 0) e = errno;
+    Sys().Close(in);
     return Fail(e);
 }
 
@@ -350,15 +421,21 @@ int OsCopy(const std::string& source, const std::string& target) {
 }
 
 int OsReplaceContent(const std::string& path, const Bytes& content) {
+    // A link is replaced at its target, and a replaced file keeps its mode and owner.
+    std::string target;
+    if (int e = OsResolveLinks(path, target)) return e;
+    struct stat st {};
+    const bool replaces = Sys().Stat(target, st) == 0;
+    const FileKeep keep = KeepOf(st);
     FileDigest digest;
-    if (int e = OsWriteNewContent(path, content, digest)) return e;
-    const std::string temp = NewContentPath(path);
-    if (Sys().Rename(temp, path) != 0) {
+    if (int e = OsWriteNewContent(target, content, digest, replaces ? &keep : nullptr)) return e;
+    const std::string temp = NewContentPath(target);
+    if (Sys().Rename(temp, target) != 0) {
         const int e = errno;
         Sys().Unlink(temp);
         return Fail(e);
     }
-    return OsSyncFolder(FolderOf(path));
+    return OsSyncFolder(FolderOf(target));
 }
 
 int OsListFolder(const std::string& folder, std::vector<std::string>& names) {
@@ -386,8 +463,100 @@ bool OsIsFolder(const std::string& path) {
     return Sys().Stat(path, st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool OsExists(const std::string& path) {
+    struct stat st {};
+    return Sys().Lstat(path, st) == 0;
+}
+
 std::int64_t OsFileLength(const std::string& path) {
     struct stat st {};
     if (Sys().Stat(path, st) != 0) return -1;
     return st.st_size;
+}
+
+FileFacts OsFacts(const std::string& path) {
+    FileFacts facts;
+    struct stat st {};
+    if (Sys().Stat(path, st) != 0) return facts;
+    facts.Exists = true;
+    facts.IsFolder = S_ISDIR(st.st_mode);
+    facts.Mode = static_cast<unsigned>(st.st_mode & 07777);
+    facts.Owner = st.st_uid;
+    facts.Group = st.st_gid;
+    facts.Links = st.st_nlink;
+    return facts;
+}
+
+namespace {
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A link in a folder open to all with the sticky bit is followed only when it is the process's
+// own or the folder owner's, as systems that protect such links do.
+bool MayFollow(const std::string& link, const struct stat& linkStat) {
+    struct stat folder {};
+    if (Sys().Stat(FolderOf(link), folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || linkStat.st_uid == ::geteuid() || linkStat.st_uid == folder.st_uid;
+}
+
+}  // namespace
+
+int OsResolveLinks(const std::string& path, std::string& target) {
+    constexpr int kMostLinks = 40;
+    std::string at = path;
+    for (int followed = 0;; ++followed) {
+        struct stat st {};
+        if (Sys().Lstat(at, st) != 0 || !S_ISLNK(st.st_mode)) break;
+        if (followed == kMostLinks) return Fail(ELOOP);
+        if (!MayFollow(at, st)) return Fail(EACCES);
+        std::string text;
+        if (Sys().Readlink(at, text) != 0) return Fail(errno);
+        if (text.empty()) return Fail(ENOENT);
+        at = text.front() == '/' ? text : FolderOf(at).append(text);
+    }
+    if (at == path) {
+        target = path;
+        return 0;
+    }
+    // The folder of the target without links, so that the same link always gives the same path.
+    const std::string name = NameOf(at);
+    const bool whole = name.empty() || name == "." || name == "..";
+    char* real = ::realpath((whole ? at : FolderOf(at)).c_str(), nullptr);
+    if (!real) return Fail(errno);
+    std::string folder = real;
+    std::free(real);
+    if (whole) {
+        target = folder;
+        return 0;
+    }
+    if (folder.back() != '/') folder += '/';
+    target = folder + name;
+    return 0;
+}
+
+bool OsMayCreateIn(const std::string& folder) {
+    return OsIsFolder(folder) && Sys().Access(folder, W_OK | X_OK) == 0;
+}
+
+bool OsMayChange(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    if (!OsMayCreateIn(folder)) return false;
+    struct stat dir {};
+    struct stat entry {};
+    if (Sys().Stat(folder, dir) != 0 || Sys().Lstat(path, entry) != 0) return false;
+    if (!(dir.st_mode & S_ISVTX)) return true;
+    const uid_t me = ::geteuid();
+    return me == 0 || entry.st_uid == me || dir.st_uid == me;
+}
+
+bool OsMayWrite(const std::string& path) {
+    return Sys().Access(path, W_OK) == 0;
+}
+
+bool OsMayRead(const std::string& path) {
+    return Sys().Access(path, R_OK) == 0;
 }

@@ -86,12 +86,30 @@ struct FileDigest {
     bool operator==(const FileDigest&) const = default;
 };
 
+// What a replaced file keeps: its permission bits, its owner and its group.
+struct FileKeep {
+    unsigned Mode = 0;
+    unsigned Owner = 0;
+    unsigned Group = 0;
+};
+
 // The new content of a file is written beside it, under NewContentPath(path), and flushed to the
-// disk before it is put in place. A failed write leaves nothing beside the file.
+// disk before it is put in place. A failed write leaves nothing beside the file. With keep, the
+// new file gets that mode, and that owner and group where the process may set them (it is private
+// to the process's user until then).
 std::string NewContentPath(const std::string& path);
-int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest);
+int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
+                      const FileKeep* keep = nullptr);
 // The same with the bytes of another file as the new content.
-int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest);
+int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
+                     const FileKeep* keep = nullptr);
+// A copy of a file's present content beside it, under OldContentPath(path), with the file's mode
+// and owner; a failed copy leaves nothing.
+std::string OldContentPath(const std::string& path);
+int OsSaveOldContent(const std::string& path, FileDigest& digest);
+// Writes the bytes of source over the file at path, in place (the file keeps its identity, so
+// every hard link to it sees them), cuts it to their length and flushes it to the disk.
+int OsWriteInPlace(const std::string& path, const std::string& source);
 // Writes a small file whole and flushes it to the disk (no one-step replacement).
 int OsWriteFile(const std::string& path, const Bytes& content);
 // Reads a whole file (small files only), and the digest of any file.
@@ -103,5 +121,32 @@ int OsMakeFolder(const std::string& path);
 
 bool OsIsFile(const std::string& path);
 bool OsIsFolder(const std::string& path);
+// True when there is an entry of that name, a symbolic link to nothing included.
+bool OsExists(const std::string& path);
 // The length of a file by its path, or -1 when it cannot be read.
 std::int64_t OsFileLength(const std::string& path);
+
+// What a path names (following symbolic links).
+struct FileFacts {
+    bool Exists = false;
+    bool IsFolder = false;
+    unsigned Mode = 0;  // the permission bits
+    unsigned Owner = 0;
+    unsigned Group = 0;
+    std::uint64_t Links = 0;  // the number of hard links
+};
+FileFacts OsFacts(const std::string& path);
+
+// The file that path names once its symbolic links are followed: path itself when it is no link;
+// otherwise the last link's target, its folder given without links (the target itself may be
+// missing). A link loop fails; so does another user's link in a shared folder open to all, with
+// the sticky bit (which systems that protect such links do not follow either).
+int OsResolveLinks(const std::string& path, std::string& target);
+
+// Whether this process may create files in a folder; rename or delete the entry at path (a
+// folder it may write to, and in a folder with the sticky bit an entry of its own or in a folder
+// of its own); write the file at path; read it.
+bool OsMayCreateIn(const std::string& folder);
+bool OsMayChange(const std::string& path);
+bool OsMayWrite(const std::string& path);
+bool OsMayRead(const std::string& path);

@@ -64,6 +64,39 @@ int SystemCalls::Stat(const std::string& path, struct stat& st) {
     return ::stat(path.c_str(), &st);
 }
 
+int SystemCalls::Lstat(const std::string& path, struct stat& st) {
+    return ::lstat(path.c_str(), &st);
+}
+
+int SystemCalls::Readlink(const std::string& path, std::string& text) {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0) return -1;
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            text.assign(buffer.data(), static_cast<std::size_t>(n));
+            return 0;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+int SystemCalls::Ftruncate(int fd, off_t length) {
+    return ::ftruncate(fd, length);
+}
+
+int SystemCalls::Fchmod(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
+}
+
+int SystemCalls::Fchown(int fd, uid_t owner, gid_t group) {
+    return ::fchown(fd, owner, group);
+}
+
+int SystemCalls::Access(const std::string& path, int mode) {
+    return ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS);
+}
+
 int SystemCalls::Mkdir(const std::string& path, mode_t mode) {
     return ::mkdir(path.c_str(), mode);
 }

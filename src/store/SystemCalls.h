@@ -23,6 +23,16 @@ class SystemCalls {
     virtual int Unlink(const std::string& path);
     virtual int Fstat(int fd, struct stat& st);
     virtual int Stat(const std::string& path, struct stat& st);
+    // The entry itself: a symbolic link is not followed.
+    virtual int Lstat(const std::string& path, struct stat& st);
+    // The text of a symbolic link (without a terminating zero).
+    virtual int Readlink(const std::string& path, std::string& text);
+    virtual int Ftruncate(int fd, off_t length);
+    virtual int Fchmod(int fd, mode_t mode);
+    virtual int Fchown(int fd, uid_t owner, gid_t group);
+    // Whether the process, under its effective user and group, may use path as mode asks
+    // (R_OK, W_OK, X_OK).
+    virtual int Access(const std::string& path, int mode);
     virtual int Mkdir(const std::string& path, mode_t mode);
     // The names in a folder in the order the system lists them, "." and ".." left out.
     virtual int ListFolder(const std::string& path, std::vector<std::string>& names);

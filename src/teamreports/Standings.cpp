@@ -6,8 +6,8 @@
 
 #include "services/NumberText.h"
 #include "services/PrintService.h"
+#include "services/ReportGrid.h"
 #include "services/ReportPrintout.h"
-#include "statsreport/ReportGrid.h"
 #include "store/DataFiles.h"
 #include "store/Records.h"
 #include "store/Shared.h"

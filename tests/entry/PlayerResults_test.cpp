@@ -224,7 +224,7 @@ TEST_F(PlayerResultsTest, AFailedOrRefusedWriteLeavesTheFileWhole) {
     entries[2].Of('C').Played = false;
     entries[5].Of('P').Values[0] = 11;
     EXPECT_EQ(WriteGameResults(entries), ResultsWrite::Saved);
-    EXPECT_EQ(Results().size(), full.size());
+    ASSERT_EQ(Results().size(), full.size());
     EXPECT_EQ(Results()[kAttemptsAt], 11);
 }
 

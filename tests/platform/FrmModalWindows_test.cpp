@@ -1,29 +1,30 @@
 // Every modal window of the program opens laid out and centred over the main window, 800 twips
-// higher than the middle (never above its top), as CenterForm places it; it takes the keyboard
-// focus, Tab goes round its controls once each, and Esc closes it.
+// higher than the middle (never above its top), as CenterForm places it, and wholly within the
+// screen; it takes the keyboard focus, Tab goes round its controls once each, and Esc closes it.
 
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 #include "entry/EntryFixtures.h"
-#include "entry/EntryWindowFixtures.h"
-#include "entry/frmImportGame.h"
+#include "entry/ui/EntryWindowFixtures.h"
+#include "entry/ui/frmImportGame.h"
 #include "platform/Forms.h"
-#include "services/frmPrint.h"
+#include "services/ui/frmPrint.h"
 #include "shell/ColumnAbbrev.h"
 #include "shell/TeamFixture.h"
-#include "shell/frmRoster.h"
-#include "statsengine/frmCompute.h"
-#include "statsengine/frmIndividual.h"
-#include "statsengine/frmMinimum.h"
-#include "statsengine/frmSort.h"
+#include "shell/ui/frmRoster.h"
+#include "statsengine/ui/frmCompute.h"
+#include "statsengine/ui/frmIndividual.h"
+#include "statsengine/ui/frmMinimum.h"
+#include "statsengine/ui/frmSort.h"
 #include "statsreport/ReportFormatList.h"
-#include "statsreport/frmFormat.h"
-#include "statsreport/frmRptSelect.h"
+#include "statsreport/ui/frmFormat.h"
+#include "statsreport/ui/frmRptSelect.h"
 #include "support_gui/RealEvents.h"
 
 using namespace entryfix;
@@ -89,7 +90,14 @@ TEST_F(ModalWindowsTest, EveryModalWindowIsLaidOutAndCentredOverTheMainWindow) {
                 const QRect shown = d.frameGeometry();
                 const int left = (main.width() - shown.width()) / 2;
                 const int top = std::max(0, (main.height() - shown.height()) / 2 - twips800);
-                EXPECT_EQ(shown.topLeft(), main.topLeft() + QPoint(left, top));
+                // ... moved onto the screen where the main window reaches beyond it.
+                const QRect screen = mdi_->screen()->availableGeometry();
+                QPoint want = main.topLeft() + QPoint(left, top);
+                want.setX(std::max(screen.left(),
+                                   std::min(want.x(), screen.right() + 1 - shown.width())));
+                want.setY(std::max(screen.top(),
+                                   std::min(want.y(), screen.bottom() + 1 - shown.height())));
+                EXPECT_EQ(shown.topLeft(), want);
                 if (shown.height() <= main.height()) {
                     EXPECT_TRUE(main.contains(shown));
                 }
@@ -117,6 +125,24 @@ TEST_F(ModalWindowsTest, EveryModalWindowTakesTheKeysTabGoesRoundItAndEscClosesI
         });
         form->ShowModal();
         EXPECT_TRUE(shown);
+    }
+}
+
+TEST_F(ModalWindowsTest, EveryModalWindowOpensWithinTheScreen) {
+    OpenGames(1, Game(1, 'A'));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mdi_.get()));
+    const QRect screen = mdi_->screen()->availableGeometry();
+    for (const ModalWindow& w : kModalWindows) {
+        SCOPED_TRACE(w.Name);
+        w.Prepare();
+        std::unique_ptr<ModalForm> form = w.Make(mdi_.get());
+        PushModalScript([&](QDialog& d) {
+            const QRect shown = d.frameGeometry();
+            EXPECT_TRUE(screen.contains(shown))
+                << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height()
+                << " on " << screen.width() << "x" << screen.height();
+        });
+        form->ShowModal();
     }
 }
 

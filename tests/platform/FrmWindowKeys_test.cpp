@@ -23,21 +23,21 @@
 #include <QWindow>
 
 #include "entry/EntryFixtures.h"
-#include "entry/EntryWindowFixtures.h"
-#include "entry/frmImportGame.h"
+#include "entry/ui/EntryWindowFixtures.h"
+#include "entry/ui/frmImportGame.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtHost.h"
 #include "services/Desktop.h"
-#include "services/frmPrint.h"
+#include "services/ui/frmPrint.h"
 #include "shell/TeamFixture.h"
-#include "shell/frmBackup.h"
-#include "shell/frmBegScreen.h"
-#include "shell/frmDatapath.h"
-#include "shell/frmDeleteFiles.h"
-#include "shell/frmNameYourOwn.h"
-#include "shell/frmPlayerNumber.h"
-#include "shell/frmRoster.h"
-#include "shell/frmTeamName.h"
+#include "shell/ui/frmBackup.h"
+#include "shell/ui/frmBegScreen.h"
+#include "shell/ui/frmDatapath.h"
+#include "shell/ui/frmDeleteFiles.h"
+#include "shell/ui/frmNameYourOwn.h"
+#include "shell/ui/frmPlayerNumber.h"
+#include "shell/ui/frmRoster.h"
+#include "shell/ui/frmTeamName.h"
 #include "support_gui/RealEvents.h"
 
 using namespace entryfix;
@@ -363,8 +363,7 @@ TEST_F(WindowKeysTest, TabGoesRoundEveryWindowVisitingEachControlOnce) {
         });
         // A dialog's button pressed by its mnemonic shows itself pressed for a moment first.
         Press(Qt::Key_P, Qt::AltModifier);
-        for (int i = 0; i < 100 && !optionsSeen; ++i)
-            QTest::qWait(10);
+        EXPECT_TRUE(optionsSeen);
         // Back in the roster window (made active again by the window system), on its list.
         EXPECT_TRUE(Activate(&roster));
         EXPECT_EQ(Focused(), roster.lstPlayerList);

@@ -1,13 +1,16 @@
 // The printer side of the print service, printing into a PDF file offscreen: pages, page breaks,
 // full pages, the printer's errors and Retry, the Setup choices and one copy in every job, and
-// the PDF file that is named when the first job starts.
+// the PDF file that every printout names.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -21,6 +24,7 @@
 #include "shell/RosterReport.h"
 #include "store/Shared.h"
 #include "support/PrintTest.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace {
@@ -56,10 +60,19 @@ class PrinterTest : public PrintTest {
             std::distance(std::sregex_iterator(text.begin(), text.end(), page), {}));
     }
 
+    // Queues the name the user gives the PDF file of the next printout.
+    static void WillName(const std::string& path) {
+        PushFileDialogScript(
+            [path](const FileDialogOptions&) { return QString::fromStdString(path); });
+    }
+
+    // A printout as the program runs one: it stops at once when a step fails.
     void Print(const std::vector<std::string>& lines) {
         PrintLine("", "O");
-        for (const std::string& line : lines)
+        for (const std::string& line : lines) {
             PrintLine(line, "P");
+            if (Vars().PrintError == 'Y') return;
+        }
         PrintLine("", "C");
     }
 
@@ -80,6 +93,7 @@ class PrinterTest : public PrintTest {
 };
 
 TEST_F(PrinterTest, FormFeedStartsANewPageAndTheLastOneLeavesNoBlankSheet) {
+    WillName(pdf_);
     Print({"Page one", kFormFeedLine, "Page two", kFormFeedLine});
     EXPECT_EQ(Vars().PrintError, 'N');
     EXPECT_EQ(PdfPages(), 2);
@@ -91,6 +105,7 @@ TEST_F(PrinterTest, AFullPageGoesOnToTheNextOne) {
     Vars().ReportFontSize = 12;
     SetPrinterFont(2);
     std::vector<std::string> lines(150, "A line of the report");
+    WillName(pdf_);
     Print(lines);
     EXPECT_EQ(PdfPages(), 3);  // about 60 lines of 12 points fit on a letter page
 }
@@ -128,6 +143,7 @@ TEST_F(PrinterTest, APrinterThatCannotStartIsNotReadyAndTheNextPrintoutWorks) {
     pdf_ = folder + "out.pdf";
     printer_.setOutputFileName(QString::fromStdString(pdf_));
     host_.Will(Answer::Cancel);
+    WillName(pdf_);
     PrintLine("", "O");
     PrintLine("line", "P");
     EXPECT_EQ(MessageLines(host_),
@@ -137,6 +153,7 @@ TEST_F(PrinterTest, APrinterThatCannotStartIsNotReadyAndTheNextPrintoutWorks) {
 
     std::filesystem::create_directories(folder);
     host_.Messages.clear();
+    WillName(pdf_);
     Print({"line"});
     EXPECT_TRUE(host_.Messages.empty());
     EXPECT_EQ(Vars().PrintError, 'N');
@@ -152,6 +169,7 @@ TEST_F(PrinterTest, RetryStartsTheDocumentAgain) {
     host_.OnAsk = [&](const Message&) {
         if (host_.Messages.size() == 2) std::filesystem::create_directories(folder);
     };
+    WillName(pdf_);  // asked once: Retry keeps the name
     Print({"first", kFormFeedLine, "second"});
     EXPECT_EQ(MessageLines(host_),
               std::vector<std::string>(2, "Printer/File Error: Printer not ready"));
@@ -170,6 +188,7 @@ TEST_F(PrinterTest, EveryJobPrintsOneCopyWithTheSetupChoicesOfItsStart) {
         printer_.setPageSize(QPageSize(c.Size));
         printer_.setPageOrientation(c.Orientation);
         printer_.setCopyCount(3);
+        WillName(pdf_);
         PrintLine("", "O");
         PrintLine("line", "P");
         ASSERT_NE(device_.JobPrinter(), nullptr);
@@ -183,26 +202,46 @@ TEST_F(PrinterTest, EveryJobPrintsOneCopyWithTheSetupChoicesOfItsStart) {
     }
 }
 
-TEST_F(PrinterTest, APdfFileWithoutANameIsNamedWhenTheFirstJobStarts) {
-    printer_.setOutputFileName(QString());  // no printer chose a name yet
+TEST_F(PrinterTest, EveryPrintoutAsksForItsFileProposingItsTitleInTheFolderOfTheLast) {
+    printer_.setOutputFileName(QString());  // no printout named a file yet
     printer_.setOutputFormat(QPrinter::PdfFormat);
-    const std::string named = DataFolder() + "\xD0\xB8\xD0\xBC\xD1\x8F.pdf";  // имя.pdf
-    FileDialogOptions asked;
-    PushFileDialogScript([&](const FileDialogOptions& o) {
-        asked = o;
-        return QString::fromStdString(named);
-    });
-    Print({"first"});
-    EXPECT_EQ(asked.Title, kPdfFileDialogTitle);
-    EXPECT_EQ(asked.Filter, "PDF (*.pdf)");
-    EXPECT_EQ(asked.DefaultSuffix, "pdf");
-    EXPECT_EQ(PdfPages(named), 1);
-    EXPECT_EQ(printer_.outputFileName().toStdString(), named);
-
-    // The next job prints into the same file without asking.
-    std::filesystem::remove(named);
-    Print({"second"});
-    EXPECT_EQ(PdfPages(named), 1);
+    const std::string folder = DataFolder() + "\xD0\x9F\xD0\x94\xD0\xA4/";  // ПДФ
+    std::filesystem::create_directories(folder);
+    struct Case {
+        std::string Title;
+        std::string Named;           // what the user names
+        std::string ProposedFolder;  // where the dialog opens
+        std::string ProposedName;    // the name it proposes
+    };
+    const std::string home = QDir::homePath().toStdString();
+    const Case cases[] = {
+        {"Passing Statistics", folder + "\xD0\xB8\xD0\xBC\xD1\x8F.pdf", home,  // имя.pdf
+         "Passing Statistics.pdf"},
+        {"  Team Record 9/98 ", DataFolder() + "record.pdf", folder.substr(0, folder.size() - 1),
+         "Team Record 9-98.pdf"},
+        {"", folder + "third.pdf", DataFolder().substr(0, DataFolder().size() - 1), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Title);
+        Vars().PrintOptions.ReportTitle = c.Title;
+        FileDialogOptions asked;
+        PushFileDialogScript([&](const FileDialogOptions& o) {
+            asked = o;
+            return QString::fromStdString(c.Named);
+        });
+        Print({c.Title + " line"});
+        EXPECT_EQ(PendingDialogScripts(), 0);
+        EXPECT_EQ(asked.Title, kPdfFileDialogTitle);
+        EXPECT_EQ(asked.Filter, "PDF (*.pdf)");
+        EXPECT_EQ(asked.DefaultSuffix, "pdf");
+        EXPECT_EQ(asked.StartFolder.toStdString(), c.ProposedFolder);
+        EXPECT_EQ(asked.FileName.toStdString(), c.ProposedName);
+        EXPECT_EQ(PdfPages(c.Named), 1);
+        EXPECT_EQ(Vars().PrintError, 'N');
+    }
+    // Each printout kept its own file.
+    for (const Case& c : cases)
+        EXPECT_EQ(PdfPages(c.Named), 1) << c.Named;
     EXPECT_TRUE(host_.Messages.empty());
 }
 
@@ -216,6 +255,88 @@ TEST_F(PrinterTest, CancellingTheNameStopsThePrintoutWithoutAMessage) {
     EXPECT_TRUE(host_.Messages.empty());
     EXPECT_FALSE(device_.Printing());
     EXPECT_TRUE(printer_.outputFileName().isEmpty());
+}
+
+TEST_F(PrinterTest, CancellingALaterNamePrintsNothingAndKeepsTheEarlierFile) {
+    WillName(pdf_);
+    Print({"first"});
+    const Bytes first = ReadFileBytes(pdf_);
+    ASSERT_FALSE(first.empty());
+    PushFileDialogScript([](const FileDialogOptions&) { return QString(); });
+    Print({"second", kFormFeedLine, "more"});
+    EXPECT_EQ(Vars().PrintError, 'Y');
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_FALSE(device_.Printing());
+    EXPECT_EQ(ReadFileBytes(pdf_), first);
+    EXPECT_EQ(printer_.outputFileName().toStdString(), pdf_);  // the next one opens there again
+}
+
+TEST_F(PrinterTest, TheSaveDialogProposesTheTitleAndAsksBeforeReplacingAFile) {
+    QtHost realHost;
+    printer_.setOutputFileName(QString());
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    Vars().PrintOptions.ReportTitle = "Passing Statistics";
+    const std::string file = QDir::homePath().toStdString() + "/Passing Statistics.pdf";
+
+    // The user takes the proposed name: the file is written.
+    QString proposed;
+    PushModalScript([&](QDialog& d) {
+        auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(Activate(&d));
+        proposed = name->text();
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    Print({"first"});
+    EXPECT_EQ(proposed, "Passing Statistics.pdf");
+    ASSERT_EQ(PdfPages(file), 1);
+    const Bytes first = ReadFileBytes(file);
+
+    // The next printout proposes the same name; the dialog asks before replacing the file. No
+    // keeps the dialog open, and Esc there cancels the printout: nothing is printed.
+    SetHost(&realHost);
+    QString question;
+    bool stayedOpen = false;
+    PushModalScript([&](QDialog& d) {
+        auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(Activate(&d));
+        EXPECT_EQ(name->text(), "Passing Statistics.pdf");
+        WhenModalOpens([&](QWidget* box) {
+            question =
+                qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : "";
+            Press(Qt::Key_N, Qt::AltModifier);  // No
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        stayedOpen = d.isVisible();
+        ASSERT_TRUE(Activate(&d));
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    });
+    Print({"second", "third"});
+    SetHost(&host_);
+    EXPECT_TRUE(question.contains("already exists")) << question.toStdString();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Vars().PrintError, 'Y');
+    EXPECT_FALSE(device_.Printing());
+    EXPECT_EQ(ReadFileBytes(file), first);
+
+    // Yes replaces it.
+    PushModalScript([&](QDialog& d) {
+        auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(Activate(&d));
+        WhenModalOpens([](QWidget* box) {
+            QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes),
+                              Qt::LeftButton);
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    Print({"second", kFormFeedLine, "third"});
+    EXPECT_EQ(Vars().PrintError, 'N');
+    EXPECT_EQ(PdfPages(file), 2);
 }
 
 TEST_F(PrinterTest, TheSaveDialogTakesATypedNameAndAddsThePdfSuffixUnderTheArrowPointer) {
@@ -257,6 +378,7 @@ TEST_F(PrinterTest, TheRosterPrintsTwoPagesPerCopy) {
         v.PlayerSlotFree[n] = n <= 10 ? 'N' : 'Y';
         v.PlayerNames[n] = "Player " + std::to_string(n);
     }
+    WillName(pdf_);
     PrintRoster(info);  // 5 heading lines and 10 players of 2 lines: 2 pages per copy
     EXPECT_EQ(v.PrintError, 'N');
     EXPECT_EQ(PdfPages(), 4);

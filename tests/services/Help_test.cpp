@@ -115,7 +115,7 @@ TEST(HelpPagesTest, ContextIdTextIsReadByItsLeadingNumber) {
 // The help pages shipped with the program: one page per context id, each with a title, and every
 // link between them leads to a page that exists.
 TEST(HelpPagesTest, ShippedPagesExistAndTheirLinksResolve) {
-    const fs::path help = fs::path(__FILE__).parent_path().parent_path().parent_path() / "help";
+    const fs::path help = fs::path(TALLYARD_SOURCE_DIR) / "help";
     ASSERT_TRUE(fs::is_regular_file(help / kHelpFileName)) << help;
     auto read = [](const fs::path& p) {
         std::ifstream in(p);

@@ -88,7 +88,7 @@ TEST_F(BackupTest, BackUpThenRestoreGivesTheSameBytes) {
     std::vector<std::string> shown;
     EXPECT_EQ(CopyBackupFiles('Y', other_, [&](const std::string& s) { shown.push_back(s); }), 5);
     EXPECT_EQ(Contents(other_), expectedBackup);
-    EXPECT_EQ(shown.size(), 5u);
+    ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(shown.front().rfind(DataFolder(), 0), 0u);
     EXPECT_FALSE(IsDataFileOpen(kTeamsFile));
     EXPECT_FALSE(IsDataFileOpen(kRosterFile));

@@ -29,11 +29,6 @@ TEST_F(RosterDataTest, ListEntries) {
     EXPECT_EQ(PlayerListEntry(99), "99 Short            ");
 }
 
-TEST_F(RosterDataTest, PlaceholderNames) {
-    EXPECT_EQ(PlaceholderName(7), "Player 7");
-    EXPECT_EQ(PlaceholderName(42, true), "player 42");
-}
-
 TEST_F(RosterDataTest, RosterFileHoldsTheNumbersOnTheRosterInOrder) {
     TeamFixture::OpenTeam();
     Shared& v = Vars();

@@ -1,5 +1,6 @@
 #include <bit>
 #include <cstdint>
+#include <ostream>
 
 #include "services/NumberText.h"
 #include "statsengine/StatsFixtures.h"
@@ -17,56 +18,75 @@ class DerivedStatsTest : public StatsTest {
     float Rating(int slot = 2) const { return tables_.Real(17, slot); }
 };
 
-TEST_F(DerivedStatsTest, PasserRatingOfTheWorkedExamples) {
-    struct Row {
-        int att, cm, yds, td, interceptions;
-        std::uint32_t ratingBits;  // the rating as a 32-bit float
-        float pct, avg;
-    };
-    const Row rows[] = {
-        {20, 12, 150, 1, 1, std::bit_cast<std::uint32_t>(79.166664f), 60.0f, 12.5f},
-        {10, 10, 300, 5, 0, std::bit_cast<std::uint32_t>(158.33333f), 100.0f, 30.0f},
-        {10, 0, 0, 0, 3, std::bit_cast<std::uint32_t>(0.0f), 0.0f, 0.0f},
+struct WorkedExample {
+    int att, cm, yds, td, interceptions;
+    std::uint32_t ratingBits;  // the rating as a 32-bit float
+    float pct, avg;
+};
+void PrintTo(const WorkedExample& r, std::ostream* os) {
+    *os << r.att << " att " << r.cm << " cm " << r.yds << " yds " << r.td << " td "
+        << r.interceptions << " int";
+}
+
+class PasserRatingTest : public DerivedStatsTest,
+                         public ::testing::WithParamInterface<WorkedExample> {};
+
+TEST_P(PasserRatingTest, PasserRatingOfTheWorkedExamples) {
+    const WorkedExample& r = GetParam();
+    PassingLine(r.att, r.cm, r.yds, r.td, r.interceptions);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(Rating()), r.ratingBits) << r.att << " " << r.cm;
+    EXPECT_EQ(tables_.Real(15, 2), r.pct);
+    EXPECT_EQ(tables_.Real(16, 2), r.avg);
+    // The totals line of a single player has the same values.
+    EXPECT_EQ(Rating(1), Rating(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, PasserRatingTest,
+    ::testing::Values(
+        WorkedExample{20, 12, 150, 1, 1, std::bit_cast<std::uint32_t>(79.166664f), 60.0f, 12.5f},
+        WorkedExample{10, 10, 300, 5, 0, std::bit_cast<std::uint32_t>(158.33333f), 100.0f, 30.0f},
+        WorkedExample{10, 0, 0, 0, 3, std::bit_cast<std::uint32_t>(0.0f), 0.0f, 0.0f},
         // An interception rate of 9.5 % or more holds that component at 0.
-        {200, 100, 1000, 0, 19, std::bit_cast<std::uint32_t>(25.0f), 50.0f, 10.0f},
-    };
-    for (const Row& r : rows) {
-        SetUp();
-        PassingLine(r.att, r.cm, r.yds, r.td, r.interceptions);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(Rating()), r.ratingBits) << r.att << " " << r.cm;
-        EXPECT_EQ(tables_.Real(15, 2), r.pct);
-        EXPECT_EQ(tables_.Real(16, 2), r.avg);
-        // The totals line of a single player has the same values.
-        EXPECT_EQ(Rating(1), Rating(2));
-    }
+        WorkedExample{200, 100, 1000, 0, 19, std::bit_cast<std::uint32_t>(25.0f), 50.0f, 10.0f}));
+
+TEST(PasserRatingBits, TheWorkedRatingsAreTheseFloats) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(79.166664f), 0x429E5555u);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(158.33333f), 0x431E5555u);
 }
 
-TEST_F(DerivedStatsTest, PublishedSeasonLinesGiveTheirRatingToOneDecimal) {
-    struct Row {
-        int att, cm, yds, td, interceptions;
-        const char* rating;
-    };
-    // Season passing lines and the ratings published for them.
-    const Row rows[] = {
-        {502, 343, 4643, 45, 6, "122.5"},  {497, 336, 4557, 49, 10, "121.1"},
-        {578, 398, 4806, 50, 8, "117.2"},  {564, 362, 5084, 48, 17, "108.9"},
-        {461, 324, 3969, 35, 10, "112.8"}, {657, 468, 5476, 46, 14, "110.6"},
-    };
-    for (const Row& r : rows) {
-        SetUp();
-        // The season as 16 games; the rating is computed from the season's sums.
-        for (int game = 1; game <= 16; ++game) {
-            const auto share = [game](int total) { return total / 16 + (game <= total % 16); };
-            source_.Add(1, Passing(game, 12, share(r.att), share(r.cm), share(r.yds), share(r.td),
-                                   share(r.interceptions)));
-        }
-        Compute('P');
-        EXPECT_EQ(tables_.Whole(2, 2), r.att);
-        EXPECT_EQ(FormatMask(Rating(), "##0.0"), r.rating) << r.att;
-    }
+struct SeasonLine {
+    int att, cm, yds, td, interceptions;
+    const char* rating;
+};
+void PrintTo(const SeasonLine& r, std::ostream* os) {
+    *os << r.att << " att, rated " << r.rating;
 }
+
+class SeasonRatingTest : public DerivedStatsTest,
+                         public ::testing::WithParamInterface<SeasonLine> {};
+
+TEST_P(SeasonRatingTest, PublishedSeasonLinesGiveTheirRatingToOneDecimal) {
+    const SeasonLine& r = GetParam();
+    // The season as 16 games; the rating is computed from the season's sums.
+    for (int game = 1; game <= 16; ++game) {
+        const auto share = [game](int total) { return total / 16 + (game <= total % 16); };
+        source_.Add(1, Passing(game, 12, share(r.att), share(r.cm), share(r.yds), share(r.td),
+                               share(r.interceptions)));
+    }
+    Compute('P');
+    EXPECT_EQ(tables_.Whole(2, 2), r.att);
+    EXPECT_EQ(FormatMask(Rating(), "##0.0"), r.rating) << r.att;
+}
+
+// Season passing lines and the ratings published for them.
+INSTANTIATE_TEST_SUITE_P(PublishedLines, SeasonRatingTest,
+                         ::testing::Values(SeasonLine{502, 343, 4643, 45, 6, "122.5"},
+                                           SeasonLine{497, 336, 4557, 49, 10, "121.1"},
+                                           SeasonLine{578, 398, 4806, 50, 8, "117.2"},
+                                           SeasonLine{564, 362, 5084, 48, 17, "108.9"},
+                                           SeasonLine{461, 324, 3969, 35, 10, "112.8"},
+                                           SeasonLine{657, 468, 5476, 46, 14, "110.6"}));
 
 TEST_F(DerivedStatsTest, NoAttemptsLeaveTheQuotientsAtZeroButCountPoints) {
     auto r = Passing(1, 7, 0, 0, 0, 2, 0);
@@ -103,7 +123,7 @@ TEST_F(DerivedStatsTest, ReceivingRushingDefenseKickingReturns) {
     EXPECT_EQ(tables_.Whole(14, 3), 0);
     EXPECT_EQ(tables_.Whole(16, 1), 16);
 
-    SetUp();
+    Fresh();
     auto rush = WithHeader<PlayerResultRecord>(1, 3, 'R');
     rush.Rushes = 3;
     rush.Yards = -4;
@@ -117,7 +137,7 @@ TEST_F(DerivedStatsTest, ReceivingRushingDefenseKickingReturns) {
     EXPECT_EQ(tables_.Whole(13, 2), 6);
     EXPECT_EQ(tables_.Whole(13, 3), 0);
 
-    SetUp();
+    Fresh();
     auto def = WithHeader<PlayerResultRecord>(1, 3, 'D');
     def.SoloTackles = 5;
     def.Assists = 3;
@@ -130,7 +150,7 @@ TEST_F(DerivedStatsTest, ReceivingRushingDefenseKickingReturns) {
     EXPECT_EQ(tables_.Whole(2, 2), 8);
     EXPECT_EQ(tables_.Real(10, 2), 2.0f);
 
-    SetUp();
+    Fresh();
     source_.Add(1, Plays(1, 3, 'K', {{'F', 30, 2}}));
     source_.Add(1, Plays(1, 4, 'K', {{'P', 40, 0}, {'P', 45, 0}}));
     Compute('K');
@@ -138,7 +158,7 @@ TEST_F(DerivedStatsTest, ReceivingRushingDefenseKickingReturns) {
     EXPECT_EQ(tables_.Real(10, 3), 42.5f);
     EXPECT_EQ(tables_.Real(10, 1), 42.5f);
 
-    SetUp();
+    Fresh();
     source_.Add(1, Plays(1, 3, 'T', {{'P', 10, 0}, {'P', 5, 2}, {'K', 25, 0}}));
     Compute('T');
     EXPECT_EQ(tables_.Real(3, 2), 7.5f);

@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include "statsengine/ColumnTable.h"
 #include "statsengine/StatsFixtures.h"
-#include "statsreport/ColumnTable.h"
 
 namespace {
 

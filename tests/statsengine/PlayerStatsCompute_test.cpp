@@ -1,91 +1,116 @@
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "statsengine/StatsFixtures.h"
 
 namespace {
 
 class ComputeTest : public StatsTest {};
 
-TEST_F(ComputeTest, TheEightTestsOfTheRecordFilter) {
-    struct Row {
-        const char* what;
-        void (*options)(Shared&);
-        void (*record)(PlayerResultRecord&);
-        bool kept;
-    };
-    const auto none = [](Shared&) {};
-    const auto asIs = [](PlayerResultRecord&) {};
-    const Row rows[] = {
-        {"plain record", none, asIs, true},
-        {"another player in the one-player listing",
-         [](Shared& v) {
-             v.OnePlayerChosen = 'Y';
-             v.CurrentPlayer = 8;
-         },
-         asIs, false},
-        {"the chosen player in the one-player listing",
-         [](Shared& v) {
-             v.OnePlayerChosen = 'Y';
-             v.CurrentPlayer = 7;
-         },
-         asIs, true},
-        {"another category", none, [](PlayerResultRecord& r) { r.Category = "C"; }, false},
-        {"lower-case category", none, [](PlayerResultRecord& r) { r.Category = "p"; }, false},
-        {"withdrawn", none, [](PlayerResultRecord& r) { r.Status = "I"; }, false},
-        {"game deleted", none, [](PlayerResultRecord& r) { r.Status = "D"; }, false},
-        {"before FromGame", [](Shared& v) { v.GameSelection.FromGame = 4; }, asIs, false},
-        {"at FromGame", [](Shared& v) { v.GameSelection.FromGame = 3; }, asIs, true},
-        {"at ToGame", [](Shared& v) { v.GameSelection.ToGame = 3; }, asIs, true},
-        {"other player number", [](Shared& v) { v.GameSelection.PlayerNumberFilter = 8; }, asIs,
-         false},
-        {"same player number", [](Shared& v) { v.GameSelection.PlayerNumberFilter = 7; }, asIs,
-         true},
-        {"whole name in lower case",
-         [](Shared& v) { v.GameSelection.PlayerNameFilter = "emile durand"; }, asIs, true},
-        {"surname only", [](Shared& v) { v.GameSelection.PlayerNameFilter = "durand"; }, asIs,
-         false},
-        {"name in capitals", [](Shared& v) { v.GameSelection.PlayerNameFilter = "Emile Durand"; },
-         asIs, false},
-        {"17 blanks", [](Shared& v) { v.GameSelection.PlayerNameFilter = std::string(17, ' '); },
-         asIs, true},
-        {"type not chosen",
-         [](Shared& v) {
-             v.GameSelection.AllGameTypes = 'N';
-             v.GameTypeSelected[3] = 'N';
-         },
-         asIs, false},
-        {"type chosen",
-         [](Shared& v) {
-             v.GameSelection.AllGameTypes = 'N';
-             v.GameTypeSelected[2] = 'N';
-         },
-         asIs, true},
-        {"all types although one is not chosen", [](Shared& v) { v.GameTypeSelected[3] = 'N'; },
-         asIs, true},
-        {"a type that is no digit 1..7 passes",
-         [](Shared& v) {
-             v.GameSelection.AllGameTypes = 'N';
-             for (int t = 1; t <= 7; ++t)
-                 v.GameTypeSelected[t] = 'N';
-         },
-         [](PlayerResultRecord& r) { r.GameType = "9"; }, true},
-        {"not special", [](Shared& v) { v.GameSelection.SpecialSelectOnly = 'Y'; }, asIs, false},
-        {"special", [](Shared& v) { v.GameSelection.SpecialSelectOnly = 'Y'; },
-         [](PlayerResultRecord& r) { r.SpecialSelect = "2"; }, true},
-        {"special mark without special select", none,
-         [](PlayerResultRecord& r) { r.SpecialSelect = "X"; }, true},
-    };
-    for (const Row& row : rows) {
-        SetUp();
-        Vars().PlayerNames[7] = "Emile Durand     ";
-        row.options(Vars());
-        auto r = Passing(3, 7, 10, 5, 60, 1, 0);
-        r.GameType = "3";
-        row.record(r);
-        source_.Add(1, r);
-        Compute('P');
-        EXPECT_EQ(tables_.SlotCount, row.kept ? 2 : 1) << row.what;
-        EXPECT_EQ(tables_.Whole(2, 1), row.kept ? 10 : 0) << row.what;
-    }
+// One test of the record filter: the report options, the record, and whether it is kept.
+struct FilterCase {
+    const char* what;
+    void (*options)(Shared&);
+    void (*record)(PlayerResultRecord&);
+    bool kept;
+};
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.what;
 }
+void NoOptions(Shared&) {}
+void AsIs(PlayerResultRecord&) {}
+
+const FilterCase kFilterCases[] = {
+    {"plain record", NoOptions, AsIs, true},
+    {"another player in the one-player listing",
+     [](Shared& v) {
+         v.OnePlayerChosen = 'Y';
+         v.CurrentPlayer = 8;
+     },
+     AsIs, false},
+    {"the chosen player in the one-player listing",
+     [](Shared& v) {
+         v.OnePlayerChosen = 'Y';
+         v.CurrentPlayer = 7;
+     },
+     AsIs, true},
+    {"another category", NoOptions, [](PlayerResultRecord& r) { r.Category = "C"; }, false},
+    {"lower-case category", NoOptions, [](PlayerResultRecord& r) { r.Category = "p"; }, false},
+    {"withdrawn", NoOptions, [](PlayerResultRecord& r) { r.Status = "I"; }, false},
+    {"game deleted", NoOptions, [](PlayerResultRecord& r) { r.Status = "D"; }, false},
+    {"before FromGame", [](Shared& v) { v.GameSelection.FromGame = 4; }, AsIs, false},
+    {"at FromGame", [](Shared& v) { v.GameSelection.FromGame = 3; }, AsIs, true},
+    {"at ToGame", [](Shared& v) { v.GameSelection.ToGame = 3; }, AsIs, true},
+    {"other player number", [](Shared& v) { v.GameSelection.PlayerNumberFilter = 8; }, AsIs, false},
+    {"same player number", [](Shared& v) { v.GameSelection.PlayerNumberFilter = 7; }, AsIs, true},
+    {"whole name in lower case",
+     [](Shared& v) { v.GameSelection.PlayerNameFilter = "emile durand"; }, AsIs, true},
+    {"surname only", [](Shared& v) { v.GameSelection.PlayerNameFilter = "durand"; }, AsIs, false},
+    {"name in capitals", [](Shared& v) { v.GameSelection.PlayerNameFilter = "Emile Durand"; }, AsIs,
+     false},
+    {"17 blanks", [](Shared& v) { v.GameSelection.PlayerNameFilter = std::string(17, ' '); }, AsIs,
+     true},
+    {"type not chosen",
+     [](Shared& v) {
+         v.GameSelection.AllGameTypes = 'N';
+         v.GameTypeSelected[3] = 'N';
+     },
+     AsIs, false},
+    {"type chosen",
+     [](Shared& v) {
+         v.GameSelection.AllGameTypes = 'N';
+         v.GameTypeSelected[2] = 'N';
+     },
+     AsIs, true},
+    {"all types although one is not chosen", [](Shared& v) { v.GameTypeSelected[3] = 'N'; }, AsIs,
+     true},
+    {"a type that is no digit 1..7 passes",
+     [](Shared& v) {
+         v.GameSelection.AllGameTypes = 'N';
+         for (int t = 1; t <= 7; ++t)
+             v.GameTypeSelected[t] = 'N';
+     },
+     [](PlayerResultRecord& r) { r.GameType = "9"; }, true},
+    {"not special", [](Shared& v) { v.GameSelection.SpecialSelectOnly = 'Y'; }, AsIs, false},
+    {"special", [](Shared& v) { v.GameSelection.SpecialSelectOnly = 'Y'; },
+     [](PlayerResultRecord& r) { r.SpecialSelect = "2"; }, true},
+    {"special mark without special select", NoOptions,
+     [](PlayerResultRecord& r) { r.SpecialSelect = "X"; }, true},
+};
+
+class RecordFilterTest : public StatsTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(RecordFilterTest, TheEightTestsOfTheRecordFilter) {
+    const FilterCase& row = GetParam();
+    Vars().PlayerNames[7] = "Emile Durand     ";
+    row.options(Vars());
+    auto r = Passing(3, 7, 10, 5, 60, 1, 0);
+    r.GameType = "3";
+    row.record(r);
+    source_.Add(1, r);
+    Compute('P');
+    EXPECT_EQ(tables_.SlotCount, row.kept ? 2 : 1) << row.what;
+    EXPECT_EQ(tables_.Whole(2, 1), row.kept ? 10 : 0) << row.what;
+}
+
+// Each case named by what it tries, in capitalised words.
+INSTANTIATE_TEST_SUITE_P(EveryCase, RecordFilterTest, ::testing::ValuesIn(kFilterCases),
+                         [](const ::testing::TestParamInfo<FilterCase>& info) {
+                             std::string name;
+                             bool wordStart = true;
+                             for (const char* c = info.param.what; *c; ++c) {
+                                 if (!std::isalnum(static_cast<unsigned char>(*c))) {
+                                     wordStart = true;
+                                     continue;
+                                 }
+                                 name += wordStart ? static_cast<char>(std::toupper(
+                                                         static_cast<unsigned char>(*c)))
+                                                   : *c;
+                                 wordStart = false;
+                             }
+                             return name;
+                         });
 
 TEST_F(ComputeTest, NameFilterMatchesAPlayerWithoutRosterEntryAndLowersAccents) {
     Vars().PlayerNames[12] = "\xC9MILE \xC5SEN";  // Windows-1252 capitals with accents
@@ -96,7 +121,7 @@ TEST_F(ComputeTest, NameFilterMatchesAPlayerWithoutRosterEntryAndLowersAccents) 
     EXPECT_EQ(tables_.SlotCount, 2);
     EXPECT_EQ(tables_.Whole(2, 2), 1);
 
-    SetUp();
+    Fresh();
     Vars().GameSelection.PlayerNameFilter = "player 13";
     source_.Add(1, Passing(1, 12, 1, 1, 1, 0, 0));
     source_.Add(1, Passing(1, 13, 2, 1, 1, 0, 0));
@@ -138,7 +163,7 @@ TEST_F(ComputeTest, LongestTakesEveryValueWhileTheCountIsStillZero) {
         EXPECT_EQ(tables_.Whole(8, 1), steps[game - 1].lgAfter) << game;
     }
     // A first negative value stays while nothing is counted.
-    SetUp();
+    Fresh();
     auto r = WithHeader<PlayerResultRecord>(1, 7, 'R');
     r.Longest = -4;
     source_.Add(1, r);
@@ -244,7 +269,7 @@ TEST_F(ComputeTest, UserValuesAndSacksOfBothLayouts) {
         EXPECT_EQ(tables_.Whole(19 + k, 2), 2 * (k + 1));
     EXPECT_EQ(tables_.Real(7, 2), 6.0f);
 
-    SetUp();
+    Fresh();
     auto kick = Plays(1, 7, 'K', {});
     kick.UserValues = {-1, 0, 0, 0, 9};
     source_.Add(1, kick);
@@ -296,7 +321,7 @@ TEST_F(ComputeTest, DamagedPlayerNumbersAndGameTypesIndexNothing) {
     EXPECT_EQ(tables_.SlotGameType[3], 0);
 
     // The player listing passes over them as well.
-    SetUp();
+    Fresh();
     for (int player : {0, 100, -32768})
         source_.Add(1, Passing(1, player, 5, 5, 5, 0, 0));
     Compute('P');
@@ -371,8 +396,8 @@ TEST_F(ComputeTest, TheHundredthPlayerSlotGrowsTheTables) {
             source_.Add(team, Passing(1, player, player, 1, 1, 0, 0));
     Compute('P');
     EXPECT_EQ(tables_.SlotCount, 121);
-    EXPECT_EQ(tables_.SlotCapacity, 200);
-    EXPECT_EQ(tables_.RowOrder.size(), 201u);
+    ASSERT_EQ(tables_.SlotCapacity, 200);
+    ASSERT_EQ(tables_.RowOrder.size(), 201u);
     EXPECT_EQ(tables_.RowLines.size(), 202u);
     EXPECT_EQ(tables_.Whole(2, 2), 1);
     EXPECT_EQ(tables_.Whole(2, 101), 40);

@@ -101,8 +101,14 @@ inline KickReturnRecord Plays(int game, int player, char category,
 // A fresh state with one team selected (team 1) and the report options at their defaults.
 class StatsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { Fresh(); }
+    void TearDown() override { ResetVars(); }
+
+    // Starts again from the state the test started from: no records, nothing computed, team 1
+    // selected and the report options at their defaults.
+    void Fresh() {
         source_ = MemoryStatsSource();
+        tables_ = PlayerStatsTables();
         ResetVars();
         Shared& v = Vars();
         v.TeamSelected.fill('N');
@@ -111,7 +117,6 @@ class StatsTest : public ::testing::Test {
         for (int n = 1; n <= kMaxPlayerNo; ++n)
             v.PlayerNames[n] = "Player " + std::to_string(n);
     }
-    void TearDown() override { ResetVars(); }
 
     void SelectTeams(std::initializer_list<int> teams) {
         Shared& v = Vars();

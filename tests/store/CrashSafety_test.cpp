@@ -1,8 +1,11 @@
 // Every change of the data files is all or nothing: each multi-record operation is run once for
-// every call it makes to the system (open, write, fsync, rename, unlink, close), with that call
-// failing: a full disk (the program ends), a disk error answered with Cancel (the program ends)
-// and answered with Retry (the operation goes on). After each case, what start-up recovery makes
-// of the folders must be the old content or the new one, never a mix; after Retry, the new one.
+// every call it makes to the system (open, write, fsync, rename, unlink, close, truncate), with
+// that call failing: a full disk (the program ends), a disk error answered with Cancel (the
+// program ends) and answered with Retry (the operation goes on). After each case, the folders must
+// hold the old content or the new one, never a mix and nothing beside: when the program ends,
+// and again after what start-up recovery makes of them; after Retry, the new one. Each operation
+// runs on plain files and on files of other kinds (private, symbolic links, hard links), which
+// every change must keep as they were.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "entry/EntryShared.h"
 #include "entry/GameRules.h"
@@ -26,6 +30,7 @@
 #include "store/FileSetChange.h"
 #include "store/Shared.h"
 #include "support/FaultyCalls.h"
+#include "support/FileKinds.h"
 #include "support/Fixtures.h"
 #include "support/Season.h"
 
@@ -35,21 +40,7 @@ namespace fs = std::filesystem;
 
 constexpr int kTeam = 5;
 
-// Every file of the folders that matter, by folder and name.
-using Snapshot = std::map<std::string, Bytes>;
-
-// The names of the files in which two snapshots differ (for short failure messages).
-std::string Differences(const Snapshot& a, const Snapshot& b) {
-    std::string names;
-    for (const auto& [name, bytes] : a) {
-        const auto it = b.find(name);
-        if (it == b.end() || it->second != bytes) names += " " + name;
-    }
-    for (const auto& [name, bytes] : b) {
-        if (!a.count(name)) names += " +" + name;
-    }
-    return names;
-}
+using Snapshot = FolderStates;
 
 struct Operation {
     std::string Name;
@@ -69,25 +60,34 @@ const Mode kModes[] = {
     {"disk error, Retry", EIO, true},
 };
 
-class CrashSafetyTest : public StoreTest, public ::testing::WithParamInterface<int> {
+class CrashSafetyTest : public StoreTest,
+                        public ::testing::WithParamInterface<std::tuple<int, bool>> {
   protected:
     // The data, settings and back-up folders lie in memory where the machine allows: the cases
     // create, rename and delete files by the thousand.
     void SetUp() override {
         StoreTest::SetUp();
         ::setenv("XDG_CONFIG_HOME", (fast_.Path() + "config").c_str(), 1);
+        varied_ = std::get<1>(GetParam());
     }
     std::string DataFolder() const { return fast_.Path() + "data/"; }
     std::string Backup() const { return fast_.Path() + "backup/"; }
+    // Where the links of the varied files lead.
+    std::string Elsewhere() const { return fast_.Path() + "elsewhere/"; }
+    std::vector<std::string> Folders() const {
+        return {DataFolder(), Backup(), SettingsFolder(), Elsewhere()};
+    }
 
-    // The season on disk, a settings file, an older back-up; fresh shared state.
+    // The season on disk, a settings file, an older back-up; fresh shared state. Varied: the
+    // files of the data and back-up folders are of every kind, and the settings file is a link
+    // to a private file.
     void Fresh() {
         CloseAllFilesQuietly();
         ResetVars();
         ResetEntryVars();
         hosts_.emplace_back(std::make_unique<ScriptedHost>());
         SetHost(hosts_.back().get());
-        for (const std::string& folder : {DataFolder(), Backup(), SettingsFolder()}) {
+        for (const std::string& folder : Folders()) {
             fs::remove_all(folder);
             fs::create_directories(folder);
         }
@@ -99,19 +99,21 @@ class CrashSafetyTest : public StoreTest, public ::testing::WithParamInterface<i
         InstallSeason(Backup(), kTeam, older);
         SettingsRecord settings;
         settings.DataPath = DataFolder();
-        WriteFileBytes(SettingsFolder() + "CRQZ.INI", ToBytes(settings, kSettingsLen));
+        const std::string ini = SettingsFolder() + "CRQZ.INI";
+        if (varied_) {
+            VaryFileKinds(DataFolder(), kTeam, Elsewhere(), "data-");
+            VaryFileKinds(Backup(), kTeam, Elsewhere(), "backup-");
+            WriteFileBytes(Elsewhere() + "settings", ToBytes(settings, kSettingsLen));
+            fs::permissions(Elsewhere() + "settings", fs::perms(0600));
+            fs::create_symlink(Elsewhere() + "settings", ini);
+        } else {
+            WriteFileBytes(ini, ToBytes(settings, kSettingsLen));
+        }
     }
 
     ScriptedHost& Host() { return *hosts_.back(); }
 
-    Snapshot Take() const {
-        Snapshot s;
-        for (const std::string& folder : {DataFolder(), Backup(), SettingsFolder()}) {
-            for (const auto& entry : fs::directory_iterator(folder))
-                s[entry.path().string()] = ReadFileBytes(entry.path().string());
-        }
-        return s;
-    }
+    Snapshot Take() const { return StatesOf(Folders()); }
 
     // What the next start of the program (or the next back-up or restore) makes of the folders.
     void Restart() {
@@ -133,6 +135,18 @@ class CrashSafetyTest : public StoreTest, public ::testing::WithParamInterface<i
         return false;
     }
 
+    // Every file of the data, back-up and settings folders that the change kept is still of its
+    // kind: mode, link and hard links.
+    void ExpectKindsKept(const Snapshot& before, const Snapshot& after, const std::string& op) {
+        for (const auto& [path, state] : before) {
+            const auto it = after.find(path);
+            if (it == after.end() || path.rfind(Elsewhere(), 0) == 0) continue;
+            EXPECT_EQ(it->second.Mode, state.Mode) << op << ": " << path;
+            EXPECT_EQ(it->second.LinkTo, state.LinkTo) << op << ": " << path;
+            EXPECT_EQ(it->second.Links, state.Links) << op << ": " << path;
+        }
+    }
+
     struct Figures {
         int Cases = 0;
         int Mixed = 0;
@@ -140,6 +154,7 @@ class CrashSafetyTest : public StoreTest, public ::testing::WithParamInterface<i
 
     Figures FailEveryCall(const Operation& op) {
         Fresh();
+        const Snapshot installed = Take();
         op.Prepare();
         const Snapshot before = Take();
         {
@@ -147,9 +162,12 @@ class CrashSafetyTest : public StoreTest, public ::testing::WithParamInterface<i
             InstalledCalls installed(noFlush);
             EXPECT_FALSE(Ended(op.Run)) << op.Name;
         }
+        const Snapshot done = Take();
         Restart();
         const Snapshot after = Take();
         EXPECT_TRUE(before != after) << op.Name;
+        EXPECT_TRUE(done == after) << op.Name << ":" << Differences(done, after);
+        ExpectKindsKept(installed, after, op.Name);
 
         Figures figures;
         for (const Mode& mode : kModes) {
@@ -159,6 +177,13 @@ class CrashSafetyTest : public StoreTest, public ::testing::WithParamInterface<i
                 FaultyCalls calls;
                 calls.FailCall(n, mode.Errno);
                 if (mode.Errno == EIO) Host().Will(mode.Retry ? Answer::Retry : Answer::Cancel);
+                // The message that ends the program comes once the folders are old or new.
+                std::optional<Snapshot> atMessage;
+                if (!mode.Retry && mode.Errno != EIO) {
+                    Host().OnAsk = [&](const Message&) {
+                        if (!atMessage) atMessage = Take();
+                    };
+                }
                 bool ended = false;
                 {
                     InstalledCalls installed(calls);
@@ -166,12 +191,24 @@ class CrashSafetyTest : public StoreTest, public ::testing::WithParamInterface<i
                 }
                 if (!calls.HasFailed()) break;
                 ++figures.Cases;
+                // The program left the folders old or new, before any recovery.
+                const Snapshot atEnd = Take();
                 Restart();
                 const Snapshot now = Take();
-                const bool mixed = now != before && now != after;
+                bool mixed = (now != before && now != after) || (atEnd != before && atEnd != after);
+                EXPECT_FALSE(atEnd != before && atEnd != after)
+                    << op.Name << ", " << mode.Name << ", call " << n
+                    << ", as the program left it:" << Differences(atEnd, after);
+                if (atMessage) {
+                    EXPECT_FALSE(*atMessage != before && *atMessage != after)
+                        << op.Name << ", " << mode.Name << ", call " << n
+                        << ", at the message:" << Differences(*atMessage, after);
+                    mixed = mixed || (*atMessage != before && *atMessage != after);
+                }
                 figures.Mixed += mixed ? 1 : 0;
-                EXPECT_FALSE(mixed) << op.Name << ", " << mode.Name << ", call " << n << ":"
-                                    << Differences(now, after);
+                EXPECT_FALSE(now != before && now != after)
+                    << op.Name << ", " << mode.Name << ", call " << n << ":"
+                    << Differences(now, after);
                 if (mode.Retry) {
                     EXPECT_FALSE(ended) << op.Name << ", call " << n;
                     EXPECT_TRUE(now == after)
@@ -179,7 +216,8 @@ class CrashSafetyTest : public StoreTest, public ::testing::WithParamInterface<i
                 }
             }
         }
-        std::printf("%-22s %4d cases, %d mixed\n", op.Name.c_str(), figures.Cases, figures.Mixed);
+        std::printf("%-22s %s %4d cases, %d mixed\n", op.Name.c_str(),
+                    varied_ ? "varied" : "plain ", figures.Cases, figures.Mixed);
         return figures;
     }
 
@@ -190,6 +228,7 @@ class CrashSafetyTest : public StoreTest, public ::testing::WithParamInterface<i
 
   private:
     TempFolder fast_{true};
+    bool varied_ = false;
     std::vector<std::unique_ptr<ScriptedHost>> hosts_;
 };
 
@@ -267,21 +306,23 @@ std::vector<Operation> Operations(const std::string& backup) {
 }
 
 TEST_P(CrashSafetyTest, EveryFailingCallLeavesTheOldOrTheNewFiles) {
-    const Operation op = Operations(Backup()).at(static_cast<std::size_t>(GetParam()));
+    const Operation op = Operations(Backup()).at(static_cast<std::size_t>(std::get<0>(GetParam())));
     const Figures figures = FailEveryCall(op);
     EXPECT_GT(figures.Cases, 10) << op.Name;
     EXPECT_EQ(figures.Mixed, 0) << op.Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, CrashSafetyTest,
-                         ::testing::Range(0, static_cast<int>(Operations("").size())),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             std::string name =
-                                 Operations("").at(static_cast<std::size_t>(info.param)).Name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Operations, CrashSafetyTest,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(Operations("").size())),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+        std::string name =
+            Operations("").at(static_cast<std::size_t>(std::get<0>(info.param))).Name;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name + (std::get<1>(info.param) ? "_varied_files" : "");
+    });
 
 }  // namespace

@@ -199,7 +199,12 @@ TEST_F(DataFilesTest, FileErrorMessagesAndOutcomes) {
         {EACCES, Answer::OK, "Disk Error", "Disk write-protected", MsgButtons::OK},
         {EROFS, Answer::OK, "Disk Error", "Disk write-protected", MsgButtons::OK},
         {ENOSPC, Answer::OK, "Error", "Unrecoverable Error - Disk full", MsgButtons::OK},
-        {ENOTDIR, Answer::OK, "Error", "Unrecoverable Error - Path not found", MsgButtons::OK},
+        {ENOTDIR, Answer::OK, "Error", "Unrecoverable Error - Path/File access error",
+         MsgButtons::OK},
+        {EISDIR, Answer::OK, "Error", "Unrecoverable Error - Path/File access error",
+         MsgButtons::OK},
+        {ELOOP, Answer::OK, "Error", "Unrecoverable Error - Path/File access error",
+         MsgButtons::OK},
     };
     const std::string settings = SettingsFolder() + "CRQZ.INI";
     WriteFileBytes(settings, Filled(kSettingsLen, 'S'));
@@ -224,6 +229,36 @@ TEST_F(DataFilesTest, FileErrorMessagesAndOutcomes) {
         SetFileFaultHook(nullptr);
     }
     EXPECT_EQ(ReadFileBytes(settings), Filled(kSettingsLen, 'S'));
+}
+
+// Data files that are no files: the path/file access error, not a device error.
+TEST_F(DataFilesTest, ALinkLoopAFolderOrAFileOnThePathIsAPathFileAccessError) {
+    namespace fs = std::filesystem;
+    WriteFileBytes(DataFolder() + "QZTEAMS.DAT", Filled(40, 'T'));
+    fs::create_symlink("QZGS1.DAT", DataFolder() + "QZGS1.DAT");
+    fs::create_symlink("QZPS2.DAT", DataFolder() + "QZPS1.DAT");
+    fs::create_symlink("QZPS1.DAT", DataFolder() + "QZPS2.DAT");
+    fs::create_directory(DataFolder() + "QZGS2.DAT");
+    const struct {
+        const char* What;
+        std::string DataPath;
+        std::string TeamFileNo;
+        int Which;
+    } rows[] = {
+        {"a link to itself", DataFolder(), "1", kGamesFile},
+        {"two links to each other", DataFolder(), "1", kResultsFile},
+        {"a folder", DataFolder(), "2", kGamesFile},
+        {"a file in place of the data folder", DataFolder() + "QZTEAMS.DAT/", "1", kGamesFile},
+    };
+    for (const auto& row : rows) {
+        host_.Messages.clear();
+        Vars().DataPath = row.DataPath;
+        Vars().TeamFileNo = row.TeamFileNo;
+        EXPECT_THROW(OpenDataFile(row.Which), ProgramEnded) << row.What;
+        EXPECT_EQ(MessageLines(host_),
+                  std::vector<std::string>{"Error: Unrecoverable Error - Path/File access error"})
+            << row.What;
+    }
 }
 
 TEST_F(DataFilesTest, AFailedReplaceLeavesTheOldContent) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -13,7 +16,10 @@
 #include "store/FileSetChange.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
+#include "store/SystemCalls.h"
+#include "support/FileKinds.h"
 #include "support/Fixtures.h"
+#include "support/OrdinaryUser.h"
 
 namespace {
 
@@ -32,6 +38,24 @@ class FileSetChangeTest : public StoreTest {
     }
 
     void Put(const std::string& name, const Bytes& bytes) { WriteFileBytes(At(name), bytes); }
+
+    // The files an interrupted change left, and what recovery makes of them.
+    struct RecoveryRow {
+        std::string Case;
+        std::map<std::string, Bytes> Present;
+        std::map<std::string, Bytes> Expected;
+    };
+    void ExpectRecovered(const std::vector<RecoveryRow>& rows) {
+        for (const RecoveryRow& row : rows) {
+            fs::remove_all(DataFolder());
+            fs::create_directories(DataFolder());
+            for (const auto& [name, bytes] : row.Present)
+                Put(name, bytes);
+            RecoverFolder(DataFolder());
+            EXPECT_EQ(Folder(), row.Expected) << row.Case;
+        }
+        EXPECT_TRUE(host_.Messages.empty());
+    }
 };
 
 std::string Hex(std::uint64_t value) {
@@ -106,12 +130,7 @@ TEST_F(FileSetChangeTest, RecoveryCompletesOrDiscardsWhatAnInterruptedChangeLeft
     damaged[25] ^= 1;
     const std::map<std::string, Bytes> bothNew = {{"QZGS1.DAT.tmp-new", kNewGames},
                                                   {"QZPS1.DAT.tmp-new", kNewResults}};
-    struct Row {
-        std::string Case;
-        std::map<std::string, Bytes> Present;
-        std::map<std::string, Bytes> Expected;
-    };
-    const Row rows[] = {
+    const std::vector<RecoveryRow> rows = {
         {"journal and every new file complete: carried out",
          With(oldFiles, With(bothNew, {{"QZCHANGE.JNL", journal}})), newFiles},
         {"the games file already in place: the rest follows",
@@ -138,15 +157,71 @@ TEST_F(FileSetChangeTest, RecoveryCompletesOrDiscardsWhatAnInterruptedChangeLeft
                          {"QZCHANGE.JNL.tmp-new", journal}}),
          oldFiles},
     };
-    for (const Row& row : rows) {
-        fs::remove_all(DataFolder());
-        fs::create_directories(DataFolder());
-        for (const auto& [name, bytes] : row.Present)
-            Put(name, bytes);
-        RecoverFolder(DataFolder());
-        EXPECT_EQ(Folder(), row.Expected) << row.Case;
-    }
-    EXPECT_TRUE(host_.Messages.empty());
+    ExpectRecovered(rows);
+}
+
+// A journal of this version: a header line, one line per file ("R length checksum K|N name
+// [target]" to replace, with the old file kept or none; "W length checksum length checksum name
+// [target]" to write in place, with the digest of the saved old content; "D K|N name" to delete),
+// and an END line with the checksum of everything before it.
+Bytes Journal2(const std::vector<std::string>& lines) {
+    std::string text = "TALLYARD CHANGE 2\n";
+    for (const std::string& line : lines)
+        text += line + "\n";
+    text += "END " + Hex(Checksum(TextBytes(text))) + "\n";
+    return TextBytes(text);
+}
+
+std::string DigestWords(const Bytes& bytes) {
+    return std::to_string(bytes.size()) + " " + Hex(Checksum(bytes));
+}
+
+TEST_F(FileSetChangeTest, RecoveryCompletesOrUndoesAChangeThatKeptItsOldFiles) {
+    const Bytes kOldRoster = Filled(201, 'n');
+    const Bytes kNewRoster = Filled(402, 'N');
+    const Bytes kTorn = Filled(100, 'R');
+    const std::map<std::string, Bytes> oldFiles = {
+        {"QZGS1.DAT", kOldGames}, {"QZPS1.DAT", kOldResults}, {"QZPN1.DAT", kOldRoster}};
+    const std::map<std::string, Bytes> newFiles = {
+        {"QZGS1.DAT", kNewGames}, {"QZPS1.DAT", kNewResults}, {"QZPN1.DAT", kNewRoster}};
+    const Bytes journal =
+        Journal2({"R " + DigestWords(kNewGames) + " K QZGS1.DAT",
+                  "R " + DigestWords(kNewResults) + " K QZPS1.DAT",
+                  "W " + DigestWords(kNewRoster) + " " + DigestWords(kOldRoster) + " QZPN1.DAT"});
+    // Every new file written and the roster's old content saved, nothing in place yet; the
+    // rows change some files of it (an empty content: the file is gone).
+    const std::map<std::string, Bytes> written = With(oldFiles, {{"QZGS1.DAT.tmp-new", kNewGames},
+                                                                 {"QZPS1.DAT.tmp-new", kNewResults},
+                                                                 {"QZPN1.DAT.tmp-new", kNewRoster},
+                                                                 {"QZPN1.DAT.tmp-old", kOldRoster},
+                                                                 {"QZCHANGE.JNL", journal}});
+    const auto from = [&](const std::map<std::string, Bytes>& changed) {
+        std::map<std::string, Bytes> files = With(written, changed);
+        std::erase_if(files, [](const auto& file) { return file.second.empty(); });
+        return files;
+    };
+    const std::vector<RecoveryRow> rows = {
+        {"new files written, nothing in place: completed", written, newFiles},
+        {"the games file moved beside its place: completed",
+         from({{"QZGS1.DAT", {}}, {"QZGS1.DAT.tmp-old", kOldGames}}), newFiles},
+        {"the games file in place, the results' new file torn: undone",
+         from({{"QZGS1.DAT", kNewGames},
+               {"QZGS1.DAT.tmp-new", {}},
+               {"QZGS1.DAT.tmp-old", kOldGames},
+               {"QZPS1.DAT.tmp-new", kTorn}}),
+         oldFiles},
+        {"the roster written in place, the results' new file torn: written back",
+         from({{"QZPN1.DAT", kNewRoster}, {"QZPS1.DAT.tmp-new", kTorn}}), oldFiles},
+        {"an old file already removed: past undoing, completed",
+         from({{"QZGS1.DAT", kNewGames},
+               {"QZGS1.DAT.tmp-new", {}},
+               {"QZPS1.DAT", kNewResults},
+               {"QZPS1.DAT.tmp-new", {}},
+               {"QZPS1.DAT.tmp-old", kOldResults},
+               {"QZPN1.DAT", kNewRoster}}),
+         newFiles},
+    };
+    ExpectRecovered(rows);
 }
 
 TEST_F(FileSetChangeTest, LeftOversOfOtherNamesAreNotTouched) {
@@ -154,6 +229,172 @@ TEST_F(FileSetChangeTest, LeftOversOfOtherNamesAreNotTouched) {
     Put("QZGS1.DAT", kOldGames);
     RecoverFolder(DataFolder());
     EXPECT_EQ(Folder().size(), 2u);
+}
+
+// A private file, a link to a file elsewhere and a file of two hard links, replaced alone (a
+// single rename, or a journal for the hard link) and together: each keeps its mode, its link and
+// its hard links, and nothing is left beside any of them.
+TEST_F(FileSetChangeTest, ReplacedFilesKeepTheirModeTheirLinksAndTheirOwner) {
+    const std::string elsewhere =
+        fs::weakly_canonical(DataFolder() + "../elsewhere").string() + "/";
+    const bool root = ::geteuid() == 0;
+    const std::vector<std::vector<std::string>> changes = {
+        {"QZGS1.DAT"}, {"QZPS1.DAT"}, {"QZPN1.DAT"}, {"QZGS1.DAT", "QZPS1.DAT", "QZPN1.DAT"}};
+    for (const auto& names : changes) {
+        fs::remove_all(DataFolder());
+        fs::remove_all(elsewhere);
+        fs::create_directories(DataFolder());
+        fs::create_directories(elsewhere);
+        Put("QZGS1.DAT", kOldGames);
+        fs::permissions(At("QZGS1.DAT"), fs::perms(0600));
+        if (root) {
+            ASSERT_EQ(::chown(At("QZGS1.DAT").c_str(), kNobody, kNobody), 0);
+        }
+        WriteFileBytes(elsewhere + "results", kOldResults);
+        fs::permissions(elsewhere + "results", fs::perms(0640));
+        fs::create_symlink("../elsewhere/results", At("QZPS1.DAT"));
+        Put("QZPN1.DAT", kRoster);
+        fs::create_hard_link(At("QZPN1.DAT"), elsewhere + "roster");
+        const FolderStates before = StatesOf({DataFolder(), elsewhere});
+
+        const std::map<std::string, Bytes> content = {
+            {"QZGS1.DAT", kNewGames}, {"QZPS1.DAT", kNewResults}, {"QZPN1.DAT", Filled(402, 'N')}};
+        FileSetChange change(DataFolder());
+        for (const std::string& name : names)
+            change.Replace(name, content.at(name));
+        change.Commit();
+
+        const FolderStates after = StatesOf({DataFolder(), elsewhere});
+        ASSERT_EQ(after.size(), before.size()) << Differences(before, after);
+        for (const auto& [path, state] : before) {
+            const FileState& now = after.at(path);
+            EXPECT_EQ(now.Mode, state.Mode) << path;
+            EXPECT_EQ(now.LinkTo, state.LinkTo) << path;
+            EXPECT_EQ(now.Links, state.Links) << path;
+        }
+        for (const std::string& name : names)
+            EXPECT_EQ(ReadFileBytes(At(name)), content.at(name)) << name;
+        EXPECT_EQ(ReadFileBytes(elsewhere + "roster"), ReadFileBytes(At("QZPN1.DAT")));
+        struct stat st {};
+        ASSERT_EQ(::stat(At("QZGS1.DAT").c_str(), &st), 0);
+        if (root) {
+            EXPECT_EQ(st.st_uid, kNobody);
+            EXPECT_EQ(st.st_gid, kNobody);
+        }
+    }
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+// Stops the program at the first rename of a chosen file, as a kill would.
+struct Stopped {};
+class StopAtRename : public SystemCalls {
+  public:
+    explicit StopAtRename(std::string to) : to_(std::move(to)) {}
+    int Rename(const std::string& from, const std::string& to) override {
+        if (to == to_) throw Stopped{};
+        return SystemCalls::Rename(from, to);
+    }
+
+  private:
+    std::string to_;
+};
+
+TEST_F(FileSetChangeTest, TheJournalNamesALinksTargetAndRecoveryFindsIt) {
+    const std::string elsewhere =
+        fs::weakly_canonical(DataFolder() + "../elsewhere").string() + "/";
+    fs::create_directories(elsewhere);
+    WriteFileBytes(elsewhere + "games", kOldGames);
+    fs::create_symlink(elsewhere + "games", At("QZGS1.DAT"));
+    Put("QZPS1.DAT", kOldResults);
+    {
+        StopAtRename stop(elsewhere + "games.tmp-old");
+        SetSystemCalls(&stop);
+        FileSetChange change(DataFolder());
+        change.Replace("QZGS1.DAT", kNewGames);
+        change.Replace("QZPS1.DAT", kNewResults);
+        EXPECT_THROW(change.Commit(), Stopped);
+        SetSystemCalls(nullptr);
+    }
+    const Bytes journal = ReadFileBytes(At("QZCHANGE.JNL"));
+    const std::string text(journal.begin(), journal.end());
+    EXPECT_NE(text.find(" QZGS1.DAT " + elsewhere + "games\n"), std::string::npos) << text;
+    EXPECT_TRUE(PathExists(elsewhere + "games.tmp-new"));
+
+    RecoverFolder(DataFolder());
+    EXPECT_EQ(ReadFileBytes(elsewhere + "games"), kNewGames);
+    EXPECT_TRUE(fs::is_symlink(At("QZGS1.DAT")));
+    EXPECT_EQ(ReadFileBytes(At("QZPS1.DAT")), kNewResults);
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+    EXPECT_EQ(Folder().size(), 2u);
+}
+
+TEST_F(FileSetChangeTest, AJournalNamingAFileThatNoLinkOfTheFolderLeadsToIsDropped) {
+    const std::string elsewhere =
+        fs::weakly_canonical(DataFolder() + "../elsewhere").string() + "/";
+    fs::create_directories(elsewhere);
+    const Bytes precious = Filled(50, 'p');
+    WriteFileBytes(elsewhere + "precious", precious);
+    Put("QZGS1.DAT", kOldGames);
+    Put("QZPS1.DAT", kOldResults);
+    Put("QZPS1.DAT.tmp-new", Filled(100, 'R'));  // torn: the change would be undone
+    Put("QZCHANGE.JNL",
+        Journal2({"R " + DigestWords(kNewResults) + " K QZPS1.DAT",
+                  "R 0 " + Hex(FileDigest{}.Checksum) + " N QZGS1.DAT " + elsewhere + "precious"}));
+    RecoverFolder(DataFolder());
+    EXPECT_EQ(ReadFileBytes(elsewhere + "precious"), precious);
+    const std::map<std::string, Bytes> old = {{"QZGS1.DAT", kOldGames}, {"QZPS1.DAT", kOldResults}};
+    EXPECT_EQ(Folder(), old);
+}
+
+// Which files keep an ordinary user from replacing files in a shared folder (open to all, with
+// the sticky bit) or from finishing the change that its journal records.
+TEST_F(FileSetChangeTest, AnotherUsersFilesInASharedFolderBlockAChangeBeforeItBegins) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own files that the test user cannot change";
+    const std::string shared = DataFolder() + "shared/";
+    fs::create_directories(shared);
+    fs::permissions(DataFolder() + "..", fs::perms::all);
+    fs::permissions(DataFolder(), fs::perms::all);
+    fs::permissions(shared, fs::perms(01777));
+    const std::vector<std::string> names = {"QZTEAMS.DAT", "QZPN5.DAT"};
+    const auto expectBlockers = [&](const std::string& replace, const std::string& recover) {
+        AsOrdinaryUser nobody;
+        EXPECT_EQ(ReplaceBlocker(shared, names), replace);
+        EXPECT_EQ(RecoveryBlocker(shared), recover);
+    };
+    expectBlockers("", "");
+
+    WriteFileBytes(shared + "QZPN5.DAT.tmp-new", kRoster);  // the root user's left-over
+    expectBlockers(shared + "QZPN5.DAT.tmp-new", "");
+    fs::remove(shared + "QZPN5.DAT.tmp-new");
+
+    WriteFileBytes(shared + "QZTEAMS.DAT", Filled(4000, 'o'));  // the root user's own file
+    expectBlockers(shared + "QZTEAMS.DAT", "");
+
+    // The ordinary user's own change of that file, its new file written: it can be undone.
+    const Bytes teams = Filled(4000, 'N');
+    {
+        AsOrdinaryUser nobody;
+        WriteFileBytes(shared + "QZTEAMS.DAT.tmp-new", teams);
+        WriteFileBytes(shared + "QZPN5.DAT.tmp-new", kRoster);
+        WriteFileBytes(shared + "QZCHANGE.JNL",
+                       Journal2({"R " + DigestWords(teams) + " K QZTEAMS.DAT",
+                                 "R " + DigestWords(kRoster) + " N QZPN5.DAT"}));
+    }
+    expectBlockers(shared + "QZTEAMS.DAT", "");
+    {
+        AsOrdinaryUser nobody;
+        RecoverFolder(shared);
+    }
+    EXPECT_EQ(ReadFileBytes(shared + "QZTEAMS.DAT"), Filled(4000, 'o'));
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+
+    // The root user's journal: it cannot be removed.
+    WriteFileBytes(shared + "QZCHANGE.JNL", Journal2({"D N QZPN5.DAT", "D N QZPN6.DAT"}));
+    expectBlockers(shared + "QZTEAMS.DAT", shared + "QZCHANGE.JNL");
+    fs::remove(shared + "QZTEAMS.DAT");
+    expectBlockers(shared + "QZCHANGE.JNL", shared + "QZCHANGE.JNL");
+    EXPECT_TRUE(host_.Messages.empty());
 }
 
 TEST_F(FileSetChangeTest, OpeningATeamFileFirstCompletesAChangeAndReopensTheOpenFiles) {

@@ -1,7 +1,8 @@
-// Mutation fuzzing of every record decoder and every path that reads the data files: valid files
-// are damaged by bit flips, odd bytes and numbers, cut short, lengthened, and their records
-// repeated, dropped and swapped; the sanitizers of the test build catch any out-of-range access,
-// and the decoders must give back the bytes they were given.
+// Mutation fuzzing of every record decoder and every path that reads the data files (the journal
+// of an interrupted change included): valid files are damaged by bit flips, odd bytes and
+// numbers, cut short, lengthened, and their records repeated, dropped and swapped; the sanitizers
+// of the test build catch any out-of-range access, and the decoders must give back the bytes they
+// were given.
 //
 // ./test runs a short sample of each target. TALLYARD_FUZZ_INPUTS=n runs n inputs per target,
 // TALLYARD_FUZZ_SECONDS=s stops each target after s seconds even when it has run fewer,
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -27,6 +29,7 @@
 #include "shell/Startup.h"
 #include "shell/TeamSelection.h"
 #include "store/DataFiles.h"
+#include "store/FileSetChange.h"
 #include "store/Records.h"
 #include "store/Shared.h"
 #include "support/FaultyCalls.h"
@@ -218,6 +221,25 @@ class FuzzTest : public StoreTest, public ::testing::WithParamInterface<int> {
     TempFolder folder_{true};
 };
 
+// The lines of a journal of a change of the season's games, roster and player information.
+Bytes JournalBody() {
+    const SeasonFiles& s = Season();
+    const auto digest = [](const Bytes& bytes) {
+        FileDigest d;
+        d.Add(bytes.data(), bytes.size());
+        char text[40];
+        std::snprintf(text, sizeof text, "%zu %016llx", bytes.size(),
+                      static_cast<unsigned long long>(d.Checksum));
+        return std::string(text);
+    };
+    const std::string n = std::to_string(kTeam);
+    const std::string text = "TALLYARD CHANGE 2\nR " +
+                             digest(Bytes(s.Games.rbegin(), s.Games.rend())) + " K QZGS" + n +
+                             ".DAT\nW " + digest(Bytes(s.Roster.rbegin(), s.Roster.rend())) + " " +
+                             digest(s.Roster) + " QZPN" + n + ".DAT\nD K QZPI" + n + ".DAT\n";
+    return Bytes(text.begin(), text.end());
+}
+
 std::vector<Target> FuzzTest::Targets() {
     const SeasonFiles& s = Season();
     GameRecord game;
@@ -372,6 +394,25 @@ std::vector<Target> FuzzTest::Targets() {
                  ImportIntoForm(source, true, form);
              }
          }},
+        {"change journal", 16, [&] { return JournalBody(); },
+         [this, &s](const Bytes& in) {
+             // A change left half done, whose journal lines are damaged but whole (the journal's
+             // checksum matches them): recovery completes it, undoes it or drops it.
+             Install(File("GS"), s.Games);
+             const Bytes newGames(s.Games.rbegin(), s.Games.rend());
+             WriteFileBytes(File("GS") + ".tmp-new", newGames);
+             WriteFileBytes(File("PN") + ".tmp-new", Bytes(s.Roster.rbegin(), s.Roster.rend()));
+             WriteFileBytes(File("PN") + ".tmp-old", s.Roster);
+             Bytes journal = in;
+             FileDigest digest;
+             digest.Add(journal.data(), journal.size());
+             char end[32];
+             std::snprintf(end, sizeof end, "END %016llx\n",
+                           static_cast<unsigned long long>(digest.Checksum));
+             journal.insert(journal.end(), end, end + std::strlen(end));
+             WriteFileBytes(Data() + "QZCHANGE.JNL", journal);
+             RecoverFolder(Data());
+         }},
     };
 }
 
@@ -381,7 +422,7 @@ std::int64_t Setting(const char* name, std::int64_t otherwise) {
 }
 
 TEST_P(FuzzTest, DamagedInputsAreHandled) {
-    ASSERT_EQ(Targets().size(), 20u);
+    ASSERT_EQ(Targets().size(), 21u);
     const Target target = Targets().at(static_cast<std::size_t>(GetParam()));
     const std::int64_t inputs = Setting("TALLYARD_FUZZ_INPUTS", 150);
     const std::int64_t seconds = Setting("TALLYARD_FUZZ_SECONDS", 0);
@@ -409,7 +450,7 @@ TEST_P(FuzzTest, DamagedInputsAreHandled) {
 
 std::string TargetName(const ::testing::TestParamInfo<int>& info);
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzTest, ::testing::Range(0, 20), TargetName);
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzTest, ::testing::Range(0, 21), TargetName);
 
 std::string TargetName(const ::testing::TestParamInfo<int>& info) {
     static const char* const kNames[] = {
@@ -417,7 +458,8 @@ std::string TargetName(const ::testing::TestParamInfo<int>& info) {
         "PlayerInfoRecord",  "GameRecord",        "ResultHeader",   "PlayerResultRecord",
         "KickReturnRecord",  "ReportFormat",      "StartUp",        "OldSettingsConversion",
         "TeamList",          "OldTeamList",       "RosterOpening",  "OlderRosterOpening",
-        "PlayerInformation", "GameList",          "ResultsLoading", "ImportSource"};
+        "PlayerInformation", "GameList",          "ResultsLoading", "ImportSource",
+        "ChangeJournal"};
     return kNames[info.param];
 }
 

@@ -63,3 +63,11 @@ int FaultyCalls::Unlink(const std::string& path) {
     }
     return SystemCalls::Unlink(path);
 }
+
+int FaultyCalls::Ftruncate(int fd, off_t length) {
+    if (FailsNow()) {
+        errno = errno_;
+        return -1;
+    }
+    return SystemCalls::Ftruncate(fd, length);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // System calls for tests that fail one chosen call: the Nth of the calls that change files
-// (open, write, fsync, rename, unlink, close), with a chosen errno, once. A failing write writes
-// half of its bytes and reports that short count, and the write of the rest then fails; a
+// (open, write, fsync, rename, unlink, close, truncate), with a chosen errno, once. A failing write
+// writes half of its bytes and reports that short count, and the write of the rest then fails; a
 // failing close closes the descriptor (as Linux does) and reports the error. Flushing is not
 // done at all: the tests check what a failing call or a killed process leaves, not power loss.
 
@@ -26,6 +26,7 @@ class FaultyCalls : public SystemCalls {
     int Fsync(int fd) override;
     int Rename(const std::string& from, const std::string& to) override;
     int Unlink(const std::string& path) override;
+    int Ftruncate(int fd, off_t length) override;
 
   private:
     bool FailsNow();

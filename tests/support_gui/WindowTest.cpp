@@ -5,6 +5,7 @@
 
 #include "platform/Forms.h"
 #include "platform/QtHost.h"
+#include "services/Desktop.h"
 #include "shell/Installation.h"
 
 void WindowTest::SetUp() {
@@ -12,7 +13,7 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(InstallDefaultSettingsIfMissing());
 }
 
-void WindowTest::TearDown() {
+void WindowTest::CloseProgram() {
     while (!LoadedForms().empty()) {
         ChildForm* form = LoadedForms().begin()->second;
         LoadedForms().erase(LoadedForms().begin());
@@ -20,6 +21,10 @@ void WindowTest::TearDown() {
     }
     mdi_.reset();
     Settle();
+}
+
+void WindowTest::TearDown() {
+    CloseProgram();
     SetBusyPointerState(false);
     EXPECT_EQ(PendingModalScripts(), 0) << "a scripted modal window never opened";
     while (PendingModalScripts() > 0)
@@ -38,6 +43,20 @@ FrmMDI& WindowTest::StartProgram() {
 void WindowTest::Settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void DesktopWindowTest::SetUp() {
+    WindowTest::SetUp();
+    desktop_.SetUrlOpener([this](const QUrl& url) {
+        Opened << url.toString();
+        return true;
+    });
+    SetDesktop(&desktop_);
+}
+
+void DesktopWindowTest::TearDown() {
+    WindowTest::TearDown();
+    SetDesktop(nullptr);
 }
 
 void TypeText(QWidget* widget, const QString& text) {

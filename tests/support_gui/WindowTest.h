@@ -3,9 +3,11 @@
 // started as the program starts it. Child windows left open are unloaded after each test.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
-#include "shell/FrmMDI.h"
+#include "platform/QtDesktop.h"
+#include "shell/ui/FrmMDI.h"
 #include "support/Fixtures.h"
 
 class QWidget;
@@ -21,8 +23,21 @@ class WindowTest : public StoreTest {
 
     // Creates the main window and runs its start-up.
     FrmMDI& StartProgram();
+    // Closes every child window and the main window (after a test ended the program).
+    void CloseProgram();
     // Delivers posted events (deferred deletes included).
     static void Settle();
 
     std::unique_ptr<FrmMDI> mdi_;
+};
+
+// Window tests whose web links and mail addresses go to a desktop that records them (Opened)
+// instead of starting a browser; help pages show in the program's help window.
+class DesktopWindowTest : public WindowTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QtDesktop desktop_;
+    QStringList Opened;
 };

@@ -14,7 +14,9 @@ extern "C" const char* __asan_default_options() {
 }
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on the screens a test run may describe ("offscreen:configfile=...").
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetModalFallback([](QDialog& dialog) {
         ADD_FAILURE() << "A modal window opened without a test script: "

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "statsreport/ReportGrid.h"
+#include "services/ReportGrid.h"
 #include "teamreports/GameScores.h"
 #include "teamreports/TeamReportFixture.h"
 
@@ -149,7 +149,7 @@ TEST_F(GameScoresTest, LinesGrowAHundredAtATimeKeepingTheEarlierOnes) {
     SelectTeams({6});
     const GameScores s = Build('L');  // 102 lines
     EXPECT_EQ(s.ScoreLineCapacity, 200);
-    EXPECT_EQ(s.ScoreLines.size(), 200u);
+    ASSERT_EQ(s.ScoreLines.size(), 200u);
     EXPECT_EQ(s.ScoreLineCount, 101);
     EXPECT_TRUE(s.ScoreLines[0].starts_with("1.  "));
     EXPECT_TRUE(s.ScoreLines[96].starts_with("17. "));

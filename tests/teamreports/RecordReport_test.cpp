@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "statsreport/ReportGrid.h"
+#include "services/ReportGrid.h"
 #include "store/OsFiles.h"
 #include "teamreports/RecordReport.h"
 #include "teamreports/TeamReportFixture.h"

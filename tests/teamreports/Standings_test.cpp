@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "statsreport/ReportGrid.h"
+#include "services/ReportGrid.h"
 #include "store/DataFiles.h"
 #include "store/TextUtil.h"
 #include "teamreports/Standings.h"

@@ -1,0 +1,138 @@
+#include "store/ChangeJournal.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+// "TALLYARD CHANGE 2", then per file "R length checksum K|N name [target]" (replaced, with its old
+// file kept or none), "W length checksum length checksum name [target]" (written in place, with
+// the digest of its saved old content), or "D K|N name" (deleted). "TALLYARD CHANGE 1" journals
+// of the earlier version hold "R length checksum name" and "D name".
+
+namespace {
+
+constexpr const char* kJournalHeader1 = "TALLYARD CHANGE 1";
+constexpr const char* kJournalHeader2 = "TALLYARD CHANGE 2";
+
+std::string Hex(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, value);
+    return text;
+}
+
+FileDigest DigestOf(const std::string& text) {
+    FileDigest d;
+    d.Add(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return d;
+}
+
+// A name of the journal is one word of a folder's own files: no separator, no blank, no control
+// character (a zero byte would cut the path short at the folder itself).
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           std::none_of(name.begin(), name.end(), [](char c) {
+               return c == '/' || static_cast<unsigned char>(c) <= ' ' || c == 0x7F;
+           });
+}
+
+bool ReadDigest(std::istream& words, FileDigest& digest) {
+    std::string checksum;
+    words >> digest.Length >> checksum;
+    if (!words || checksum.size() != 16 ||
+        checksum.find_first_not_of("0123456789abcdef") != std::string::npos) {
+        return false;
+    }
+    digest.Checksum = std::strtoull(checksum.c_str(), nullptr, 16);
+    return true;
+}
+
+std::string DigestText(const FileDigest& digest) {
+    return std::to_string(digest.Length) + " " + Hex(digest.Checksum);
+}
+
+// The file a journal line names: its name in the folder and, for a link, the link's target. A
+// target is taken only while the folder's link still leads there.
+bool ReadPath(std::istream& words, const std::string& folder, ChangeStep& step) {
+    words >> step.Name;
+    if (!words || !IsPlainName(step.Name)) return false;
+    std::string target;
+    std::getline(words, target);
+    step.Path = folder + step.Name;
+    if (target.empty()) return true;
+    if (target.size() < 2 || target[0] != ' ' || target[1] != '/' ||
+        target.find('\0') != std::string::npos) {
+        return false;
+    }
+    target.erase(0, 1);
+    std::string resolved;
+    if (OsResolveLinks(step.Path, resolved) != 0 || resolved != target) return false;
+    step.Path = target;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<ChangeStep>> ParseJournal(const std::string& folder, const Bytes& bytes) {
+    const std::string text(bytes.begin(), bytes.end());
+    const std::size_t endAt = text.rfind("END ");
+    if (endAt == std::string::npos || (endAt > 0 && text[endAt - 1] != '\n')) return std::nullopt;
+    if (text.substr(endAt) != "END " + Hex(DigestOf(text.substr(0, endAt)).Checksum) + "\n") {
+        return std::nullopt;
+    }
+    std::istringstream lines(text.substr(0, endAt));
+    std::string line;
+    if (!std::getline(lines, line)) return std::nullopt;
+    const bool earlier = line == kJournalHeader1;
+    if (!earlier && line != kJournalHeader2) return std::nullopt;
+    std::vector<ChangeStep> steps;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        ChangeStep s;
+        std::string kind;
+        words >> kind;
+        if (kind.size() != 1 || std::string("RWD").find(kind[0]) == std::string::npos) {
+            return std::nullopt;
+        }
+        s.Kind = kind[0];
+        if (earlier) {
+            // "R length checksum name" or "D name"; the old files were not kept.
+            s.Old = '?';
+            if (s.Kind == 'W' || (s.Kind == 'R' && !ReadDigest(words, s.New))) return std::nullopt;
+            words >> s.Name;
+            std::string rest;
+            if (!words || words >> rest || !IsPlainName(s.Name)) return std::nullopt;
+            s.Path = folder + s.Name;
+        } else {
+            if (s.Kind != 'D' && !ReadDigest(words, s.New)) return std::nullopt;
+            if (s.Kind == 'W') {
+                if (!ReadDigest(words, s.Saved)) return std::nullopt;
+                s.Old = 'K';
+            } else {
+                std::string old;
+                words >> old;
+                if (old != "K" && old != "N") return std::nullopt;
+                s.Old = old[0];
+            }
+            if (!ReadPath(words, folder, s)) return std::nullopt;
+            if (s.Kind == 'D' && s.Path != folder + s.Name) return std::nullopt;
+        }
+        steps.push_back(s);
+    }
+    if (steps.empty()) return std::nullopt;
+    return steps;
+}
+
+std::string JournalText(const std::string& folder, const std::vector<ChangeStep>& steps) {
+    std::string text = std::string(kJournalHeader2) + "\n";
+    for (const ChangeStep& s : steps) {
+        std::string line(1, s.Kind);
+        if (s.Kind != 'D') line += " " + DigestText(s.New);
+        line += s.Kind == 'W' ? " " + DigestText(s.Saved) : std::string(" ") + s.Old;
+        line += " " + s.Name;
+        if (s.Path != folder + s.Name) line += " " + s.Path;
+        text += line + "\n";
+    }
+    return text + "END " + Hex(DigestOf(text).Checksum) + "\n";
+}

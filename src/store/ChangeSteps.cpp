@@ -1,0 +1,244 @@
+#include "store/ChangeSteps.h"
+
+#include <algorithm>
+
+#include "store/DataFiles.h"
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+int RenameStep(const std::string& from, const std::string& to, bool& tried) {
+    const int e = OsRename(from, to);
+    // A retried rename whose file is gone has already happened.
+    if (e == kErrFileNotFound && tried && !OsExists(from)) return 0;
+    tried = true;
+    return e;
+}
+
+int RemoveStep(const std::string& path) {
+    const int e = OsDelete(path);
+    return e == kErrFileNotFound ? 0 : e;
+}
+
+// The steps of one file toward the new state.
+bool Forward(const ChangeStep& s, Runner& run) {
+    const std::string newFile = NewContentPath(s.Path);
+    const std::string oldFile = OldContentPath(s.Path);
+    switch (s.Kind) {
+        case 'R':
+            if (!OsExists(newFile)) return true;
+            if (s.Old == 'K' && !OsExists(oldFile) && OsExists(s.Path) &&
+                !run.Rename(s.Path, oldFile)) {
+                return false;
+            }
+            return run.Rename(newFile, s.Path);
+        case 'W':
+            if (!OsExists(newFile) || !OsExists(oldFile)) return true;
+            return run.WriteInPlace(s.Path, newFile);
+        default:
+            if (!OsExists(s.Path)) return true;
+            return s.Old == 'K' ? run.Rename(s.Path, oldFile) : run.Remove(s.Path);
+    }
+}
+
+// Once every file is in place: the old files go.
+bool Finish(const ChangeStep& s, Runner& run) {
+    const std::string oldFile = OldContentPath(s.Path);
+    const std::string newFile = NewContentPath(s.Path);
+    if (s.Kind == 'W' && OsExists(newFile) && !run.Remove(newFile)) return false;
+    if (s.Old == 'K' && OsExists(oldFile) && !run.Remove(oldFile)) return false;
+    return true;
+}
+
+// The steps of one file back to the old state (the new file beside it again).
+bool Back(const ChangeStep& s, Runner& run) {
+    const std::string newFile = NewContentPath(s.Path);
+    const std::string oldFile = OldContentPath(s.Path);
+    switch (s.Kind) {
+        case 'R':
+            if (s.Old == 'K') {
+                if (!OsExists(oldFile)) return true;
+                if (!OsExists(newFile) && OsExists(s.Path) && !run.Rename(s.Path, newFile)) {
+                    return false;
+                }
+                return run.Rename(oldFile, s.Path);
+            }
+            if (!OsExists(newFile) && OsExists(s.Path)) return run.Rename(s.Path, newFile);
+            return true;
+        case 'W':
+            if (!OsExists(oldFile)) return true;
+            return run.WriteInPlace(s.Path, oldFile);
+        default:
+            if (s.Old == 'K' && OsExists(oldFile) && !OsExists(s.Path)) {
+                return run.Rename(oldFile, s.Path);
+            }
+            return true;
+    }
+}
+
+// Once the journal is gone after an undo: the new files (and the saved contents) go.
+bool Discard(const ChangeStep& s, Runner& run) {
+    for (const std::string& temp : {NewContentPath(s.Path), OldContentPath(s.Path)}) {
+        if (temp == OldContentPath(s.Path) && s.Kind != 'W') continue;
+        if (OsExists(temp) && !run.Remove(temp)) return false;
+    }
+    return true;
+}
+
+// True when some file's old content is already deleted: every file was in place.
+bool PastUndoing(const std::vector<ChangeStep>& steps) {
+    for (const ChangeStep& s : steps) {
+        const bool hasNew = OsExists(NewContentPath(s.Path));
+        const bool hasOld = OsExists(OldContentPath(s.Path));
+        if (s.Kind == 'W' && (!hasNew || !hasOld)) return true;
+        if (s.Kind == 'R' && s.Old == 'K' && !hasNew && !hasOld) return true;
+        if (s.Kind == 'D' && s.Old == 'K' && !hasOld && !OsExists(s.Path)) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> FoldersOf(const std::string& folder,
+                                   const std::vector<ChangeStep>& steps) {
+    std::vector<std::string> folders{folder};
+    for (const ChangeStep& s : steps) {
+        const std::string f = FolderOf(s.Path);
+        if (std::find(folders.begin(), folders.end(), f) == folders.end()) folders.push_back(f);
+    }
+    return folders;
+}
+
+bool SyncAll(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run) {
+    for (const std::string& f : FoldersOf(folder, steps)) {
+        if (!run.Sync(f)) return false;
+    }
+    return true;
+}
+
+// Brings every old file back, removes the journal and then the new files.
+bool TakeBack(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run) {
+    for (auto s = steps.rbegin(); s != steps.rend(); ++s) {
+        if (!Back(*s, run)) return false;
+    }
+    if (!SyncAll(folder, steps, run) || !run.Remove(folder + kJournalName) || !run.Sync(folder)) {
+        return false;
+    }
+    for (const ChangeStep& s : steps) {
+        if (!Discard(s, run)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool MakingRunner::Run(const std::function<int()>& step) {
+    if (!handled_) return step() == 0;
+    RunFileStep(step);
+    return true;
+}
+
+bool MakingRunner::Rename(const std::string& from, const std::string& to) {
+    bool tried = false;
+    return Run([&] { return RenameStep(from, to, tried); });
+}
+
+bool MakingRunner::Remove(const std::string& path) {
+    return Run([&] { return RemoveStep(path); });
+}
+
+bool MakingRunner::WriteInPlace(const std::string& path, const std::string& from) {
+    return Run([&] { return OsWriteInPlace(path, from); });
+}
+
+bool MakingRunner::Sync(const std::string& folder) {
+    // Quietly, the files are in place either way.
+    return Run([&] { return OsSyncFolder(folder); }) || !handled_;
+}
+
+bool MakingRunner::Digest(const std::string& path, FileDigest& digest) {
+    return Run([&] { return OsDigestFile(path, digest); });
+}
+
+bool CheckRunner::Rename(const std::string& from, const std::string& to) {
+    return May(from, OsMayChange(from)) && (!OsExists(to) || May(to, OsMayChange(to)));
+}
+
+bool CheckRunner::Remove(const std::string& path) {
+    return May(path, OsMayChange(path));
+}
+
+bool CheckRunner::WriteInPlace(const std::string& path, const std::string& from) {
+    return May(path, OsMayWrite(path)) && May(from, OsMayRead(from));
+}
+
+bool CheckRunner::Sync(const std::string&) {
+    return true;
+}
+
+bool CheckRunner::Digest(const std::string& path, FileDigest& digest) {
+    return May(path, OsDigestFile(path, digest) == 0);
+}
+
+bool CheckRunner::May(const std::string& path, bool may) {
+    if (!may && Blocker.empty()) Blocker = path;
+    return may;
+}
+
+bool CarryOut(const std::string& folder, const std::vector<ChangeStep>& steps,
+              const std::vector<bool>& ready, Runner& run) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (ready[i] && !Forward(steps[i], run)) return false;
+    }
+    if (!SyncAll(folder, steps, run)) return false;
+    for (const ChangeStep& s : steps) {
+        if (!Finish(s, run)) return false;
+    }
+    return run.Remove(folder + kJournalName) && run.Sync(folder);
+}
+
+// Completes or undoes the change of a whole journal. It is completed when it is past undoing or
+// cannot be undone; otherwise it is undone when preferUndo or when a new file is not complete.
+// When both ways are open and this process may not make the steps of the one chosen (another
+// user's file), it takes the other. False when a step stopped it.
+bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run,
+            bool preferUndo) {
+    // Which new files are ready to go in place, and whether every file can go back.
+    std::vector<bool> ready;
+    bool allReady = true;
+    bool undoable = !PastUndoing(steps);
+    for (const ChangeStep& s : steps) {
+        const std::string newFile = NewContentPath(s.Path);
+        const std::string oldFile = OldContentPath(s.Path);
+        bool isReady = true;
+        if (s.Kind != 'D' && OsExists(newFile)) {
+            FileDigest digest;
+            if (!run.Digest(newFile, digest)) return false;
+            isReady = digest == s.New;
+        }
+        allReady = allReady && isReady;
+        ready.push_back(isReady);
+        if (s.Kind == 'W' && OsExists(oldFile)) {
+            FileDigest digest;
+            if (!run.Digest(oldFile, digest)) return false;
+            undoable = undoable && digest == s.Saved;
+        }
+        // An earlier version's change cannot bring back a file it replaced or deleted.
+        if (s.Old == '?' && (s.Kind == 'R' ? !OsExists(newFile) : !OsExists(s.Path))) {
+            undoable = false;
+        }
+    }
+    bool forward = !undoable || (allReady && !preferUndo);
+    const auto carryOut = [&](Runner& r) { return CarryOut(folder, steps, ready, r); };
+    const auto takeBack = [&](Runner& r) { return TakeBack(folder, steps, r); };
+    if (undoable && allReady) {
+        CheckRunner chosen;
+        CheckRunner other;
+        if (!(forward ? carryOut(chosen) : takeBack(chosen)) &&
+            (forward ? takeBack(other) : carryOut(other))) {
+            forward = !forward;
+        }
+    }
+    return forward ? carryOut(run) : takeBack(run);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// How the steps of a journaled change (store/FileSetChange.h) are made, both ways: carried out
+// toward the new files or taken back to the old ones, from whatever state an interruption left.
+//
+// The states of one file while a change runs (P the file, N its new file, O its old file kept
+// beside it):
+//   'R' with an old file: N beside P; P moved to O; N moved to P; O deleted.
+//   'R' without one: N beside nothing; N moved to P.
+//   'W': N and O beside P; N's bytes written into P; N and O deleted.
+//   'D' with a file: P moved to O; O deleted.
+// Each state tells from the files which steps are done, so that the change can be carried on or
+// taken back from any of them. A deleted O (or N of 'W') shows that every file was in place: the
+// change is then past undoing and is completed.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "store/ChangeJournal.h"
+
+// How the steps run: through the file-error handling (Retry repeats a step, any other answer
+// ends the program), once each without a word (a failure stops the change), or only looked at (a
+// step that this process may not make stops it, and names its file).
+class Runner {
+  public:
+    virtual ~Runner() = default;
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    virtual bool Remove(const std::string& path) = 0;
+    virtual bool WriteInPlace(const std::string& path, const std::string& from) = 0;
+    virtual bool Sync(const std::string& folder) = 0;
+    virtual bool Digest(const std::string& path, FileDigest& digest) = 0;
+};
+
+// Makes the steps: through the file-error handling when handled, else once each quietly.
+class MakingRunner : public Runner {
+  public:
+    explicit MakingRunner(bool handled) : handled_(handled) {}
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& path) override;
+    bool WriteInPlace(const std::string& path, const std::string& from) override;
+    bool Sync(const std::string& folder) override;
+    bool Digest(const std::string& path, FileDigest& digest) override;
+
+  private:
+    bool Run(const std::function<int()>& step);
+    bool handled_;
+};
+
+class CheckRunner : public Runner {
+  public:
+    // The first file that stopped a step.
+    std::string Blocker;
+
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& path) override;
+    bool WriteInPlace(const std::string& path, const std::string& from) override;
+    bool Sync(const std::string& folder) override;
+    bool Digest(const std::string& path, FileDigest& digest) override;
+
+  private:
+    bool May(const std::string& path, bool may);
+};
+
+// Puts every file whose new content is ready (ready[i] for steps[i]) in place, then removes the
+// old files and the journal of folder. False when a step stopped it.
+bool CarryOut(const std::string& folder, const std::vector<ChangeStep>& steps,
+              const std::vector<bool>& ready, Runner& run);
+
+// Completes or undoes the change of a whole journal. It is completed when it is past undoing or
+// cannot be undone; otherwise it is undone when preferUndo or when a new file is not complete.
+// When both ways are open and this process may not make the steps of the one chosen (another
+// user's file), it takes the other. False when a step stopped it.
+bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run,
+            bool preferUndo);

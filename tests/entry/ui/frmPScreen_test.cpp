@@ -1,0 +1,933 @@
+// The player results window: the header and the player table, entering values of every
+// category, the checks of an entry, kicks and returns, the team totals, the Played box with the
+// counts and the cell pictures, the roster, and the ways out with the bytes they leave in the
+// results file.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+
+#include "entry/EntryFixtures.h"
+#include "entry/ResultImages.h"
+#include "entry/ui/EntryNavigation.h"
+#include "entry/ui/EntryWindowFixtures.h"
+#include "entry/ui/frmPScreen.h"
+#include "shell/TeamFixture.h"
+#include "shell/ui/frmRoster.h"
+#include "store/DataFiles.h"
+#include "support/DecimalCommaLocale.h"
+#include "support_gui/RealEvents.h"
+
+using namespace entryfix;
+using Pic = frmPScreen::CellPicture;
+
+namespace {
+
+class PScreenTest : public EntryWindowTest {
+  protected:
+    std::string RosterPath() const { return Vars().DataPath + "QZPN1.DAT"; }
+
+    // Starts the program with team 1's games, results and roster (player numbers with names)
+    // and opens the game list.
+    frmGameMenu& OpenList(const Bytes& games, const Bytes& results,
+                          std::initializer_list<std::pair<int, const char*>> roster = {}) {
+        Bytes names;
+        for (const auto& [number, name] : roster) {
+            const Bytes image = RosterImage(number, name);
+            names.insert(names.end(), image.begin(), image.end());
+        }
+        return OpenList(games, results, names);
+    }
+    frmGameMenu& OpenList(const Bytes& games, const Bytes& results, const Bytes& roster) {
+        StartProgram();
+        WriteFileBytes(GamesPath(1), games);
+        WriteFileBytes(ResultsPath(1), results);
+        WriteFileBytes(RosterPath(), roster);
+        QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
+        list->clearSelection();
+        list->item(0)->setSelected(true);
+        mdi_->mnuUpdateGames->trigger();
+        Settle();
+        mdi_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(mdi_.get()));
+        return Menu();
+    }
+
+    // Opens the player results of the game on a line of the list.
+    frmPScreen& OpenPlayers(int line = 0) {
+        Menu().lstGameMenu->setCurrentRow(line);
+        Menu().cmdPlayers->click();
+        Settle();
+        return Players();
+    }
+
+    frmPScreen& Open(const Bytes& games, const Bytes& results,
+                     std::initializer_list<std::pair<int, const char*>> roster = {}) {
+        OpenList(games, results, roster);
+        return OpenPlayers();
+    }
+
+    // A click of the user on a cell of the player table.
+    static void Click(frmPScreen& f, int row, int column) {
+        QTableWidget* t = f.tblPlayerList;
+        const QRect cell = t->visualItemRect(t->item(row, column));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    // Types the texts into the boxes given, box by box, as the user would.
+    static void Fill(frmPScreen& f, std::initializer_list<std::pair<int, const char*>> boxes) {
+        for (const auto& [box, text] : boxes)
+            Type(f.txtCat[static_cast<std::size_t>(box)], text);
+    }
+
+    static QStringList Lines(const QListWidget* list) {
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
+
+    static std::vector<Pic> RowPictures(const frmPScreen& f, int row) {
+        std::vector<Pic> pictures;
+        for (int c = 0; c < 6; ++c)
+            pictures.push_back(f.Picture(row, c));
+        return pictures;
+    }
+
+    static QStringList Counts(const frmPScreen& f) {
+        return {f.lblPasserCount->text(),  f.lblReceiverCount->text(), f.lblRusherCount->text(),
+                f.lblDefenseCount->text(), f.lblKickingCount->text(),  f.lblReturnCount->text()};
+    }
+
+    static QString Name(const char* name) { return QString(name).leftJustified(17, ' '); }
+
+    const Message& LastMessage() const { return host_.Messages.back(); }
+};
+
+TEST_F(PScreenTest, APassingLineIsSavedByOkAndShownAgain) {
+    GameFields g;  // a home game, 7 to 21
+    g.Team[2] = 7;
+    frmPScreen& f = Open(GameImage(g), {});
+    EXPECT_EQ(f.windowTitle(), "Player Screen - Team 1");
+    EXPECT_EQ(f.lblGameNumber->text(), "Game 1");
+    EXPECT_EQ(f.lblVisitorName->text(), QString("Rivals").leftJustified(25, ' '));
+    EXPECT_EQ(f.lblVisitorScore->text(), " 7  ");
+    EXPECT_EQ(f.lblHomeName->text(), QString("Team 1").leftJustified(25, ' '));
+    EXPECT_EQ(f.lblHomeScore->text(), " 28 ");
+    EXPECT_EQ(f.lblGameDate->text(), "Sep  13,  2007");
+    EXPECT_EQ(f.lblGameLocation->text(), QString("Home Field").leftJustified(20, ' '));
+    EXPECT_FALSE(mdi_->cmdExit->isEnabled());
+    EXPECT_TRUE(Vars().FormLoaded[kFormPScreen]);
+    EXPECT_FALSE(host_.Busy);
+
+    // An empty roster and no results: player 1 alone, under the placeholder name.
+    ASSERT_EQ(f.tblPlayerList->rowCount(), 1);
+    EXPECT_EQ(f.tblPlayerList->item(0, 6)->text(), Name("Player 1"));
+    EXPECT_EQ(RowPictures(f, 0), (std::vector<Pic>{Pic::NoBallHL, Pic::NoBallNH, Pic::NoBallNH,
+                                                   Pic::NoBallNH, Pic::NoBallNH, Pic::NoBallNH}));
+    EXPECT_EQ(Counts(f), QStringList({"0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(f.lblStatType->text(), "PASSING");
+    EXPECT_EQ(f.lblPlayerName->text(), Name("Player 1"));
+    const char* captions[] = {"Att", "Cm", "Yds", "TD", "Int", "Lg", "Big",
+                              "FD",  "Sk", "F",   "FL", "Pen", "XPt"};
+    for (int i = 0; i < kEntryBoxCount; ++i) {
+        const bool shown = i <= 12 || i >= 22;
+        EXPECT_EQ(f.txtCat[i]->isVisibleTo(&f), shown) << i;
+        if (shown) {
+            EXPECT_EQ(f.txtCat[i]->text(), "0") << i;
+        }
+        if (i <= 12) {
+            EXPECT_EQ(f.lblCat[i]->text(), captions[i]);
+        }
+    }
+    EXPECT_EQ(f.lblCat[22]->text(), "P1 ");  // the user-named values' short names
+    EXPECT_FALSE(f.lblSack->isVisibleTo(&f));
+    EXPECT_FALSE(f.fraKicking->isVisibleTo(&f));
+    EXPECT_FALSE(f.chkPlayed->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCat[0]);
+    EXPECT_FALSE(f.EntryChanged);
+    EXPECT_FALSE(f.ResultsChanged);
+
+    Fill(f, {{0, "10"}, {1, "6"}, {2, "85"}, {3, "1"}, {4, "2"}, {5, "40"}, {8, "3"}, {22, "7"}});
+    EXPECT_TRUE(f.chkPlayed->isChecked());
+    EXPECT_EQ(f.lblPasserCount->text(), "1");
+    EXPECT_EQ(f.Picture(0, 0), Pic::BallHL);
+    f.cmdOK->click();
+    Settle();
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)), CountsImage(1, 1, 'P', 'A',
+                                                         {{kAttemptsAt, 10},
+                                                          {kCompletionsAt, 6},
+                                                          {kYardsAt, 85},
+                                                          {kTouchdownsAt, 1},
+                                                          {kInterceptionsAt, 2},
+                                                          {kLongestAt, 40},
+                                                          {kSacksAt, 3},
+                                                          {kUserValuesAt, 7}}));
+    EXPECT_EQ(Find<frmPScreen>(), nullptr);
+    EXPECT_NE(Find<frmGameMenu>(), nullptr);
+    EXPECT_TRUE(mdi_->cmdExit->isEnabled());
+
+    // Opened again: the same values, marked played, not changed.
+    frmPScreen& again = OpenPlayers();
+    const char* shown[] = {"10", "6", "85", "1", "2", "40", "0", "0", "3"};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(again.txtCat[i]->text(), shown[i]) << i;
+    EXPECT_EQ(again.txtCat[22]->text(), "7");
+    EXPECT_TRUE(again.chkPlayed->isChecked());
+    EXPECT_EQ(again.Picture(0, 0), Pic::BallHL);
+    EXPECT_EQ(again.lblPasserCount->text(), "1");
+    EXPECT_FALSE(again.EntryChanged);
+    // OK without a change writes nothing.
+    const Bytes saved = ReadFileBytes(ResultsPath(1));
+    again.cmdOK->click();
+    Settle();
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)), saved);
+}
+
+TEST_F(PScreenTest, InconsistentValuesAreRefusedUntilCorrected) {
+    frmPScreen& f = Open(Game(1, 'A'), {}, {{4, "Ann"}, {7, "Bo"}, {12, "Cy"}});
+    ASSERT_EQ(f.tblPlayerList->rowCount(), 3);
+    EXPECT_EQ(f.RowToPlayer[3], 12);
+
+    Click(f, 0, 1);  // Receiving of player 4
+    EXPECT_EQ(f.lblStatType->text(), "RECEIVING");
+    EXPECT_EQ(f.lblPlayerName->text(), Name("Ann"));
+    EXPECT_FALSE(f.txtCat[12]->isVisibleTo(&f));
+    EXPECT_EQ(f.lblCat[1]->text(), "Tgt");
+    EXPECT_EQ(f.lblCat[22]->text(), "C1 ");
+    Fill(f, {{0, "3"}, {1, "5"}, {2, "40"}, {5, "20"}});
+
+    Click(f, 1, 2);  // Rushing of player 7: the receiving entry was consistent
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_EQ(Vars().CurrentPlayer, 7);
+    Fill(f, {{1, "10"}});  // yards without a rush
+    Click(f, 2, 3);
+    ASSERT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(LastMessage().Text, "Yds not = 0 and Rsh = 0");
+    EXPECT_EQ(LastMessage().Title, "Error");
+    EXPECT_EQ(LastMessage().Buttons, MsgButtons::OK);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::None);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCat[1]);
+    EXPECT_EQ(f.tblPlayerList->currentRow(), 1);
+    EXPECT_EQ(f.tblPlayerList->currentColumn(), 2);
+    EXPECT_EQ(f.Picture(1, 2), Pic::BallHL);
+    EXPECT_EQ(f.Picture(2, 3), Pic::NoBallNH);
+    EXPECT_EQ(f.lblStatType->text(), "RUSHING");
+    EXPECT_TRUE(f.EntryChanged);
+
+    Fill(f, {{0, "2"}});
+    Click(f, 2, 3);  // Defense of player 12
+    EXPECT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(f.lblStatType->text(), "DEFENSE");
+    EXPECT_TRUE(f.lblSack->isVisibleTo(&f));
+    EXPECT_EQ(f.lblSack->text(), "(use .5 for half sack)");
+    Fill(f, {{0, "4"}, {7, "2.25"}});
+    Click(f, 0, 0);
+    ASSERT_EQ(host_.Messages.size(), 2u);
+    EXPECT_EQ(LastMessage().Text, "Sk must be integer or end with .0 or .5");
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCat[7]);
+    Fill(f, {{7, "1.5"}});
+
+    // A pasted value out of the 16-bit range is refused, never stored wrapped.
+    f.txtCat[9]->setText("9e99");
+    f.cmdOK->click();
+    ASSERT_EQ(host_.Messages.size(), 3u);
+    EXPECT_EQ(LastMessage().Title, "Error");
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCat[9]);
+    EXPECT_NE(Find<frmPScreen>(), nullptr);
+    EXPECT_TRUE(ReadFileBytes(ResultsPath(1)).empty());
+    Fill(f, {{9, "1"}});
+    f.cmdOK->click();
+    Settle();
+    EXPECT_EQ(host_.Messages.size(), 3u);
+    EXPECT_EQ(
+        ReadFileBytes(ResultsPath(1)),
+        Concat(
+            {CountsImage(1, 4, 'C', 'A',
+                         {{kReceptionsAt, 3}, {kTargetsAt, 5}, {kYardsAt, 40}, {kLongestAt, 20}}),
+             CountsImage(1, 7, 'R', 'A', {{kRushesAt, 2}, {kYardsAt, 10}}),
+             CountsImage(1, 12, 'D', 'A', {{kSoloTacklesAt, 4}, {kPenaltiesAt, 1}}, 1.5f)}));
+}
+
+// A user whose locale writes numbers with a decimal comma types sacks with the period, as
+// everyone does: a half sack is checked, stored and shown as typed.
+TEST_F(PScreenTest, AHalfSackIsStoredAndShownWithAPointUnderADecimalCommaLocale) {
+    const DecimalCommaLocale locale;
+    SKIP_WITHOUT_DECIMAL_COMMA(locale);
+    frmPScreen& f = Open(Game(1, 'A'), {}, {{12, "Cy"}});
+    Click(f, 0, 3);  // Defense of player 12
+    ASSERT_EQ(f.lblStatType->text(), "DEFENSE");
+    Fill(f, {{0, "4"}, {7, "1.25"}});
+    f.cmdOK->click();
+    ASSERT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(LastMessage().Text, "Sk must be integer or end with .0 or .5");
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCat[7]);
+    Fill(f, {{7, "1.5"}});
+    f.cmdOK->click();
+    Settle();
+    EXPECT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)),
+              CountsImage(1, 12, 'D', 'A', {{kSoloTacklesAt, 4}}, 1.5f));
+
+    frmPScreen& again = OpenPlayers();
+    Click(again, 0, 3);
+    EXPECT_EQ(again.txtCat[7]->text(), "1.5");
+}
+
+TEST_F(PScreenTest, KicksAreAddedCheckedSavedAndListedAgain) {
+    frmPScreen& f = Open(Game(1, 'A'), {});
+    Click(f, 0, 4);
+    EXPECT_EQ(f.lblStatType->text(), "KICKING");
+    EXPECT_TRUE(f.fraKicking->isVisibleTo(&f));
+    EXPECT_FALSE(f.fraReturns->isVisibleTo(&f));
+    for (int i = 0; i < kEntryBoxCount; ++i)
+        EXPECT_EQ(f.txtCat[i]->isVisibleTo(&f), i >= 22) << i;
+    EXPECT_EQ(f.lblCat[22]->text(), "K1 ");
+    EXPECT_FALSE(f.optFG->isChecked() || f.optXpt->isChecked() || f.optPunt->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCat[22]);
+
+    f.cmdAddKick->click();
+    EXPECT_EQ(LastMessage().Text, "Must select FG, Xpt or Punt!");
+    EXPECT_EQ(LastMessage().Title, "Invalid Kick Type");
+    f.optFG->click();
+    f.cmdAddKick->click();
+    EXPECT_EQ(LastMessage().Text, "FG yards must be > 0.");
+    EXPECT_EQ(LastMessage().Title, "Invalid FG Yards");
+    EXPECT_EQ(QApplication::focusWidget(), f.txtKYards);
+    EXPECT_EQ(f.lstKicks->count(), 0);
+    EXPECT_FALSE(f.ResultsChanged);
+
+    Type(f.txtKYards, "a4-2");  // the distance box takes digits and the minus sign
+    EXPECT_EQ(f.txtKYards->text(), "4-2");
+    Type(f.txtKYards, "42");
+    f.chkKGood->click();
+    f.cmdAddKick->click();
+    EXPECT_EQ(Lines(f.lstKicks), QStringList{"FG 42 Good "});
+    EXPECT_EQ(f.lstKicks->currentRow(), 0);
+    EXPECT_TRUE(f.chkPlayed->isChecked());
+    EXPECT_EQ(f.lblKickingCount->text(), "1");
+    EXPECT_EQ(f.Picture(0, 4), Pic::BallHL);
+    EXPECT_EQ(f.txtKYards->text(), "0");
+    EXPECT_FALSE(f.chkKGood->isChecked());
+    EXPECT_TRUE(f.optFG->isChecked());
+
+    Type(f.txtKYards, "38");
+    f.chkKBlocked->click();
+    f.cmdAddKick->click();
+    f.optPunt->click();
+    EXPECT_FALSE(f.chkKGood->isVisibleTo(&f));
+    EXPECT_TRUE(f.chkKTouchback->isVisibleTo(&f));
+    Type(f.txtKYards, "41");
+    f.chkKFairCatch->click();
+    f.chkKTouchback->click();
+    f.cmdAddKick->click();
+    EXPECT_EQ(LastMessage().Text, "Can not have Fair Catch with Touchback.");
+    EXPECT_EQ(LastMessage().Title, "Punt Conflicts");
+    f.chkKTouchback->click();
+    f.chkKInside20->click();
+    f.cmdAddKick->click();
+    f.optXpt->click();
+    EXPECT_FALSE(f.txtKYards->isVisibleTo(&f));
+    EXPECT_FALSE(f.chkKFairCatch->isVisibleTo(&f));
+    f.chkKGood->click();
+    f.cmdAddKick->click();
+    EXPECT_EQ(Lines(f.lstKicks),
+              QStringList({"FG 42 Good ", "FG 38 Blk ", "Punt 41 FC In20 ", "Xpt Good "}));
+    EXPECT_EQ(f.lstKicks->currentRow(), 3);
+
+    // Deleting the last line selects the new last one; an empty list says so.
+    f.cmdDeleteKick->click();
+    EXPECT_EQ(f.lstKicks->currentRow(), 2);
+    const std::size_t before = host_.Messages.size();
+    f.cmdOK->click();
+    Settle();
+    EXPECT_EQ(host_.Messages.size(), before);
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)),
+              PlaysImage(1, 1, 'K', 'A', {{'F', 42, 2}, {'F', 38, 4}, {'P', 41, 24}}));
+
+    frmPScreen& again = OpenPlayers();
+    EXPECT_EQ(again.Picture(0, 4), Pic::BallNH);
+    Click(again, 0, 4);
+    EXPECT_EQ(Lines(again.lstKicks),
+              QStringList({"FG 42 Good ", "FG 38 Blk ", "Punt 41 FC In20 "}));
+    EXPECT_EQ(again.lstKicks->currentRow(), 0);
+    EXPECT_TRUE(again.chkPlayed->isChecked());
+    EXPECT_FALSE(again.EntryChanged);
+    again.lstKicks->clear();
+    again.cmdDeleteKick->click();
+    EXPECT_EQ(LastMessage().Text, "No kick to delete!");
+    EXPECT_EQ(LastMessage().Title, "Invalid Delete");
+}
+
+TEST_F(PScreenTest, ReturnsAreAddedAndTheirListEmptiesWhenUnmarked) {
+    frmPScreen& f = Open(Game(1, 'A'), {});
+    Click(f, 0, 5);
+    EXPECT_EQ(f.lblStatType->text(), "RETURNS");
+    EXPECT_TRUE(f.fraReturns->isVisibleTo(&f));
+    f.optKickReturn->click();
+    Type(f.txtYards, "121");
+    f.cmdAddReturn->click();
+    EXPECT_EQ(LastMessage().Text, "Return yards can not be > 120.");
+    EXPECT_EQ(LastMessage().Title, "Invalid Return Yards");
+    Type(f.txtYards, "-5");
+    f.chkFumble->click();
+    f.chkTD->click();
+    f.cmdAddReturn->click();
+    f.optPuntReturn->click();
+    f.chkFairCatch->click();
+    f.cmdAddReturn->click();
+    EXPECT_EQ(Lines(f.lstReturns), QStringList({"KR -5 F TD ", "PR 0 FC "}));
+    EXPECT_EQ(f.lblReturnCount->text(), "1");
+
+    f.chkPlayed->click();  // unmarked: the list is emptied
+    EXPECT_EQ(f.lstReturns->count(), 0);
+    EXPECT_EQ(f.lblReturnCount->text(), "0");
+    EXPECT_EQ(f.Picture(0, 5), Pic::NoBallHL);
+    f.cmdDeleteReturn->click();
+    EXPECT_EQ(LastMessage().Text, "No return to delete!");
+    f.chkPlayed->click();  // marked again: an empty list of returns
+    f.cmdOK->click();
+    Settle();
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)), PlaysImage(1, 1, 'T', 'A', {}, {0, 0, 0, 0, 0}));
+}
+
+TEST_F(PScreenTest, TheTeamViewSumsThePlayersOfTheShownCategory) {
+    const Bytes results = Concat({
+        CountsImage(1, 4, 'P', 'A', {{kAttemptsAt, 10}, {kCompletionsAt, 5}, {kLongestAt, 40}}),
+        PlaysImage(1, 4, 'K', 'A', {{'F', 42, 2}, {'X', 0, 2}}, {1, 0, 0, 0, 0}),
+        CountsImage(1, 7, 'P', 'A', {{kAttemptsAt, 3}, {kCompletionsAt, 1}, {kLongestAt, 25}}),
+        PlaysImage(1, 7, 'K', 'A', {{'F', 30, 0}, {'P', 38, 4}}, {2, 0, 0, 0, 0}),
+    });
+    frmPScreen& f = Open(Game(1, 'A'), results, {{4, "Ann"}});
+    EXPECT_EQ(f.tblPlayerList->item(1, 6)->text(), Name("Player 7"));  // played, not on roster
+    Click(f, 0, 4);
+    f.cmdTeam->click();
+    EXPECT_EQ(f.cmdTeam->text(), "&Players");
+    EXPECT_TRUE(f.TeamViewShown);
+    EXPECT_EQ(f.lblPlayerName->text(), "Team Totals");
+    EXPECT_EQ(Lines(f.lstKicks),
+              QStringList({"FG 42 Good ", "XPt Good ", "FG 30 Missed ", "Punt 38 Blk "}));
+    EXPECT_EQ(f.lblFGCnt->text(), "1 for 2 Field Goals");
+    EXPECT_EQ(f.lblXptCnt->text(), "1 for 1 Extra Points");
+    EXPECT_EQ(f.lblPuntCnt->text(), "1 Punt");
+    EXPECT_TRUE(f.lblFGCnt->isVisibleTo(&f));
+    EXPECT_FALSE(f.optFG->isVisibleTo(&f));
+    EXPECT_FALSE(f.cmdAddKick->isVisibleTo(&f));
+    EXPECT_EQ(f.lblMsg->text(), "Players Recorded - 2");
+    EXPECT_EQ(f.txtCat[22]->text(), "3");
+    EXPECT_FALSE(f.cmdRoster->isEnabled());
+    EXPECT_FALSE(f.chkPlayed->isEnabled());
+    EXPECT_EQ(f.txtCat[22]->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);  // the totals are not for typing
+    f.txtCat[23]->setFocus();
+    Settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
+    EXPECT_FALSE(f.ResultsChanged);
+
+    f.cmdTeam->click();  // back to player 4's kicks
+    EXPECT_EQ(f.cmdTeam->text(), "&Team Totals");
+    EXPECT_EQ(Lines(f.lstKicks), QStringList({"FG 42 Good ", "XPt Good "}));
+    EXPECT_TRUE(f.optFG->isVisibleTo(&f));
+    EXPECT_FALSE(f.lblFGCnt->isVisibleTo(&f));
+    EXPECT_TRUE(f.cmdRoster->isEnabled());
+    EXPECT_EQ(f.txtCat[22]->focusPolicy(), Qt::StrongFocus);
+
+    // Leaving the kicking totals by a Passing cell, then back to Kicking: the kick entry is
+    // offered again.
+    f.cmdTeam->click();
+    Click(f, 1, 0);
+    EXPECT_FALSE(f.TeamViewShown);
+    EXPECT_EQ(f.lblPlayerName->text(), Name("Player 7"));
+    Click(f, 1, 4);
+    EXPECT_TRUE(f.cmdAddKick->isVisibleTo(&f));
+    EXPECT_TRUE(f.optPunt->isVisibleTo(&f));
+    EXPECT_FALSE(f.lblPuntCnt->isVisibleTo(&f));
+
+    // Passing: an inconsistent entry keeps the player view; a consistent one is counted.
+    Click(f, 0, 0);
+    Fill(f, {{1, "11"}});
+    f.cmdTeam->click();
+    EXPECT_EQ(LastMessage().Text, "Cm + Int > Att");
+    EXPECT_EQ(f.cmdTeam->text(), "&Team Totals");
+    EXPECT_FALSE(f.TeamViewShown);
+    Fill(f, {{0, "12"}});
+    f.cmdTeam->click();
+    EXPECT_EQ(f.txtCat[0]->text(), "15");
+    EXPECT_EQ(f.txtCat[1]->text(), "12");
+    EXPECT_EQ(f.txtCat[5]->text(), "65");  // longest plays are summed too
+    EXPECT_FLOAT_EQ(f.TeamTotals[1], 15);
+    EXPECT_EQ(f.lblMsg->text(), "Players Recorded - 2");
+    f.cmdTeam->click();
+    EXPECT_EQ(f.txtCat[0]->text(), "12");  // the stored entry of player 4
+    EXPECT_FALSE(f.EntryChanged);
+}
+
+TEST_F(PScreenTest, CancelAndGameScreenAskOnlyAfterChanges) {
+    const Bytes results = CountsImage(1, 1, 'P', 'A', {{kAttemptsAt, 4}}, 0, '2');
+    GameFields g;
+    g.Type = '3';
+    OpenList(GameImage(g), results);
+    frmPScreen& f = OpenPlayers();
+    f.cmdCancel->click();  // nothing changed: no question
+    Settle();
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_NE(Find<frmGameMenu>(), nullptr);
+
+    frmPScreen& changed = OpenPlayers();
+    Fill(changed, {{0, "5"}});
+    host_.Will(Answer::No);
+    changed.cmdCancel->click();
+    ASSERT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(LastMessage().Text, "Do you really want to cancel?");
+    EXPECT_EQ(LastMessage().Title, "Player Statistics Changed!");
+    EXPECT_EQ(LastMessage().Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Question);
+    EXPECT_EQ(LastMessage().DefaultButton, 2);
+    EXPECT_EQ(Find<frmPScreen>(), &changed);
+    EXPECT_EQ(QApplication::focusWidget(), changed.txtCat[0]);
+    host_.Will(Answer::Yes);
+    QTest::keyClick(changed.txtCat[0], Qt::Key_Escape);  // Esc is Cancel
+    Settle();
+    EXPECT_EQ(Find<frmPScreen>(), nullptr);
+    EXPECT_TRUE(mdi_->cmdExit->isEnabled());
+    // The game's type was brought into its records when the window opened; nothing else.
+    const Bytes retyped = CountsImage(1, 1, 'P', 'A', {{kAttemptsAt, 4}}, 0, '3');
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)), retyped);
+
+    // Game Screen, No: the game window, nothing saved.
+    host_.Messages.clear();
+    frmPScreen& again = OpenPlayers();
+    Fill(again, {{0, "6"}});
+    host_.Will(Answer::No);
+    again.cmdGameScreen->click();
+    Settle();
+    ASSERT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(LastMessage().Text, "Save player statistics?");
+    EXPECT_EQ(LastMessage().Title, "Player Statistics Changed!");
+    EXPECT_EQ(LastMessage().Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::None);
+    EXPECT_EQ(LastMessage().DefaultButton, 1);
+    EXPECT_EQ(Find<frmPScreen>(), nullptr);
+    EXPECT_EQ(Screen().lblGameNumber->text(), "Change Game 1");
+    EXPECT_EQ(Vars().GameEditMode, 'C');
+    EXPECT_FALSE(mdi_->cmdExit->isEnabled());
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)), retyped);
+
+    // Back from the game window; Game Screen, Yes: saved.
+    Screen().cmdPlayers->click();
+    Settle();
+    Fill(Players(), {{0, "7"}});
+    host_.Will(Answer::Yes);
+    Players().cmdGameScreen->click();
+    Settle();
+    EXPECT_NE(Find<frmGameScreen>(), nullptr);
+    EXPECT_FALSE(mdi_->cmdExit->isEnabled());
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)),
+              CountsImage(1, 1, 'P', 'A', {{kAttemptsAt, 7}}, 0, '3'));
+
+    // Game Screen without a change asks nothing and rewrites the game's records.
+    host_.Messages.clear();
+    WriteFileBytes(ResultsPath(1), Concat({Result(1, 1, 'P', 'A', '3', '1', 5)}));
+    Screen().cmdPlayers->click();
+    Settle();
+    Players().cmdGameScreen->click();
+    Settle();
+    EXPECT_TRUE(host_.Messages.empty());
+    const Bytes rewritten = ReadFileBytes(ResultsPath(1));
+    ASSERT_EQ(rewritten.size(), kResultLen);
+    EXPECT_EQ(Bytes(rewritten.begin() + 68, rewritten.end()), Bytes(42, ' '));
+}
+
+TEST_F(PScreenTest, ThePlayedBoxTheCountsAndThePicturesMoveTogether) {
+    const Bytes results = CountsImage(1, 7, 'P', 'A', {{kAttemptsAt, 2}});
+    frmPScreen& f = Open(Game(1, 'A'), results, {{4, "Ann"}});
+    EXPECT_EQ(f.lblPasserCount->text(), "1");
+    EXPECT_EQ(f.Picture(0, 0), Pic::NoBallHL);
+    EXPECT_EQ(f.Picture(1, 0), Pic::BallNH);
+
+    f.chkPlayed->click();  // player 4 marked in Passing
+    EXPECT_EQ(f.lblPasserCount->text(), "2");
+    EXPECT_EQ(f.Picture(0, 0), Pic::BallHL);
+    EXPECT_TRUE(f.PlayerEntries[4].Of('P').Played);
+    EXPECT_EQ(f.PlayedState, 'Y');
+    Fill(f, {{0, "5"}});  // already marked: the count stays
+    EXPECT_EQ(f.lblPasserCount->text(), "2");
+
+    f.chkPlayed->click();  // unmarked: every box 0
+    EXPECT_EQ(f.lblPasserCount->text(), "1");
+    EXPECT_EQ(f.Picture(0, 0), Pic::NoBallHL);
+    EXPECT_FALSE(f.PlayerEntries[4].Of('P').Played);
+    for (int i : {0, 1, 12, 22, 26})
+        EXPECT_EQ(f.txtCat[i]->text(), "0") << i;
+    f.chkPlayed->click();  // marked again: the values do not come back
+    EXPECT_EQ(f.txtCat[0]->text(), "0");
+    EXPECT_EQ(f.lblPasserCount->text(), "2");
+
+    Click(f, 1, 0);  // the highlight moves; showing player 7 changes no count
+    EXPECT_EQ(f.Picture(0, 0), Pic::BallNH);
+    EXPECT_EQ(f.Picture(1, 0), Pic::BallHL);
+    EXPECT_EQ(f.txtCat[0]->text(), "2");
+    EXPECT_EQ(f.lblPasserCount->text(), "2");
+    EXPECT_FALSE(f.EntryChanged);
+
+    Click(f, 0, 6);  // a name shows that player in the category on show
+    EXPECT_EQ(Vars().CurrentPlayer, 4);
+    EXPECT_EQ(f.CurrentColumn, 0);
+    EXPECT_EQ(f.Picture(0, 0), Pic::BallHL);
+    EXPECT_EQ(f.Picture(1, 0), Pic::BallNH);
+    Click(f, 0, 2);  // typing in another category marks that one
+    Fill(f, {{0, "1"}});
+    EXPECT_EQ(Counts(f), QStringList({"2", "0", "1", "0", "0", "0"}));
+    EXPECT_EQ(RowPictures(f, 0), (std::vector<Pic>{Pic::BallNH, Pic::NoBallNH, Pic::BallHL,
+                                                   Pic::NoBallNH, Pic::NoBallNH, Pic::NoBallNH}));
+
+    // The four pictures differ from each other.
+    const Pic all[] = {Pic::BallNH, Pic::NoBallNH, Pic::BallHL, Pic::NoBallHL};
+    for (Pic a : all) {
+        for (Pic b : all) {
+            if (a != b) {
+                EXPECT_NE(frmPScreen::PictureImage(a).toImage(),
+                          frmPScreen::PictureImage(b).toImage());
+            }
+        }
+    }
+}
+
+TEST_F(PScreenTest, KeysEnterAndTheStatusLineFollowTheCategory) {
+    frmPScreen& f = Open(Game(1, 'A'), {});
+    EXPECT_EQ(f.lblMsg->text(), "Attempts ");
+    Type(f.txtCat[0], "a-1.");
+    EXPECT_EQ(f.txtCat[0]->text(), "1");
+    Type(f.txtCat[2], "-12");
+    EXPECT_EQ(f.txtCat[2]->text(), "-12");
+    Type(f.txtCat[8], "2.5");
+    EXPECT_EQ(f.txtCat[8]->text(), "25");
+    Type(f.txtCat[5], "12345");
+    EXPECT_EQ(f.txtCat[5]->text(), "1234");
+
+    f.txtCat[12]->setFocus();
+    QTest::keyClick(f.txtCat[12], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCat[22]);
+    EXPECT_EQ(f.lblMsg->text(), "User Defined Field");
+    f.txtCat[26]->setFocus();
+    QTest::keyClick(f.txtCat[26], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCat[0]);
+    EXPECT_NE(Find<frmPScreen>(), nullptr);  // Enter never presses a button
+    f.cmdOK->setFocus();
+    EXPECT_EQ(f.lblMsg->text(), "Save All Player Results Entered");
+    f.cmdTeam->setFocus();
+    EXPECT_EQ(f.lblMsg->text(), " ");
+
+    Fill(f, {{2, "0"}, {5, "0"}});  // consistent again, so another cell can be shown
+    Click(f, 0, 3);                 // Defense: the point only in the sacks box
+    EXPECT_EQ(f.lblStatType->text(), "DEFENSE");
+    Type(f.txtCat[7], "-1.5");
+    EXPECT_EQ(f.txtCat[7]->text(), "1.5");
+    Type(f.txtCat[2], "-3");
+    EXPECT_EQ(f.txtCat[2]->text(), "3");
+    f.txtCat[9]->setFocus();
+    EXPECT_EQ(f.lblMsg->text(), "Penalties");
+    QTest::keyClick(f.txtCat[9], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCat[22]);
+
+    Click(f, 0, 4);  // Kicking: only the user-named boxes, digits only
+    Type(f.txtCat[22], "-4");
+    EXPECT_EQ(f.txtCat[22]->text(), "4");
+    f.txtCat[26]->setFocus();
+    QTest::keyClick(f.txtCat[26], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCat[22]);
+}
+
+TEST_F(PScreenTest, TheRosterOpensFromTheWindowAndTheTableIsRebuilt) {
+    frmPScreen& f = Open(Game(1, 'A'), {}, {{4, "Ann"}});
+    Click(f, 0, 2);
+    Fill(f, {{1, "3"}});  // yards without a rush: the roster waits for a correction
+    f.cmdRoster->click();
+    EXPECT_EQ(LastMessage().Text, "Yds not = 0 and Rsh = 0");
+    EXPECT_EQ(f.tblPlayerList->currentColumn(), 2);
+    Fill(f, {{0, "1"}});
+
+    PushModalScript([](QDialog& d) {
+        auto& roster = dynamic_cast<frmRoster&>(d);
+        roster.lstPlayerList->setFocus();
+        roster.lstPlayerList->setCurrentRow(8);
+        roster.txtPlayerName->setFocus();
+        QTest::keyClicks(roster.txtPlayerName, "Dee");
+        roster.cmdClose->click();
+    });
+    f.cmdRoster->click();
+    Settle();
+    EXPECT_EQ(PendingModalScripts(), 0);
+    EXPECT_EQ(Find<frmPScreen>(), &f);
+    EXPECT_EQ(Find<frmSelectTeam>(), nullptr);  // the roster only closes
+    ASSERT_EQ(f.tblPlayerList->rowCount(), 2);
+    EXPECT_EQ(f.tblPlayerList->item(1, 6)->text(), Name("Dee"));
+    EXPECT_EQ(f.RowToPlayer[2], 9);
+    // The first row's Passing is on show; the stored Rushing entry kept its mark.
+    EXPECT_EQ(f.lblStatType->text(), "PASSING");
+    EXPECT_EQ(Vars().CurrentPlayer, 4);
+    EXPECT_EQ(RowPictures(f, 0), (std::vector<Pic>{Pic::NoBallHL, Pic::NoBallNH, Pic::BallNH,
+                                                   Pic::NoBallNH, Pic::NoBallNH, Pic::NoBallNH}));
+    EXPECT_TRUE(f.ResultsChanged);
+    EXPECT_FALSE(f.EntryChanged);
+    f.cmdOK->click();
+    Settle();
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)),
+              CountsImage(1, 4, 'R', 'A', {{kRushesAt, 1}, {kYardsAt, 3}}));
+}
+
+TEST_F(PScreenTest, SavingKeepsTheFileGroupedByGame) {
+    // Game 1: Passing and Rushing of player 5, Kicking of 7; game 2: Passing of 3, Returns of 8.
+    const Bytes pass5 = CountsImage(1, 5, 'P', 'A', {{kAttemptsAt, 10}, {kCompletionsAt, 4}});
+    const Bytes rush5 = Result(1, 5, 'R', 'A', '1', '1', 3);  // any values, kept as stored
+    const Bytes kick7 = PlaysImage(1, 7, 'K', 'A', {{'P', 40, 16}}, {0, 9});
+    const Bytes pass3 = Result(2, 3, 'P', 'A', '1', '1', 1);
+    const Bytes ret8 = Result(2, 8, 'T', 'A', '1', '1', 2);
+    const Bytes games = Concat({Game(1, 'A'), Game(2, 'A')});
+    OpenList(games, Concat({pass5, rush5, kick7, pass3, ret8}), {{2, "Al"}, {5, "Ed"}, {7, "Gus"}});
+    frmPScreen& f = OpenPlayers(0);
+    EXPECT_EQ(Counts(f), QStringList({"1", "0", "1", "0", "1", "0"}));
+
+    Click(f, 1, 2);  // player 5 no longer played in Rushing
+    f.chkPlayed->click();
+    Click(f, 1, 0);
+    Fill(f, {{0, "11"}});
+    Click(f, 0, 3);  // player 2 newly played in Defense
+    Fill(f, {{0, "2"}});
+    f.cmdOK->click();
+    Settle();
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)),
+              Concat({CountsImage(1, 5, 'P', 'A', {{kAttemptsAt, 11}, {kCompletionsAt, 4}}),
+                      WithStatus(rush5, 5, 'I'), kick7,
+                      CountsImage(1, 2, 'D', 'A', {{kSoloTacklesAt, 2}}), pass3, ret8}));
+
+    // Game 2, the last in the file: player 5 newly played in Kicking is appended; the block of
+    // game 1 stays as it is.
+    const Bytes firstBlock = ReadFileBytes(ResultsPath(1));
+    frmPScreen& second = OpenPlayers(1);
+    EXPECT_EQ(Counts(second), QStringList({"1", "0", "0", "0", "0", "1"}));
+    ASSERT_EQ(second.RowToPlayer[3], 5);  // rows 2, 3, 5, 7, 8
+    Click(second, 2, 4);
+    second.chkPlayed->click();
+    second.cmdOK->click();
+    Settle();
+    const Bytes after = ReadFileBytes(ResultsPath(1));
+    ASSERT_EQ(after.size(), 7 * kResultLen);
+    EXPECT_EQ(Bytes(after.begin(), after.begin() + 4 * kResultLen),
+              Bytes(firstBlock.begin(), firstBlock.begin() + 4 * kResultLen));
+    EXPECT_EQ(Bytes(after.begin() + 6 * kResultLen, after.end()),
+              PlaysImage(2, 5, 'K', 'A', {}, {0, 0, 0, 0, 0}));
+}
+
+TEST_F(PScreenTest, AGameMissingFromTheFileIsReportedAndNothingIsWritten) {
+    const Bytes results = CountsImage(2, 1, 'P', 'A', {{kAttemptsAt, 1}});
+    OpenList(Concat({Game(1, 'A'), Game(1, 'D')}), results);
+    Vars().CurGameNo = 2;
+    Menu().Unload();
+    ShowPlayerResults();
+    Settle();
+    ASSERT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(LastMessage().Text, "Game 2 was not found in the games file.");
+    EXPECT_EQ(LastMessage().Title, "Game Not Found");
+    EXPECT_EQ(Find<frmPScreen>(), nullptr);
+    EXPECT_FALSE(Vars().FormLoaded[kFormPScreen]);
+    EXPECT_NE(Find<frmGameMenu>(), nullptr);
+    EXPECT_TRUE(mdi_->cmdExit->isEnabled());
+    EXPECT_FALSE(host_.Busy);
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)), results);
+}
+
+TEST_F(PScreenTest, AnAwayGameListsTheTeamFirst) {
+    GameFields g;
+    g.Home = '2';
+    g.Opponent = "";
+    g.Date = "000000";
+    frmPScreen& f = Open(GameImage(g), {});
+    EXPECT_EQ(f.lblVisitorName->text(), QString("Team 1").leftJustified(25, ' '));
+    EXPECT_EQ(f.lblVisitorScore->text(), " 21 ");
+    EXPECT_EQ(f.lblHomeName->text(), QString("Opponents").leftJustified(25, ' '));
+    EXPECT_EQ(f.lblHomeScore->text(), " 7  ");
+    EXPECT_EQ(f.lblGameDate->text(), QString(14, ' '));
+    EXPECT_EQ(EntryVars().GameDateText, std::string(14, ' '));
+    // The program is not left while the window is open.
+    mdi_->mnuExitProgram_Click();
+    mdi_->close();
+    EXPECT_NE(Find<frmPScreen>(), nullptr);
+}
+
+}  // namespace
+
+TEST_F(PScreenTest, TabEntersTheKindOptionsAtTheFirstOneWhileNoneIsChosen) {
+    frmPScreen& f = Open(Game(1, 'A'), {});
+    ASSERT_TRUE(Activate(mdi_.get()));
+    struct Case {
+        int Column;
+        std::vector<QRadioButton*> Options;
+        QLineEdit* After;  // the control after the options
+    };
+    for (const Case& c : {Case{4, {f.optFG, f.optXpt, f.optPunt}, f.txtKYards},
+                          Case{5, {f.optPuntReturn, f.optKickReturn}, f.txtYards}}) {
+        SCOPED_TRACE(c.Column);
+        // The last option was chosen with the mouse for the player before...
+        Click(f, 0, c.Column);
+        QTest::mouseClick(c.Options.back(), Qt::LeftButton);
+        ASSERT_TRUE(c.Options.back()->isChecked());
+        // ...and the frame is shown again with none chosen.
+        Click(f, 0, 0);
+        Click(f, 0, c.Column);
+        for (QRadioButton* option : c.Options)
+            ASSERT_FALSE(option->isChecked());
+
+        FocusOn(f.txtCat[26]);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), c.Options.front());
+        FocusOn(c.After);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), c.Options.front());
+        Press(Qt::Key_Space);
+        EXPECT_TRUE(c.Options.front()->isChecked());
+        EXPECT_FALSE(c.Options.back()->isChecked());
+    }
+}
+
+// ----- The decoration and the colours -----
+
+namespace {
+
+// The relative luminance of a colour and the contrast of two (1 for the same, 21 for black on
+// white).
+double Luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The highest contrast of any pixel of an image against a colour.
+double HighestContrast(const QImage& image, const QColor& against) {
+    double highest = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            highest = std::max(highest, Contrast(image.pixelColor(x, y), against));
+    }
+    return highest;
+}
+
+// A dark palette for the program while it lives.
+class DarkPalette {
+  public:
+    DarkPalette() : old_(QApplication::palette()) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(25, 25, 25));
+        dark.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(50, 50, 50));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(40, 110, 200));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        QApplication::setPalette(dark);
+    }
+    ~DarkPalette() { QApplication::setPalette(old_); }
+
+  private:
+    QPalette old_;
+};
+
+}  // namespace
+
+TEST_F(PScreenTest, TheBallDecorationLiesBeneathThePlayerTableHoweverItScrolls) {
+    Bytes roster;  // more players than the table shows at once
+    for (int n = 1; n <= 30; ++n) {
+        const Bytes image = RosterImage(n, "Player");
+        roster.insert(roster.end(), image.begin(), image.end());
+    }
+    OpenList(Game(1, 'A'), {}, roster);
+    frmPScreen& f = OpenPlayers();
+    ASSERT_TRUE(Activate(mdi_.get()));
+    ASSERT_EQ(f.tblPlayerList->rowCount(), 30);
+
+    // The decoration keeps its place, which the table's foot overlaps.
+    const QRect ball = f.picJustBall->geometry();
+    const QRect table = f.tblPlayerList->geometry();
+    EXPECT_EQ(ball.topLeft(), QPoint(2040 / 12, 3720 / 12));
+    const QRect overlap = ball & table;
+    ASSERT_FALSE(overlap.isEmpty());
+    const auto shownAt = [&](QPoint at) {
+        QWidget* shown = f.Panel3D1->childAt(at);
+        return shown == f.tblPlayerList || f.tblPlayerList->isAncestorOf(shown);
+    };
+    for (int notches : {0, -10, 10}) {
+        SCOPED_TRACE(notches);
+        if (notches != 0) WheelOver(f.tblPlayerList, notches);
+        for (QPoint at : {overlap.topLeft(), overlap.center(), overlap.bottomRight()})
+            EXPECT_TRUE(shownAt(at)) << at.x() << "," << at.y();
+    }
+    EXPECT_GT(f.tblPlayerList->verticalScrollBar()->maximum(), 0);
+
+    // Below the table's edge nothing of the ball shows: no stray mark.
+    const QImage panel = f.Panel3D1->grab().toImage();
+    const QColor window = f.Panel3D1->palette().color(QPalette::Window);
+    for (int y = table.bottom() + 1; y <= ball.bottom(); ++y) {
+        for (int x = ball.left(); x <= ball.right(); ++x)
+            EXPECT_LT(Contrast(panel.pixelColor(x, y), window), 1.3) << x << "," << y;
+    }
+}
+
+TEST_F(PScreenTest, UnderADarkPaletteTheBoxesAndPicturesTakeThePalettesColours) {
+    const DarkPalette dark;
+    const QPalette& palette = QApplication::palette();
+    frmPScreen& f = Open(Game(1, 'A'), {}, {{4, "Ann"}, {7, "Bo"}});
+    ASSERT_TRUE(Activate(mdi_.get()));
+    Type(f.txtCat[0], "12");
+
+    // Every shown box: its text stands out from its background, which is the palette's.
+    for (int i = 0; i < kEntryBoxCount; ++i) {
+        if (!f.txtCat[i]->isVisible()) continue;
+        const QImage box = f.txtCat[i]->grab().toImage();
+        const QColor background = box.pixelColor(box.width() - 4, box.height() / 2);
+        EXPECT_LT(Contrast(background, palette.color(QPalette::Base)), 1.2) << i;
+        EXPECT_GT(HighestContrast(box, background), 4.5) << i;
+    }
+
+    // The picture cells of the table show the table's own background, not white squares.
+    f.tblPlayerList->viewport()->repaint();
+    const QImage table = f.tblPlayerList->viewport()->grab().toImage();
+    const QColor white(Qt::white);
+    for (int row : {0, 1}) {
+        for (int c = 0; c < 6; ++c) {
+            if (row == f.CurrentRow && c == f.CurrentColumn) continue;
+            const QRect cell = f.tblPlayerList->visualItemRect(f.tblPlayerList->item(row, c));
+            const QImage image = table.copy(cell);
+            int whitish = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    whitish += Contrast(image.pixelColor(x, y), white) < 1.5;
+            }
+            EXPECT_LT(whitish, 10) << "row " << row << " column " << c;
+        }
+    }
+    // The ball beside the counts has no white square around it either.
+    const QImage ball = f.picJustBall->grab().toImage();
+    EXPECT_GT(Contrast(ball.pixelColor(0, 0), white), 3);
+}

@@ -1,0 +1,169 @@
+// The report grid model: its size, the current cell, rows added from tab-separated texts and
+// removed, widths, heights and alignments, and the widening cell write.
+
+#include <gtest/gtest.h>
+
+#include "services/ReportGrid.h"
+
+namespace {
+
+std::vector<std::string> RowCells(const ReportGrid& g, int row) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < g.Cols(); ++c)
+        cells.push_back(g.Cell(row, c));
+    return cells;
+}
+
+TEST(ReportGrid, StartsWithTwoRowsAndColumnsTheFirstOfEachFixed) {
+    const ReportGrid g;
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.Cols(), 2);
+    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_EQ(g.Row(), 0);
+    EXPECT_EQ(g.Col(), 0);
+    EXPECT_EQ(g.ColWidth(1), ReportGrid::kDefaultColWidth);
+    EXPECT_EQ(g.RowHeight(1), 0);
+    EXPECT_EQ(g.ColAlignment(1), kAlignLeft);
+    EXPECT_EQ(g.FixedAlignment(1), kAlignLeft);
+    EXPECT_TRUE(g.IsFixedCell(0, 1));
+    EXPECT_TRUE(g.IsFixedCell(1, 0));
+    EXPECT_FALSE(g.IsFixedCell(1, 1));
+}
+
+TEST(ReportGrid, CurrentCellReadsAndWritesText) {
+    ReportGrid g;
+    g.SetCols(3);
+    g.SetRows(3);
+    g.SetRow(2);
+    g.SetCol(1);
+    g.SetText("PF");
+    EXPECT_EQ(g.Text(), "PF");
+    EXPECT_EQ(g.Cell(2, 1), "PF");
+    // An index outside the grid leaves the current cell where it was.
+    g.SetRow(3);
+    g.SetCol(-1);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.Cell(5, 0), "");
+    g.SetCell(5, 0, "lost");
+    EXPECT_EQ(g.Rows(), 3);
+}
+
+TEST(ReportGrid, ResizingKeepsTheCellsThatRemain) {
+    ReportGrid g;
+    g.SetCols(3);
+    g.SetRows(3);
+    g.SetCell(1, 1, "a");
+    g.SetCell(2, 2, "b");
+    g.SetColWidth(1, 2000);
+    g.SetRow(2);
+    g.SetCol(2);
+    g.SetRows(2);
+    g.SetCols(2);
+    EXPECT_EQ(g.Row(), 1);  // the current cell moves back inside
+    EXPECT_EQ(g.Col(), 1);
+    g.SetRows(4);
+    g.SetCols(3);
+    EXPECT_EQ(RowCells(g, 1), (std::vector<std::string>{"", "a", ""}));
+    EXPECT_EQ(RowCells(g, 2), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(g.ColWidth(1), 2000);
+    EXPECT_EQ(g.ColWidth(2), ReportGrid::kDefaultColWidth);
+}
+
+TEST(ReportGrid, AddItemSplitsTheRowTextAtTabs) {
+    struct Case {
+        const char* Text;
+        std::vector<std::string> Cells;
+    };
+    for (const Case& c : {
+             Case{"Eagles\t10\t2", {"Eagles", "10", "2"}},
+             Case{"No Players", {"No Players", "", ""}},
+             Case{"\t\tlast", {"", "", "last"}},
+             Case{"a\tb\tc\tdropped", {"a", "b", "c"}},
+             Case{"", {"", "", ""}},
+             Case{"a\t", {"a", "", ""}},
+         }) {
+        ReportGrid g;
+        g.SetCols(3);
+        g.SetRows(1);
+        g.AddItem(c.Text);
+        ASSERT_EQ(g.Rows(), 2) << c.Text;
+        EXPECT_EQ(RowCells(g, 1), c.Cells) << c.Text;
+    }
+}
+
+TEST(ReportGrid, AddItemAtAPositionAndRemoveItem) {
+    ReportGrid g;
+    g.SetCols(2);
+    g.SetRows(3);  // header, totals, placeholder
+    g.SetCell(0, 0, "header");
+    g.SetCell(1, 0, "totals");
+    g.SetRowHeight(1, 250);
+    g.AddItem("first\t1");
+    g.AddItem("second\t2");
+    g.AddItem("inserted\t0", 1);
+    g.AddItem("at the end\t9", 99);
+    EXPECT_EQ(g.Rows(), 7);
+    EXPECT_EQ(g.Cell(1, 0), "inserted");
+    EXPECT_EQ(g.Cell(2, 0), "totals");
+    EXPECT_EQ(g.RowHeight(2), 250);  // heights move with their rows
+    EXPECT_EQ(g.Cell(6, 0), "at the end");
+    g.RemoveItem(1);
+    g.RemoveItem(2);  // the placeholder
+    g.RemoveItem(7);  // no such row
+    EXPECT_EQ(g.Rows(), 5);
+    std::vector<std::string> first;
+    for (int r = 0; r < g.Rows(); ++r)
+        first.push_back(g.Cell(r, 0));
+    EXPECT_EQ(first,
+              (std::vector<std::string>{"header", "totals", "first", "second", "at the end"}));
+    EXPECT_EQ(g.RowHeight(1), 250);
+}
+
+TEST(ReportGrid, FixedRowsUseTheFixedAlignmentOtherRowsTheColumnAlignment) {
+    ReportGrid g;
+    g.SetCols(3);
+    g.SetRows(3);
+    g.SetFixedAlignment(0, kAlignCentre);
+    g.SetColAlignment(0, kAlignLeft);
+    g.SetFixedAlignment(2, kAlignCentre);
+    g.SetColAlignment(2, kAlignRight);
+    EXPECT_EQ(g.CellAlignment(0, 0), kAlignCentre);
+    EXPECT_EQ(g.CellAlignment(2, 0), kAlignLeft);
+    EXPECT_EQ(g.CellAlignment(0, 2), kAlignCentre);
+    EXPECT_EQ(g.CellAlignment(1, 2), kAlignRight);
+    EXPECT_EQ(g.CellAlignment(1, 1), kAlignLeft);
+    g.SetFixedRows(0);
+    EXPECT_EQ(g.CellAlignment(0, 2), kAlignRight);
+    EXPECT_FALSE(g.IsFixedCell(0, 2));
+}
+
+TEST(ReportGrid, WidthForTextLength) {
+    const std::vector<std::pair<std::size_t, int>> cases = {
+        {0, 550}, {1, 300}, {2, 350}, {3, 400}, {4, 450}, {5, 500}, {6, 550}, {40, 550}};
+    for (const auto& [length, width] : cases)
+        EXPECT_EQ(ReportGrid::WidthForTextLength(length), width) << length;
+}
+
+TEST(ReportGrid, SetGridCellWidensTheCurrentColumnAndNeverNarrowsIt) {
+    struct Case {
+        int Before;
+        const char* Text;
+        int After;
+    };
+    for (const Case& c : {Case{400, "1234", 450}, Case{400, "12", 400}, Case{400, "", 550},
+                          Case{700, "123456", 700}, Case{300, "-12", 400}}) {
+        ReportGrid g;
+        g.SetCols(3);
+        g.SetRow(1);
+        g.SetCol(2);
+        g.SetColWidth(2, c.Before);
+        g.SetGridCell(c.Text);
+        EXPECT_EQ(g.Cell(1, 2), c.Text);
+        EXPECT_EQ(g.ColWidth(2), c.After) << c.Text;
+        EXPECT_EQ(g.ColWidth(1), ReportGrid::kDefaultColWidth);
+    }
+}
+
+}  // namespace

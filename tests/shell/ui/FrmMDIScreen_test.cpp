@@ -1,0 +1,79 @@
+// Every window opens within the screen's available area, however small the screen is for the
+// program's windows (the suite runs once more with everything drawn twice as large): the main
+// window is made smaller to fit, and a child window larger than the main window's area starts at
+// its top left corner, with scroll bars that reach the rest of it.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "shell/ui/EveryWindow.h"
+
+using namespace entryfix;
+
+namespace {
+
+class ScreenFitTest : public EveryWindowTest {
+  protected:
+    QRect Available() const { return mdi_->screen()->availableGeometry(); }
+
+    // The child window is placed in the area's top left part, and what lies beyond the area
+    // is reached by its scroll bars.
+    void ExpectReachable(ChildForm* form) {
+        ASSERT_NE(form, nullptr);
+        SCOPED_TRACE(form->windowTitle().toStdString());
+        QMdiSubWindow* frame = form->Frame();
+        QMdiArea* area = mdi_->Area();
+        const QRect view = area->viewport()->rect();
+        EXPECT_GE(frame->x(), 0);
+        EXPECT_GE(frame->y(), 0);
+        const int beyondRight = frame->geometry().right() - view.right();
+        const int beyondBottom = frame->geometry().bottom() - view.bottom();
+        if (beyondRight > 0) {
+            ASSERT_TRUE(area->horizontalScrollBar()->isVisible());
+            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        }
+        if (beyondBottom > 0) {
+            ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        }
+        EXPECT_LE(frame->geometry().right(), area->viewport()->rect().right());
+        EXPECT_LE(frame->geometry().bottom(), area->viewport()->rect().bottom());
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    }
+};
+
+TEST_F(ScreenFitTest, TheMainWindowOpensWithinTheScreen) {
+    StartProgram();
+    ASSERT_TRUE(Activate(mdi_.get()));
+    const QRect screen = Available();
+    EXPECT_TRUE(screen.contains(mdi_->frameGeometry()))
+        << mdi_->frameGeometry().width() << "x" << mdi_->frameGeometry().height() << " on "
+        << screen.width() << "x" << screen.height();
+    const QRect exit(mdi_->cmdExit->mapToGlobal(QPoint(0, 0)), mdi_->cmdExit->size());
+    EXPECT_TRUE(screen.contains(exit));
+    // On a screen that holds it, it has the size it was made for.
+    if (screen.width() >= 1024 + 40 && screen.height() >= 720 + 80) {
+        EXPECT_EQ(mdi_->size(), QSize(1024, 720));
+    }
+}
+
+TEST_F(ScreenFitTest, EveryChildWindowOpensWithinTheScreen) {
+    OpenGames(1, Game(1, 'A'));
+    // The main window no larger than the screen, as it opens (or as the user makes it).
+    const QMargins frame(mdi_->geometry().left() - mdi_->frameGeometry().left(),
+                         mdi_->geometry().top() - mdi_->frameGeometry().top(),
+                         mdi_->frameGeometry().right() - mdi_->geometry().right(),
+                         mdi_->frameGeometry().bottom() - mdi_->geometry().bottom());
+    mdi_->resize(mdi_->size().boundedTo(Available().size().shrunkBy(frame)));
+    Settle();
+    ForEveryChildWindow([this](ChildForm& form) { ExpectReachable(&form); });
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The data directory window, from the File menu and at start-up.
+
+#include "shell/ui/frmDatapath.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+#include <filesystem>
+
+#include "platform/FolderPicker.h"
+#include "shell/Installation.h"
+#include "shell/ui/FolderTree.h"
+#include "shell/ui/frmSelectTeam.h"
+#include "store/DataFiles.h"
+#include "store/Shared.h"
+#include "support_gui/WindowTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DatapathWindowTest : public WindowTest {
+  protected:
+    frmDatapath& OpenFromMenu() {
+        StartProgram();
+        mdi_->mnuDataPath->trigger();
+        Settle();
+        frmDatapath* f = Find<frmDatapath>();
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    // A folder beside the data folder holding a teams file whose team 5 is named.
+    std::string SeasonFolder(const std::string& teamFive) {
+        const std::string folder = DataFolder() + "../season";
+        fs::create_directories(folder);
+        Bytes teams;
+        for (int n = 1; n <= 100; ++n) {
+            Bytes r = Filled(40, ' ');
+            Patch(r, 0, n == 5 ? teamFive : "Team " + std::to_string(n));
+            teams = Concat({teams, r});
+        }
+        WriteFileBytes(folder + "/QZTEAMS.DAT", teams);
+        return fs::canonical(folder).string();
+    }
+    QString ListedName(int team) {
+        return Find<frmSelectTeam>()->lstSelectTeam->item(team - 1)->text();
+    }
+    static QString Caption(const std::string& dataPath) {
+        return QString::fromStdString("Tallyard for Football v2.1 (Data Directory: " + dataPath +
+                                      ")");
+    }
+};
+
+TEST_F(DatapathWindowTest, OpensOnTheDataDirectory) {
+    frmDatapath& f = OpenFromMenu();
+    const std::string data = Vars().DataPath;
+    EXPECT_EQ(f.windowTitle(), "Data Directory");
+    EXPECT_TRUE(Vars().FormLoaded[kFormDatapath]);
+    EXPECT_EQ(f.Dir1->Path().toStdString() + "/", data);
+    EXPECT_EQ(f.lblPathDesc->text().toStdString() + "/", data);
+    EXPECT_EQ(f.lblPathLabel->text(), "Path:");
+    EXPECT_TRUE(f.cmdCancel->isEnabled());
+    for (QAction* menu : mdi_->CommandMenus())
+        EXPECT_FALSE(menu->isEnabled());
+    QStringList places;
+    for (int i = 0; i < f.Dir1->lstPlaces->count(); ++i)
+        places << f.Dir1->lstPlaces->item(i)->text();
+    EXPECT_EQ(places, (QStringList{"Home", "Data Directory", "Computer"}));
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+TEST_F(DatapathWindowTest, OKWithoutTouchingKeepsTheDirectoryAndShortensTheCaption) {
+    frmDatapath& f = OpenFromMenu();
+    const std::string data = Vars().DataPath;
+    f.cmdOK->click();
+    Settle();
+    EXPECT_EQ(Find<frmDatapath>(), nullptr);
+    EXPECT_FALSE(Vars().FormLoaded[kFormDatapath]);
+    EXPECT_EQ(Vars().DataPath, data);
+    EXPECT_EQ(mdi_->windowTitle(), Caption(data));
+    EXPECT_NE(Find<frmSelectTeam>(), nullptr);
+    EXPECT_TRUE(mdi_->mnuDataPath->isEnabled());
+    EXPECT_TRUE(IsDataFileOpen(kTeamsFile));
+}
+
+TEST_F(DatapathWindowTest, AFolderClickedOnceIsTaken) {
+    const std::string season = SeasonFolder("Lions");
+    frmDatapath& f = OpenFromMenu();
+    mdi_->activateWindow();
+    f.Dir1->SetPath(QString::fromStdString(season) + "/..");
+    Settle();
+    QTreeView* tree = f.Dir1->tvwFolders;
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    // The tree loads and sorts the folders in the background, and keeps the chosen folder in
+    // view until the user clicks: take the row once the folders are loaded and sorted, and click
+    // it at once.
+    const QModelIndex parent = model->index(QString::fromStdString(season + "/.."));
+    int folders = 0;
+    for (const auto& entry : fs::directory_iterator(season + "/.."))
+        folders += entry.is_directory() ? 1 : 0;
+    ASSERT_TRUE(WaitForSortedFolders(*model, parent, folders));
+    const QModelIndex index = model->index(QString::fromStdString(season));
+    tree->scrollTo(index);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+    EXPECT_EQ(f.lblPathDesc->text().toStdString(), season);
+    f.cmdOK->click();
+    Settle();
+    EXPECT_EQ(Vars().DataPath, season + "/");
+    EXPECT_EQ(ListedName(5), "Lions");
+    EXPECT_EQ(mdi_->windowTitle(), Caption(season + "/"));
+}
+
+TEST_F(DatapathWindowTest, AnEmptyFolderGetsTheDefaultTeams) {
+    const std::string empty = DataFolder() + "empty";
+    fs::create_directories(empty);
+    frmDatapath& f = OpenFromMenu();
+    ASSERT_TRUE(f.Dir1->SetPath(QString::fromStdString(empty)));
+    f.cmdOK->click();
+    Settle();
+    EXPECT_EQ(Vars().DataPath, empty + "/");
+    EXPECT_EQ(ReadFileBytes(empty + "/QZTEAMS.DAT").size(), 4000u);
+    EXPECT_EQ(ListedName(1), "Team 1");
+    EXPECT_EQ(ListedName(100), "Team 100");
+}
+
+TEST_F(DatapathWindowTest, FoldersThatCannotBeTheDataDirectoryAreRefused) {
+    const std::string d = DataFolder();
+    const std::string tooLong = d + std::string(145 - d.size(), 'x');  // 146 with its '/'
+    const std::string blocked = d + "blocked";
+    for (const std::string& folder : {tooLong, blocked})
+        fs::create_directories(folder);
+    fs::create_directories(blocked + "/QZTEAMS.DAT");  // a folder where the teams file should be
+    struct Case {
+        std::string folder;
+        std::string message;
+    } cases[] = {
+        {tooLong,
+         "Drive/Directory Error: The path of this folder is too long to be kept as the data "
+         "directory (at most 144 characters). Select a folder with a shorter path."},
+        {blocked, "Drive/Directory Error: Select valid data directory"},
+    };
+    frmDatapath& f = OpenFromMenu();
+    const std::string data = Vars().DataPath;
+    for (const Case& c : cases) {
+        host_.Messages.clear();
+        ASSERT_TRUE(f.Dir1->SetPath(QString::fromStdString(c.folder)));
+        f.cmdOK->click();
+        Settle();
+        EXPECT_EQ(MessageLines(host_), std::vector<std::string>{c.message});
+        EXPECT_EQ(Find<frmDatapath>(), &f);
+        EXPECT_EQ(Vars().DataPath, data);
+    }
+}
+
+TEST_F(DatapathWindowTest, CancelKeepsTheDirectoryAndStillShortensTheCaption) {
+    frmDatapath& f = OpenFromMenu();
+    const std::string data = Vars().DataPath;
+    f.Dir1->SetPath("/");
+    f.cmdCancel->click();
+    Settle();
+    EXPECT_EQ(Find<frmDatapath>(), nullptr);
+    EXPECT_EQ(Vars().DataPath, data);
+    EXPECT_EQ(Vars().TeamsFileError, ' ');
+    EXPECT_EQ(mdi_->windowTitle(), Caption(data));
+    EXPECT_NE(Find<frmSelectTeam>(), nullptr);
+}
+
+TEST_F(DatapathWindowTest, ADataDirectoryThatIsGoneOpensOnTheFolderAboveIt) {
+    const std::string gone = DataFolder() + "gone/deeper/";
+    fs::create_directories(gone);
+    StartProgram();
+    Find<frmSelectTeam>()->lstSelectTeam->clearSelection();  // no team files to open
+    Vars().DataPath = gone;
+    fs::remove_all(DataFolder() + "gone");
+    mdi_->mnuDataPath->trigger();
+    Settle();
+    frmDatapath* f = Find<frmDatapath>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Dir1->Path().toStdString() + "/", DataFolder());
+    EXPECT_EQ(f->lblPathDesc->text().toStdString() + "/", DataFolder());
+}
+
+TEST_F(DatapathWindowTest, StartUpWithoutATeamsFileWaitsForAValidDirectory) {
+    WriteFileBytes(GetWindowsDir() + "CRQZ.INI",
+                   ToBytes(DefaultSettingsRecord(DataFolder() + "gone/"), kSettingsLen));
+    const std::string season = SeasonFolder("Bears");
+    StartProgram();
+    frmDatapath* f = Find<frmDatapath>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Drive/Directory Error: Select valid data directory"});
+    EXPECT_EQ(host_.Messages[0].Buttons, MsgButtons::OK);
+    EXPECT_EQ(host_.Messages[0].Icon, MsgIcon::None);
+    EXPECT_EQ(f->Dir1->Path(), QDir::currentPath());
+    EXPECT_EQ(f->lblPathDesc->text(), QDir::currentPath());
+    EXPECT_FALSE(f->cmdCancel->isEnabled());
+    EXPECT_EQ(f->Dir1->lstPlaces->count(), 2);  // no data directory to offer
+    for (QAction* menu : mdi_->CommandMenus()) {
+        const bool needsNoTeam = menu == mdi_->mnuDataPath || menu == mdi_->mnuBackUp ||
+                                 menu == mdi_->mnuRestore || menu == mdi_->mnuNameYourOwn;
+        EXPECT_EQ(menu->isEnabled(), needsNoTeam) << menu->text().toStdString();
+    }
+    EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
+
+    QTest::keyClick(f->Dir1->tvwFolders, Qt::Key_Escape);
+    f->Frame()->close();
+    Settle();
+    EXPECT_EQ(Find<frmDatapath>(), f);
+    EXPECT_EQ(Find<frmSelectTeam>(), nullptr);
+
+    f->Dir1->SetPath(QString::fromStdString(season));
+    f->cmdOK->click();
+    Settle();
+    EXPECT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(Find<frmDatapath>(), nullptr);
+    EXPECT_EQ(Vars().TeamsFileError, ' ');
+    EXPECT_EQ(Vars().DataPath, season + "/");
+    EXPECT_EQ(mdi_->windowTitle(), Caption(season + "/"));
+    ASSERT_NE(Find<frmSelectTeam>(), nullptr);
+    EXPECT_EQ(ListedName(5), "Bears");
+    EXPECT_TRUE(Find<frmSelectTeam>()->lstSelectTeam->item(0)->isSelected());
+    EXPECT_TRUE(mdi_->mnuUpdateGames->isEnabled());
+    EXPECT_TRUE(mdi_->mnuDataPath->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The team name window.
+
+#include "shell/ui/frmTeamName.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/Ansi.h"
+#include "shell/ui/frmSelectTeam.h"
+#include "store/DataFiles.h"
+#include "store/Shared.h"
+#include "support_gui/WindowTest.h"
+
+namespace {
+
+class TeamNameWindowTest : public WindowTest {
+  protected:
+    frmTeamName& Open(int team) {
+        if (!mdi_) StartProgram();
+        QListWidget* list = Find<frmSelectTeam>()->lstSelectTeam;
+        list->clearSelection();
+        list->item(team - 1)->setSelected(true);
+        mdi_->mnuTeamName->trigger();
+        Settle();
+        frmTeamName* f = Find<frmTeamName>();
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    Bytes TeamRecordBytes(int team) {
+        const Bytes all = ReadFileBytes(Vars().DataPath + "QZTEAMS.DAT");
+        return Bytes(all.begin() + (team - 1) * 40, all.begin() + team * 40);
+    }
+    QString ListedName(int team) {
+        return Find<frmSelectTeam>()->lstSelectTeam->item(team - 1)->text();
+    }
+};
+
+Bytes TeamBytes(const std::string& longName, const std::string& shortName) {
+    Bytes b = Filled(40, ' ');
+    Patch(b, 0, longName);
+    Patch(b, 25, shortName);
+    return b;
+}
+
+TEST_F(TeamNameWindowTest, OpensOnTheFirstSelectedTeam) {
+    frmTeamName& f = Open(12);
+    EXPECT_EQ(f.windowTitle(), "Team Name");
+    EXPECT_TRUE(Vars().FormLoaded[kFormTeamName]);
+    EXPECT_EQ(f.txtTeamName->text(), "Team 12");
+    EXPECT_EQ(f.TxtShortTeamName->text(), "Team 12");
+    EXPECT_EQ(f.txtTeamName->maxLength(), 25);
+    EXPECT_EQ(f.TxtShortTeamName->maxLength(), 10);
+    for (QAction* menu : mdi_->CommandMenus())
+        EXPECT_FALSE(menu->isEnabled());
+}
+
+TEST_F(TeamNameWindowTest, NamesTypedGiveTheseRecords) {
+    const std::string name25 = "Northfield Valley Rangers";
+    struct Case {
+        QString typedLong, typedShort;
+        std::string storedLong, storedShort;
+        bool useDefault;
+    } cases[] = {
+        {"", "", "Team 12", "Team 12", false},
+        {QString::fromStdString(name25), "", name25, "Northfield", false},
+        {"", "Hawks", "Team 12", "Hawks", false},
+        {"  Red Hawks ", " RH", "Red Hawks", "RH", false},
+        {"Red Hawks", "RH", "Team 12", "Team 12", true},
+        {"Caf\u00e9 Kings", "", "Caf\xE9 Kings", "Caf\xE9 Kings", false},
+    };
+    for (const Case& c : cases) {
+        frmTeamName& f = Open(12);
+        f.txtTeamName->setText(c.typedLong);
+        f.TxtShortTeamName->setText(c.typedShort);
+        (c.useDefault ? f.cmdDefault : f.cmdOK)->click();
+        Settle();
+        EXPECT_EQ(Find<frmTeamName>(), nullptr);
+        EXPECT_FALSE(Vars().FormLoaded[kFormTeamName]);
+        EXPECT_EQ(TeamRecordBytes(12), TeamBytes(c.storedLong, c.storedShort)) << c.storedLong;
+        EXPECT_EQ(Vars().TeamShortNames[12], FixedText<10>(c.storedShort).Str());
+        EXPECT_EQ(Vars().CurrentTeamName, c.storedLong);
+        EXPECT_EQ(ToAnsi(ListedName(12)), c.storedLong);
+        EXPECT_TRUE(mdi_->mnuTeamName->isEnabled());
+    }
+    EXPECT_EQ(TeamRecordBytes(11), TeamBytes("Team 11", "Team 11"));
+}
+
+TEST_F(TeamNameWindowTest, CancelChangesNothing) {
+    frmTeamName& f = Open(4);
+    const Bytes teams = ReadFileBytes(Vars().DataPath + "QZTEAMS.DAT");
+    f.txtTeamName->setText("Other");
+    f.TxtShortTeamName->setText("Oth");
+    f.cmdCancel->click();
+    Settle();
+    EXPECT_EQ(Find<frmTeamName>(), nullptr);
+    EXPECT_EQ(ReadFileBytes(Vars().DataPath + "QZTEAMS.DAT"), teams);
+    EXPECT_EQ(Vars().TeamNames[4], FixedText<25>("Team 4").Str());
+    EXPECT_EQ(ListedName(4), "Team 4");
+    EXPECT_NE(Find<frmSelectTeam>(), nullptr);
+}
+
+}  // namespace

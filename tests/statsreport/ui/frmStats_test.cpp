@@ -1,0 +1,379 @@
+// The player statistics window: opened from the Reports menu for one team and
+// for two, its grid and team line, the buttons each display shows, every
+// command by its key or a click (with the dialogs scripted as a user fills
+// them), printing to a text file, the resize rule, and Close and Esc back to
+// the team selection.
+
+#include "statsreport/ui/frmStats.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "statsengine/ui/frmIndividual.h"
+#include "statsengine/ui/frmMinimum.h"
+#include "statsengine/ui/frmSort.h"
+#include "statsreport/FormatFixtures.h"
+#include "statsreport/StatsFolder.h"
+#include "statsreport/ui/frmRptSelect.h"
+#include "support_gui/GridFit.h"
+#include "support_gui/ReportWindowTest.h"
+
+using namespace statsfolder;
+
+namespace {
+
+using Cells = std::vector<std::string>;
+
+class FrmStatsTest : public ReportWindowTest {
+  protected:
+    void InstallData(const std::string& folder) override { InstallStatsFolder(folder); }
+
+    // Selects teams in the team selection window and picks a Reports entry by its
+    // shortcut.
+    frmStats& Open(QAction* entry, std::initializer_list<int> teams) {
+        Select(teams);
+        Command(entry);
+        frmStats* f = Find<frmStats>();
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+
+    // A scripted dialog is shown without a window system: the main window is made active again
+    // as the desktop does when a modal window closes.
+    void BackFromDialog() {
+        EXPECT_TRUE(Activate(mdi_.get()));
+        Settle();
+    }
+
+    using ReportWindowTest::Row;
+    static Cells Row(const frmStats& f, int row) { return Row(*f.TblStats, row); }
+    static Cells FirstCells(const frmStats& f) {
+        Cells cells;
+        for (int r = 0; r < f.TblStats->Grid().Rows(); ++r)
+            cells.push_back(f.TblStats->ShownText(r, 0).trimmed().toStdString());
+        return cells;
+    }
+    // The buttons shown, in the window's order.
+    static std::string Shown(const frmStats& f) {
+        std::string s;
+        for (QPushButton* b : {f.cmdPrint, f.cmdCompute, f.cmdSort, f.cmdFormat, f.cmdPlayer,
+                               f.cmdMin, f.cmdTeam, f.cmdExit})
+            if (b->isVisible()) s += (s.empty() ? "" : " ") + b->text().remove('&').toStdString();
+        return s;
+    }
+
+    int Px(int twips) const { return TwipsToScreenPixels(twips, *mdi_); }
+};
+
+TEST_F(FrmStatsTest, PassingOfOneTeam) {
+    frmStats& f = Open(mdi_->mnuPassing, {1});
+    EXPECT_EQ(f.windowTitle(), "Passing Statistics");
+    EXPECT_TRUE(Vars().FormLoaded[kFormStats]);
+    EXPECT_EQ(Find<frmSelectTeam>(), nullptr);
+    EXPECT_FALSE(f.cboTeams->isVisible());
+    EXPECT_TRUE(f.lblTeam->isVisible());
+    EXPECT_EQ(f.lblTeam->text().trimmed(), "Eagles");
+    EXPECT_EQ(f.lblTeam->x(), Px(200));
+    EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "G", "Att", "Cm", "Pct", "Yds", "Avg", "TD", "Int",
+                                "Rtg", "Sk", "Bon"}));
+    EXPECT_EQ(Row(f, 1), (Cells{"Totals:", "3", "48", "27", "56.3", "318", "11.8", "3", "4", "62.7",
+                                "3", "1"}));
+    EXPECT_EQ(Row(f, 2)[0].substr(0, 8), "Al Adams");
+    EXPECT_EQ(Row(f, 3)[5], "8");
+    EXPECT_EQ(Shown(f), "Print Compute Sort Format Player Minimum Close");
+    EXPECT_FALSE(host_.Busy);
+}
+
+TEST_F(FrmStatsTest, SeveralTeamsShowTheirNamesInTheComboAndATeamColumn) {
+    frmStats& f = Open(mdi_->mnuRushing, {1, 2});
+    EXPECT_EQ(f.windowTitle(), "Rushing Statistics");
+    EXPECT_FALSE(f.lblTeam->isVisible());
+    ASSERT_TRUE(f.cboTeams->isVisible());
+    ASSERT_EQ(f.cboTeams->count(), 3);
+    EXPECT_EQ(f.cboTeams->currentText(), "Multiple Teams:");
+    EXPECT_EQ(f.cboTeams->itemText(1).trimmed(), "Eagles");
+    EXPECT_EQ(f.cboTeams->itemText(2).trimmed(), "Hawks");
+    EXPECT_EQ(Row(f, 0)[1], "Team");
+    EXPECT_EQ(Row(f, 2)[1].substr(0, 6), "Eagles");
+    EXPECT_EQ(Shown(f), "Print Compute Sort Format Minimum Close");
+    // A team picked from the list: the box goes back to "Multiple Teams:".
+    FocusOn(f.cboTeams);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_End);
+    EXPECT_EQ(f.cboTeams->currentText(), "Multiple Teams:");
+    Press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(f.cboTeams->view()->isVisible());
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(f.cboTeams->view()->isVisible());
+    EXPECT_EQ(f.cboTeams->currentText(), "Multiple Teams:");
+    EXPECT_EQ(f.cboTeams->count(), 3);
+}
+
+TEST_F(FrmStatsTest, EveryCategoryOpensFromItsMenuEntry) {
+    const std::pair<QAction*, const char*> entries[] = {
+        {mdi_->mnuPassing, "Passing Statistics"}, {mdi_->mnuReceiving, "Receiving Statistics"},
+        {mdi_->mnuRushing, "Rushing Statistics"}, {mdi_->mnuDefense, "Defensive Statistics"},
+        {mdi_->mnuKicking, "Kicking Statistics"}, {mdi_->mnuReturns, "Return Statistics"}};
+    for (const auto& [entry, caption] : entries) {
+        frmStats& f = Open(entry, {1, 2});
+        EXPECT_EQ(f.windowTitle(), caption);
+        EXPECT_EQ(Row(f, 1)[0], "Totals:");
+        EXPECT_EQ(Find<frmSelectTeam>(), nullptr);
+        // The next command replaces the window; the team selection comes back for
+        // it.
+        Click(f.cmdExit);
+        ASSERT_NE(Find<frmSelectTeam>(), nullptr);
+    }
+}
+
+TEST_F(FrmStatsTest, SortChoosesTheColumnAndCancelKeepsTheOrder) {
+    frmStats& f = Open(mdi_->mnuPassing, {1, 2});
+    EXPECT_EQ(FirstCells(f)[2], "Flo Fisher-Grant");
+    // Att ascending: Ed Evans (2) first.
+    PushModalScript([](QDialog& d) {
+        auto& s = static_cast<frmSort&>(d);
+        s.lstCat->setCurrentRow(1);
+        QTest::mouseClick(s.optAsc, Qt::LeftButton);
+        QTest::mouseClick(s.cmdOK, Qt::LeftButton);
+    });
+    Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(FirstCells(f), (Cells{"4 Player(s)", "Totals:", "Ed Evans", "Bo Brown", "Al Adams",
+                                    "Flo Fisher-Grant"}));
+    EXPECT_EQ(Vars().CategorySort[0].Col, 2);
+    EXPECT_EQ(Vars().CategorySort[0].Dir, 'A');
+    PushModalScript([](QDialog& d) {
+        // Esc in the dialog, as the active window it is while it is open.
+        EXPECT_TRUE(Activate(&d));
+        Press(Qt::Key_Escape);
+    });
+    Click(f.cmdSort);
+    EXPECT_EQ(FirstCells(f)[2], "Ed Evans");
+    EXPECT_FALSE(host_.Busy);
+}
+
+TEST_F(FrmStatsTest, MinimumSplitsTheRowsUntilTheNextSort) {
+    frmStats& f = Open(mdi_->mnuRushing, {1, 2});
+    PushModalScript([](QDialog& d) {
+        auto& m = static_cast<frmMinimum&>(d);
+        m.txtMin->setFocus();
+        QTest::keyClicks(m.txtMin, "2");
+        QTest::keyClick(m.txtMin, Qt::Key_Return);
+    });
+    Press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(FirstCells(f), (Cells{"4 Player(s)", "Totals:", "Bo Brown", "Flo Fisher-Grant",
+                                    "*  2 Games *", "Ed Evans", "Player 30"}));
+    EXPECT_EQ(Row(f, 4)[1], " ");
+    EXPECT_EQ(Row(f, 4)[2], "----------");
+    // Sort confirmed as it stands: the split is gone.
+    PushModalScript([](QDialog& d) { static_cast<frmSort&>(d).cmdOK->click(); });
+    Click(f.cmdSort);
+    EXPECT_EQ(FirstCells(f), (Cells{"4 Player(s)", "Totals:", "Bo Brown", "Ed Evans",
+                                    "Flo Fisher-Grant", "Player 30"}));
+}
+
+TEST_F(FrmStatsTest, PlayerListsOneGameARowAndTeamGoesBack) {
+    frmStats& f = Open(mdi_->mnuPassing, {1});
+    PushModalScript([](QDialog& d) {
+        auto& p = static_cast<frmIndividual&>(d);
+        p.lstPlayers->setCurrentRow(3);
+        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+    });
+    Press(Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(Vars().OnePlayerChosen, 'Y');
+    EXPECT_EQ(Vars().CurrentPlayer, 4);
+    EXPECT_EQ(Row(f, 0)[0].substr(0, 8), "Al Adams");
+    EXPECT_EQ(Row(f, 0)[1], "Game Type");
+    EXPECT_EQ(FirstCells(f), (Cells{"Al Adams", "Totals:", "Game  1", "Game  2", "Game  3"}));
+    EXPECT_EQ(Row(f, 3)[1], "Non-League");
+    EXPECT_EQ(Shown(f), "Print Compute Format Player Team Close");
+    EXPECT_EQ(f.cmdTeam->geometry(), f.cmdMin->geometry());
+
+    // A player without games: "No Games", and the way back.
+    PushModalScript([](QDialog& d) {
+        auto& p = static_cast<frmIndividual&>(d);
+        p.lstPlayers->setCurrentRow(0);
+        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+    });
+    Click(f.cmdPlayer);
+    EXPECT_EQ(FirstCells(f).back(), "No Games");
+    EXPECT_EQ(Shown(f), "Compute Player Team Close");
+
+    BackFromDialog();
+    Press(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(Vars().OnePlayerChosen, 'N');
+    EXPECT_EQ(FirstCells(f), (Cells{"2 Player(s)", "Totals:", "Al Adams", "Bo Brown"}));
+    EXPECT_EQ(Shown(f), "Print Compute Sort Format Player Minimum Close");
+}
+
+TEST_F(FrmStatsTest, ComputeChoosesTheGames) {
+    frmStats& f = Open(mdi_->mnuPassing, {1});
+    WillChooseGames(2, 2);
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(Row(f, 1), (Cells{"Totals:", "1", "18", "11", "61.1", "128", "11.6", "2", "1", "96.5",
+                                "1", "0"}));
+    // Games that hold no player: "No Players" and only Compute and Close.
+    WillChooseGames(7, 9);
+    Click(f.cmdCompute);
+    EXPECT_EQ(FirstCells(f), (Cells{"0 Player(s)", "Totals:", "No Players"}));
+    EXPECT_EQ(Shown(f), "Compute Close");
+    EXPECT_FALSE(host_.Busy);
+}
+
+TEST_F(FrmStatsTest, FormatShowsTheChosenFormatsColumnsAndOrder) {
+    WriteFileBytes(formatfix::FormatFilePath(),
+                   Concat({formatfix::Format('R', ' ', "Carries", 1, 'A', {2, 1}),
+                           formatfix::Format('R', ' ', "Games", 1, 'D', {1})}));
+    frmStats& f = Open(mdi_->mnuRushing, {1});
+    // Alt+F is the window's Format before it is the main menu's File. The second format.
+    PushModalScript([](QDialog& d) {
+        auto& list = static_cast<frmRptSelect&>(d);
+        EXPECT_EQ(list.lstReports->count(), 2);
+        list.lstReports->setCurrentRow(1);
+        QTest::mouseClick(list.cmdOK, Qt::LeftButton);
+    });
+    Press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "G"}));
+    // The first: Rsh then G, ascending by games.
+    BackFromDialog();
+    PushModalScript([](QDialog& d) {
+        auto& list = static_cast<frmRptSelect&>(d);
+        list.lstReports->setCurrentRow(0);
+        QTest::mouseClick(list.cmdOK, Qt::LeftButton);
+    });
+    Click(f.cmdFormat);
+    EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "Rsh", "G"}));
+    EXPECT_EQ(Row(f, 2), (Cells{"Player 30" + std::string(8, ' '), "3", "1"}));
+    EXPECT_EQ(Row(f, 3), (Cells{"Bo Brown" + std::string(9, ' '), "30", "3"}));
+    // A cancelled list changes nothing.
+    PushModalScript([](QDialog& d) { static_cast<frmRptSelect&>(d).cmdCancel->click(); });
+    Click(f.cmdFormat);
+    EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "Rsh", "G"}));
+    EXPECT_FALSE(host_.Busy);
+}
+
+TEST_F(FrmStatsTest, EveryTextFitsItsColumn) {
+    // The column widths are fixed in twips for the window's font: the header, the totals and
+    // the rows of every category must show whole.
+    for (QAction* entry : {mdi_->mnuPassing, mdi_->mnuReceiving, mdi_->mnuRushing, mdi_->mnuDefense,
+                           mdi_->mnuKicking, mdi_->mnuReturns}) {
+        frmStats& f = Open(entry, {1, 2});
+        EXPECT_EQ(CutCells(*f.TblStats), std::vector<std::string>{})
+            << f.windowTitle().toStdString();
+        Click(f.cmdExit);
+    }
+}
+
+TEST_F(FrmStatsTest, AFourDigitPlayerCountShowsWholeInTheNarrowestNameColumn) {
+    // Eleven teams of 99 passers each, none on a roster: the names ("Player 99") are shorter
+    // than 11 characters, so the name column has its least width.
+    for (int t = 1; t <= 11; ++t) {
+        Records results;
+        for (int p = 1; p <= kMaxPlayerNo; ++p)
+            AddTo(results, Pass({1, '1', p, 10, 5, 50, 0, 0, 0, 12, 0}));
+        const std::string n = std::to_string(t);
+        WriteFileBytes(Vars().DataPath + "QZPN" + n + ".DAT", {});
+        WriteFileBytes(Vars().DataPath + "QZPS" + n + ".DAT", Joined(results));
+    }
+    frmStats& f = Open(mdi_->mnuPassing, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(f.TblStats->ShownText(0, 0), "1089 Player(s)");
+    EXPECT_EQ(f.TblStats->Grid().ColWidth(0), 1100);
+    EXPECT_EQ(CutCells(*f.TblStats), std::vector<std::string>{});
+}
+
+TEST_F(FrmStatsTest, PrintWritesTheReportFile) {
+    frmStats& f = Open(mdi_->mnuPassing, {1});
+    PushModalScript([this](QDialog& d) {
+        auto& options = static_cast<frmPrint&>(d);
+        EXPECT_EQ(options.txtTitle->text(), "Passing Statistics");
+        options.txtFileName->setText(QString::fromStdString(ReportFile()));
+        options.optReplace->setChecked(true);
+        options.txtCopies->setText("1");
+        options.txtLines->setText("50");
+        QTest::mouseClick(options.cmdOK, Qt::LeftButton);
+    });
+    Press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(ReportText(), Golden("passing-eagles.txt"));
+    EXPECT_FALSE(host_.Busy);
+    // Cancel in the print options prints nothing.
+    WriteFileBytes(ReportFile(), TextBytes("earlier\r\n"));
+    PushModalScript([](QDialog& d) { static_cast<frmPrint&>(d).cmdCancel->click(); });
+    Click(f.cmdPrint);
+    EXPECT_EQ(ReportText(), "earlier\r\n");
+}
+
+TEST_F(FrmStatsTest, TeamWithoutResultsShowsNoPlayers) {
+    frmStats& f = Open(mdi_->mnuKicking, {5});
+    EXPECT_EQ(FirstCells(f), (Cells{"0 Player(s)", "Totals:", "No Players"}));
+    EXPECT_EQ(Shown(f), "Compute Close");
+}
+
+TEST_F(FrmStatsTest, ResizeKeepsTheButtonsAndTheGridAtTheBottom) {
+    frmStats& f = Open(mdi_->mnuPassing, {1});
+    const QSize least(Px(9255), Px(5280));
+    EXPECT_EQ(f.size(), least);
+    mdi_->resize(1200, 900);
+    f.Frame()->resize(f.Frame()->size() + QSize(150, 100));
+    Settle();
+    EXPECT_EQ(f.size(), least + QSize(150, 100));
+    const int inset = f.Panel3D1->frameWidth();
+    for (QPushButton* b : {f.cmdPrint, f.cmdExit, f.cmdTeam})
+        EXPECT_EQ(b->y(), f.height() - Px(740));
+    EXPECT_EQ(f.TblStats->height(), f.height() - inset - Px(480) - Px(850));
+    EXPECT_EQ(f.TblStats->width(), f.width() - inset - 2 * Px(240));
+    // Smaller than the least size it does not go.
+    f.Frame()->resize(100, 100);
+    Settle();
+    EXPECT_EQ(f.size(), least);
+}
+
+TEST_F(FrmStatsTest, TabVisitsTheTeamListTheGridAndEveryShownButtonOnce) {
+    frmStats& several = Open(mdi_->mnuDefense, {1, 2});
+    ASSERT_TRUE(Activate(mdi_.get()));
+    EXPECT_EQ(Focused(), several.TblStats);
+    EXPECT_EQ(TabCycle(),
+              (std::vector<QWidget*>{several.cmdPrint, several.cmdCompute, several.cmdSort,
+                                     several.cmdFormat, several.cmdMin, several.cmdExit,
+                                     several.cboTeams, several.TblStats}));
+    Click(several.cmdExit);
+
+    frmStats& one = Open(mdi_->mnuDefense, {1});
+    ASSERT_TRUE(Activate(mdi_.get()));
+    EXPECT_EQ(Focused(), one.TblStats);
+    EXPECT_EQ(TabCycle(),
+              (std::vector<QWidget*>{one.cmdPrint, one.cmdCompute, one.cmdSort, one.cmdFormat,
+                                     one.cmdPlayer, one.cmdMin, one.cmdExit, one.TblStats}));
+}
+
+TEST_F(FrmStatsTest, CloseAndEscReturnToTheTeamSelection) {
+    for (int way = 0; way < 3; ++way) {
+        frmStats& f = Open(mdi_->mnuDefense, {1});
+        if (way == 0) {
+            f.TblStats->setFocus();
+            QTest::keyClick(f.TblStats, Qt::Key_Escape);
+        } else if (way == 1) {
+            QTest::mouseClick(f.cmdExit, Qt::LeftButton);
+        } else {
+            f.Frame()->close();
+        }
+        Settle();
+        EXPECT_EQ(Find<frmStats>(), nullptr) << way;
+        EXPECT_FALSE(Vars().FormLoaded[kFormStats]) << way;
+        ASSERT_NE(Find<frmSelectTeam>(), nullptr) << way;
+        EXPECT_TRUE(mdi_->mnuPassing->isEnabled()) << way;
+    }
+}
+
+}  // namespace
