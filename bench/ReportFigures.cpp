@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "HeapCount.h"
+#include "services/ReportGrid.h"
 #include "shell/Startup.h"
 #include "shell/TeamSelection.h"
 #include "statsengine/PlayerStatsCompute.h"
-#include "services/ReportGrid.h"
 #include "statsreport/StatsCommands.h"
 #include "statsreport/StatsGrid.h"
 #include "store/DataFiles.h"

@@ -232,7 +232,7 @@ void RecoverFolderOf(int which) {
 // The block buffer of ForEachDataRecord, kept from one call to the next (a report reads
 // hundreds of files in a row); a visit that reads another file meanwhile gets one of its own.
 // Blocks larger than this are not kept.
-constexpr std::size_t kKeptBlockBytes = 1024 * 1024;
+constexpr std::size_t kKeptBlockBytes = std::size_t{1024} * 1024;
 std::unique_ptr<std::uint8_t[]> keptBlock;
 std::size_t keptBlockSize = 0;
 bool keptBlockInUse = false;
@@ -467,7 +467,7 @@ Bytes ReadWholeDataFile(int fileNo) {
 
 RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit) {
     // Read a part at a time, so that each part is still in the cache when its records are visited.
-    constexpr std::size_t kPartBytes = 256 * 1024;
+    constexpr std::size_t kPartBytes = std::size_t{256} * 1024;
     RecordImages images;
     const OpenFile* f = Find(fileNo);
     if (!f || f->RecordLength == 0) {
@@ -502,9 +502,9 @@ RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit) {
 }
 
 void ForEachDataBlock(int fileNo, int firstRecord, const RecordBlockVisitor& visit) {
-    constexpr std::size_t kBlockBytes = 64 * 1024;
+    constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
     // A file opened to read only is read in one block (up to this many bytes).
-    constexpr std::size_t kReadOnlyBlockBytes = 4 * 1024 * 1024;
+    constexpr std::size_t kReadOnlyBlockBytes = std::size_t{4} * 1024 * 1024;
     const OpenFile* f = Find(fileNo);
     if (!f) {
         HandleFileError(kErrBadFileName);
@@ -533,7 +533,8 @@ void ForEachDataBlock(int fileNo, int firstRecord, const RecordBlockVisitor& vis
         Retrying([&]() -> int {
             const OpenFile* open = Find(fileNo);
             if (!open) return kErrBadFileName;
-            const auto offset = static_cast<std::int64_t>(first - 1) * length;
+            const auto offset =
+                static_cast<std::int64_t>(first - 1) * static_cast<std::int64_t>(length);
             return OsReadAt(open->Fd, open->Path, offset, block.Data(), want, got);
         });
         const std::size_t records = got / length;
