@@ -49,6 +49,8 @@ LineList::LineList(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
+    // Scrolled a whole line at a time, as a list box: no line shows cut at the top.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     SizeLines();
 }
 
