@@ -1,9 +1,10 @@
 #pragma once
-// Bytes of heap memory in use, counted by the program's own operator new and delete, and the
-// highest count since the last reset of the peak.
+// The heap memory a piece of work needs: the program's own operator new and delete count the
+// bytes of every block between StartHeapCount and StopHeapCount (and only then, so that the
+// timed figures run at the allocator's own speed).
 
 #include <cstddef>
 
-std::size_t HeapInUse();
-std::size_t HeapPeak();
-void ResetHeapPeak();
+void StartHeapCount();
+// The highest number of bytes in use above what was in use at the start.
+std::size_t StopHeapCount();

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "platform/Printer.h"
+#include "platform/ProcessMemory.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtHost.h"
 #include "shell/Installation.h"
@@ -8,6 +9,7 @@
 #include "store/ProgramInfo.h"
 
 int main(int argc, char** argv) {
+    KeepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(kProductName);
     QtHost host;

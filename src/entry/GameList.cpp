@@ -72,20 +72,39 @@ std::string FormatGameLine(const GameRecord& game) {
     return line;
 }
 
-std::vector<GameLine> ReadGameLines(int fileNo) {
-    std::vector<GameLine> lines;
-    Shared& v = Vars();
-    GameRecord& game = v.GameBuf;
-    ForEachDataRecord(fileNo, 1, [&](int recordNo, std::span<const std::uint8_t> record) {
-        // Room for every line at once, rather than growing the list step by step.
-        if (lines.capacity() == 0)
-            lines.reserve(static_cast<std::size_t>(DataFileRecordCount(fileNo)));
-        Decode(record.data(), game);
-        v.OppTotal = SumScores(game.OppScores);
-        v.TeamTotal = SumScores(game.TeamScores);
-        if (game.Status.Code() == 'A') lines.push_back({FormatGameLine(game), recordNo});
+void GameLineList::Read(int fileNo) {
+    recordNos_.clear();
+    records_ = ReadDataRecords(fileNo, [&](int recordNo, std::span<const std::uint8_t> record) {
+        if (static_cast<char>(record[kGameStatusAt]) == 'A') recordNos_.push_back(recordNo);
         return true;
     });
+    // The shared game buffer ends as reading every record into it would leave it.
+    if (records_.Count() > 0) {
+        Shared& v = Vars();
+        Decode(records_.Record(records_.Count()).data(), v.GameBuf);
+        v.OppTotal = SumScores(v.GameBuf.OppScores);
+        v.TeamTotal = SumScores(v.GameBuf.TeamScores);
+    }
+}
+
+std::string GameLineList::Line(int row) const {
+    if (row < 0 || row >= Count()) return {};
+    GameRecord game;
+    Decode(records_.Record(recordNos_[static_cast<std::size_t>(row)]).data(), game);
+    return FormatGameLine(game);
+}
+
+int GameLineList::RecordNo(int row) const {
+    return row < 0 || row >= Count() ? 0 : recordNos_[static_cast<std::size_t>(row)];
+}
+
+std::vector<GameLine> ReadGameLines(int fileNo) {
+    GameLineList list;
+    list.Read(fileNo);
+    std::vector<GameLine> lines;
+    lines.reserve(static_cast<std::size_t>(list.Count()));
+    for (int row = 0; row < list.Count(); ++row)
+        lines.push_back({list.Line(row), list.RecordNo(row)});
     return lines;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "store/DataFiles.h"
 #include "store/Records.h"
 
 // The line of a game: number (3), blank, MM/DD/YY, two blanks, the game type's name (10), two
@@ -18,9 +19,25 @@ struct GameLine {
     int RecordNo = 0;
 };
 
-// The lines of the active games of an open games file (the current team's, file 4, or the
-// import source, file 8), in file order, each with its record number. Every record is read into
-// Vars().GameBuf.
+// The active games of an open games file (the current team's, file 4, or the import source,
+// file 8), in file order, each with its record number. The file is read once, every record in
+// turn; a game's line is built only when it is asked for, so that a file of 32,767 games is
+// listed at once. After reading, Vars().GameBuf and the point totals hold the last record, as
+// if every record had been read into them.
+class GameLineList {
+  public:
+    void Read(int fileNo);
+    int Count() const { return static_cast<int>(recordNos_.size()); }
+    // The line and the record number of a game by its row (from 0).
+    std::string Line(int row) const;
+    int RecordNo(int row) const;
+
+  private:
+    RecordImages records_;        // every record of the file
+    std::vector<int> recordNos_;  // the records of the active games
+};
+
+// Every line of an open games file at once, with its record numbers.
 std::vector<GameLine> ReadGameLines(int fileNo);
 
 // The line to select when a list of lineCount games opens for game menuGameNo (0 or a number

@@ -1,9 +1,72 @@
 #include "services/NumberText.h"
 
-#include <cctype>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
+
+// Every conversion here goes through std::to_chars and std::from_chars, which always use the
+// period and never read the process locale (printf and strtod follow LC_NUMERIC, which the
+// windowing layer takes from the environment at start-up).
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The decimal exponent of the first significant digit of a number text ("123" 2, "0.05" -2,
+// "1e5" 5), the exponent held to a range far beyond any double.
+long long LeadingDigitExponent(std::string_view number) {
+    std::size_t i = 0;
+    if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+    long long position = 0;
+    bool seen = false;
+    bool afterPoint = false;
+    for (; i < number.size() && (IsDigit(number[i]) || number[i] == '.'); ++i) {
+        if (number[i] == '.') {
+            afterPoint = true;
+        } else if (!seen && number[i] != '0') {
+            seen = true;
+            if (afterPoint) --position;
+        } else if (seen && !afterPoint) {
+            ++position;
+        } else if (!seen && afterPoint) {
+            --position;
+        }
+    }
+    long long exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+        for (; i < number.size() && IsDigit(number[i]); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000LL);
+        if (negative) exponent = -exponent;
+    }
+    return position + exponent;
+}
+
+// A number text as scanned by LeadingNumber: an optional sign, digits with an optional point,
+// an optional exponent. A value beyond the range of a double is infinite, one below it zero.
+double ReadNumber(std::string_view number) {
+    const bool negative = !number.empty() && number.front() == '-';
+    std::string_view unsigned_ = number;
+    if (!unsigned_.empty() && (unsigned_.front() == '-' || unsigned_.front() == '+'))
+        unsigned_.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        value = LeadingDigitExponent(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (error != std::errc()) {
+        value = 0;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
 
 double LeadingNumber(std::string_view text) {
     std::size_t i = 0;
@@ -12,11 +75,11 @@ double LeadingNumber(std::string_view text) {
     const std::size_t start = i;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     std::size_t digits = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && IsDigit(text[i]))
         ++i, ++digits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        while (i < text.size() && IsDigit(text[i]))
             ++i, ++digits;
     }
     if (digits == 0) return 0;
@@ -24,14 +87,13 @@ double LeadingNumber(std::string_view text) {
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '-' || text[j] == '+')) ++j;
-        if (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j]))
                 ++j;
             i = j;
         }
     }
-    const std::string number(text.substr(start, i - start));
-    return std::strtod(number.c_str(), nullptr);
+    return ReadNumber(text.substr(start, i - start));
 }
 
 double RoundHalfEven(double value) {
@@ -53,9 +115,12 @@ std::int16_t ToInt16(double value) {
 }
 
 std::string SingleText(float value) {
+    // Seven significant digits as "%.7g" writes them in the C locale.
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-    return buf;
+    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
+                                   std::chars_format::general, 7)
+                         .ptr;
+    return std::string(buf, end);
 }
 
 namespace {
@@ -71,16 +136,22 @@ struct SevenDigits {
 SevenDigits ToSevenDigits(double value) {
     SevenDigits d;
     char buf[40];
-    // "%.6e" rounds the binary value correctly to seven significant digits: "-d.dddddde+XX".
-    std::snprintf(buf, sizeof buf, "%.6e", value);
+    // Scientific form with six decimals rounds the binary value correctly to seven significant
+    // digits: "-d.dddddde+XX".
+    const char* const end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6).ptr;
     const char* p = buf;
-    if (*p == '-') {
+    if (p < end && *p == '-') {
         d.Negative = true;
         ++p;
     }
-    for (; *p && *p != 'e'; ++p)
+    for (; p < end && *p != 'e'; ++p)
         if (*p != '.') d.Digits += *p;
-    if (*p == 'e') d.Exponent = std::atoi(p + 1);
+    if (p < end && *p == 'e') {
+        ++p;
+        if (p < end && *p == '+') ++p;
+        std::from_chars(p, end, d.Exponent);
+    }
     d.Zero = d.Digits.find_first_not_of('0') == std::string::npos;
     if (d.Zero) d.Digits.clear();
     return d;
@@ -112,9 +183,8 @@ void IncrementDigits(std::string& digits) {
 }
 
 std::string NonFiniteText(double value) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%g", value);
-    return buf;
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    return value < 0 ? "-inf" : "inf";
 }
 
 }  // namespace

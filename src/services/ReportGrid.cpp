@@ -15,18 +15,33 @@ ReportGrid::ReportGrid() {
 
 void ReportGrid::SetRows(int rows) {
     rows = std::max(rows, 0);
-    cells_.resize(static_cast<std::size_t>(rows),
-                  std::vector<std::string>(static_cast<std::size_t>(cols_)));
+    cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
     rowHeights_.resize(static_cast<std::size_t>(rows), 0);
     row_ = std::clamp(row_, 0, std::max(rows - 1, 0));
 }
 
+void ReportGrid::ReserveRows(int rows) {
+    if (rows <= 0) return;
+    cells_.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
+    rowHeights_.reserve(static_cast<std::size_t>(rows));
+}
+
 void ReportGrid::SetCols(int cols) {
     cols = std::max(cols, 0);
+    if (cols != cols_) {
+        // Each row keeps the cells of the columns that remain.
+        const auto rows = static_cast<std::size_t>(Rows());
+        const auto keep = static_cast<std::size_t>(std::min(cols, cols_));
+        std::vector<std::string> cells(rows * static_cast<std::size_t>(cols));
+        for (std::size_t r = 0; r < rows; ++r) {
+            for (std::size_t c = 0; c < keep; ++c)
+                cells[r * static_cast<std::size_t>(cols) + c] =
+                    std::move(cells_[r * static_cast<std::size_t>(cols_) + c]);
+        }
+        cells_ = std::move(cells);
+    }
     cols_ = cols;
     const auto n = static_cast<std::size_t>(cols);
-    for (auto& row : cells_)
-        row.resize(n);
     colWidths_.resize(n, kDefaultColWidth);
     colAlignments_.resize(n, kAlignLeft);
     fixedAlignments_.resize(n, kAlignLeft);
@@ -51,12 +66,13 @@ void ReportGrid::SetCol(int col) {
 
 const std::string& ReportGrid::Cell(int row, int col) const {
     if (!HasRow(row) || !HasCol(col)) return kNoText;
-    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                  static_cast<std::size_t>(col)];
 }
 
 void ReportGrid::SetCell(int row, int col, std::string_view text) {
     if (!HasRow(row) || !HasCol(col)) return;
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::string(text);
+    At(row, col).assign(text);
 }
 
 int ReportGrid::ColWidth(int col) const {
@@ -101,22 +117,30 @@ void ReportGrid::AddItem(std::string_view rowText) {
 
 void ReportGrid::AddItem(std::string_view rowText, int index) {
     if (!HasRow(index)) index = Rows();
-    std::vector<std::string> row(static_cast<std::size_t>(cols_));
+    const auto cols = static_cast<std::size_t>(cols_);
+    const auto at = static_cast<std::size_t>(index) * cols;
+    if (at == cells_.size()) {
+        cells_.resize(at + cols);  // the common case: a row at the end
+    } else {
+        cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at), cols, std::string());
+    }
+    auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(at);
     std::size_t col = 0;
     std::size_t start = 0;
-    while (col < row.size()) {
+    while (col < cols) {
         const std::size_t tab = rowText.find('\t', start);
-        row[col++] = std::string(rowText.substr(start, tab - start));
+        (cell++)->assign(rowText.substr(start, tab - start));
+        ++col;
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
-    cells_.insert(cells_.begin() + index, std::move(row));
     rowHeights_.insert(rowHeights_.begin() + index, 0);
 }
 
 void ReportGrid::RemoveItem(int row) {
     if (!HasRow(row)) return;
-    cells_.erase(cells_.begin() + row);
+    const auto cols = static_cast<std::ptrdiff_t>(cols_);
+    cells_.erase(cells_.begin() + row * cols, cells_.begin() + (row + 1) * cols);
     rowHeights_.erase(rowHeights_.begin() + row);
     row_ = std::clamp(row_, 0, std::max(Rows() - 1, 0));
 }

@@ -23,11 +23,14 @@ class ReportGrid {
     // The width of a column that was never set, in twips.
     static constexpr int kDefaultColWidth = 800;
 
-    int Rows() const { return static_cast<int>(cells_.size()); }
+    int Rows() const { return static_cast<int>(rowHeights_.size()); }
     int Cols() const { return cols_; }
     // Growing adds empty rows or columns at the end; shrinking drops the last ones.
     void SetRows(int rows);
     void SetCols(int cols);
+    // Makes room for this many rows at the present number of columns, so that adding rows one
+    // by one up to it moves nothing (the grid itself does not change).
+    void ReserveRows(int rows);
 
     // The leading rows and columns drawn as headers.
     int FixedRows() const { return fixedRows_; }
@@ -81,8 +84,13 @@ class ReportGrid {
   private:
     bool HasRow(int row) const { return row >= 0 && row < Rows(); }
     bool HasCol(int col) const { return col >= 0 && col < cols_; }
+    std::string& At(int row, int col) {
+        return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                      static_cast<std::size_t>(col)];
+    }
 
-    std::vector<std::vector<std::string>> cells_;
+    // The cells row after row, cols_ to a row: one block however many rows a report has.
+    std::vector<std::string> cells_;
     std::vector<int> rowHeights_;
     std::vector<int> colWidths_;
     std::vector<int> colAlignments_;

@@ -16,16 +16,16 @@ void LoadRosterNames() {
         v.PlayerSlotFree[n] = 'Y';
         v.PlayerNames[n] = "Player " + std::to_string(n);
     }
-    if (DataFileLength(kRosterFile) == 0) return;
-    const int records = DataFileRecordCount(kRosterFile);
+    // Every record in turn into the roster buffer, read in one pass rather than one by one.
     RosterRecord& r = v.RosterBuf;
-    for (int rec = 1; rec <= records; ++rec) {
-        GetPutRoster("G", rec, r);
-        if (r.PlayerNo == 0) break;
-        if (r.PlayerNo < 1 || r.PlayerNo > kMaxPlayerNo) continue;  // a damaged record
+    ForEachDataRecord(kRosterFile, 1, [&](int, std::span<const std::uint8_t> record) {
+        Decode(record.data(), r);
+        if (r.PlayerNo == 0) return false;
+        if (r.PlayerNo < 1 || r.PlayerNo > kMaxPlayerNo) return true;  // a damaged record
         v.PlayerSlotFree[r.PlayerNo] = 'N';
         v.PlayerNames[r.PlayerNo] = r.PlayerName.Str();
-    }
+        return true;
+    });
 }
 
 }  // namespace
@@ -64,6 +64,14 @@ bool TakeTeamSelection(const std::vector<bool>& itemSelected) {
     OpenDataFile(kGamesFile);
     OpenDataFile(kResultsFile);
     return true;
+}
+
+std::vector<bool> TeamSelectionItems() {
+    const Shared& v = Vars();
+    std::vector<bool> items(kTeamCount);
+    for (int team = 1; team <= kTeamCount; ++team)
+        items[static_cast<std::size_t>(team - 1)] = v.TeamSelected[team] == 'Y';
+    return items;
 }
 
 void ResetReportOptions() {

@@ -15,6 +15,10 @@ bool TakeTeamSelection(const std::vector<bool>& itemSelected);
 // they work while the data directory is gone). Returns true when a team was chosen.
 bool NoteTeamSelection(const std::vector<bool>& itemSelected);
 
+// The selection the team-selection variables hold, as the team list shows it after loading (item
+// i is team i + 1).
+std::vector<bool> TeamSelectionItems();
+
 // Sets the report options to their defaults.
 void ResetReportOptions();
 

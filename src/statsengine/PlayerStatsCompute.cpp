@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "statsengine/StatsAccumulation.h"
 #include "store/DataFiles.h"
@@ -19,8 +21,16 @@ int GameTypeNumber(char type) {
     return type >= '1' && type <= '7' ? type - '0' : 0;
 }
 
+// The player name filter as the records are tested against it; none when it is blank.
+std::optional<FixedText<kNameLength>> NameFilter(const Shared& v) {
+    const FixedText<kNameLength> filter(v.GameSelection.PlayerNameFilter);
+    if (filter == FixedText<kNameLength>()) return std::nullopt;
+    return filter;
+}
+
 // The eight tests of the report's selection, in order; the first that holds rejects.
-bool RecordAccepted(const ResultHeader& h, const Shared& v, char category) {
+bool RecordAccepted(const ResultHeader& h, const Shared& v, char category,
+                    const std::optional<FixedText<kNameLength>>& nameFilter) {
     const GameSelectionOptions& sel = v.GameSelection;
     const int player = h.PlayerNo;
     if (v.OnePlayerChosen == 'Y' && player != v.CurrentPlayer) return false;
@@ -28,9 +38,7 @@ bool RecordAccepted(const ResultHeader& h, const Shared& v, char category) {
     if (h.Status.Code() != 'A') return false;
     if (h.GameNo < sel.FromGame) return false;
     if (sel.PlayerNumberFilter > 0 && sel.PlayerNumberFilter != player) return false;
-    const FixedText<kNameLength> nameFilter(sel.PlayerNameFilter);
-    if (nameFilter != FixedText<kNameLength>() &&
-        nameFilter != FixedText<kNameLength>(LowerCaseAnsi(v.PlayerNames[player])))
+    if (nameFilter && *nameFilter != FixedText<kNameLength>(LowerCaseAnsi(v.PlayerNames[player])))
         return false;
     const int type = GameTypeNumber(h.GameType.Code());
     if (sel.AllGameTypes == 'N' && type > 0 && v.GameTypeSelected[type] == 'N') return false;
@@ -45,6 +53,7 @@ class Computation {
 
     void Run() {
         t_.Reset(v_.ReportCategory);
+        nameFilter_ = NameFilter(v_);
         if (v_.OnePlayerChosen == 'Y') {
             Pass();
         } else {
@@ -66,28 +75,34 @@ class Computation {
     // One team's results, in file order, up to the first record past ToGame.
     void Pass() {
         if (v_.SelectedTeamCount > 1) OpenTeam();
-        const bool kickLayout = t_.Category == 'K' || t_.Category == 'T';
-        source_.ForEachRecord(kResultsFile, [&](int, std::span<const std::uint8_t> image) {
-            const std::uint8_t* bytes = image.data();
-            if (GetI16(bytes, kResultGameNoAt) > v_.GameSelection.ToGame) return false;
-            // Most records are of other categories: they are passed over before decoding.
-            if (static_cast<char>(bytes[kResultCategoryAt]) != t_.Category) return true;
-            Decode(bytes, header_);
-            // A damaged record whose player number indexes nothing is passed over.
-            if (header_.PlayerNo < 1 || header_.PlayerNo > kMaxPlayerNo) return true;
-            if (!RecordAccepted(header_, v_, t_.Category)) return true;
-            const int slot = ChooseSlot(header_);
-            if (kickLayout) {
-                Decode(image.data(), kickReturn_);
-                AddKickReturnRecord(t_, slot, kickReturn_);
-                AddKickReturnRecord(t_, 1, kickReturn_);
-            } else {
-                Decode(image.data(), result_);
-                AddResultRecord(t_, slot, result_);
-                AddResultRecord(t_, 1, result_);
-            }
-            return true;
-        });
+        const int toGame = v_.GameSelection.ToGame;
+        const char category = t_.Category;
+        // Most records are of other categories: they are passed over here, before anything
+        // else is done with them.
+        source_.ForEachBlock(
+            kResultsFile, [this, toGame, category](int, std::span<const std::uint8_t> records) {
+                for (std::size_t at = 0; at + kResultLen <= records.size(); at += kResultLen) {
+                    const std::uint8_t* bytes = records.data() + at;
+                    if (GetI16(bytes, kResultGameNoAt) > toGame) return false;
+                    if (static_cast<char>(bytes[kResultCategoryAt]) == category) Take(bytes);
+                }
+                return true;
+            });
+    }
+
+    // A record of the report's category: tested, and added when it is kept.
+    [[gnu::noinline]] void Take(const std::uint8_t* bytes) {
+        Decode(bytes, header_);
+        // A damaged record whose player number indexes nothing is passed over.
+        if (header_.PlayerNo < 1 || header_.PlayerNo > kMaxPlayerNo) return;
+        if (!RecordAccepted(header_, v_, t_.Category, nameFilter_)) return;
+        const int slot = ChooseSlot(header_);
+        if (t_.Category == 'K' || t_.Category == 'T') {
+            Decode(bytes, kickReturn_);
+            AddKickReturnRecord(t_, slot, kickReturn_);
+        } else {
+            AddResultRecord(t_, slot, bytes);
+        }
     }
 
     // Opens the roster and results files of CurrentTeam and loads its roster names.
@@ -102,11 +117,12 @@ class Computation {
         }();
         for (int n = kMaxPlayerNo; n >= 1; --n)
             v_.PlayerNames[n] = placeholders[static_cast<std::size_t>(n)];
+        // Only the player number and name of a roster record are needed.
         source_.ForEachRecord(kRosterFile, [&](int, std::span<const std::uint8_t> image) {
-            Decode(image.data(), roster_);
-            if (roster_.PlayerNo >= 1 && roster_.PlayerNo <= kMaxPlayerNo) {
-                const auto& name = roster_.PlayerName.bytes;
-                v_.PlayerNames[roster_.PlayerNo].assign(name.begin(), name.end());
+            const int player = GetI16(image.data(), kRosterPlayerNoAt);
+            if (player >= 1 && player <= kMaxPlayerNo) {
+                const auto* name = reinterpret_cast<const char*>(image.data() + kRosterNameAt);
+                v_.PlayerNames[player].assign(name, RosterRecord().PlayerName.Width);
             }
             return true;
         });
@@ -117,11 +133,15 @@ class Computation {
         int& playerSlot = t_.SlotOfPlayer[static_cast<std::size_t>(h.PlayerNo)];
         if (playerSlot == 0 || onePlayer) {
             playerSlot = t_.AddSlot();
-            const std::string name =
-                TrimRight(FixedText<kNameLength>(v_.PlayerNames[h.PlayerNo]).Str());
+            // The name as a 17-character field, right-trimmed, then blank-padded to 17 again.
+            std::string_view name(v_.PlayerNames[h.PlayerNo]);
+            name = name.substr(0, kNameLength);
+            const std::size_t kept = name.find_last_not_of(' ');
+            name = name.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
             t_.NameWidth = std::max(t_.NameWidth, static_cast<int>(name.size()));
-            t_.SlotPlayerName[static_cast<std::size_t>(playerSlot)] =
-                FixedText<kNameLength>(name).Str();
+            std::string& slotName = t_.SlotPlayerName[static_cast<std::size_t>(playerSlot)];
+            slotName.assign(name);
+            slotName.resize(kNameLength, ' ');
         }
         const auto s = static_cast<std::size_t>(playerSlot);
         // The records of one game stand together, so a change of game number is a new game.
@@ -142,9 +162,8 @@ class Computation {
     StatsSource& source_;
     Shared& v_;
     int lastGameNo_ = 0;
+    std::optional<FixedText<kNameLength>> nameFilter_;
     ResultHeader header_;
-    RosterRecord roster_;
-    PlayerResultRecord result_;
     KickReturnRecord kickReturn_;
 };
 

@@ -21,27 +21,47 @@ const ColumnSpec* ColumnOfType(char category, int code, ColumnType type) {
 
 }  // namespace
 
-std::int32_t PlayerStatsTables::Whole(int code, int slot) const {
-    if (code == 1) return At(SlotGames, slot);
+const std::vector<std::int32_t>* PlayerStatsTables::WholeTable(int code) const {
+    if (code == 1) return &SlotGames;
     if (!ColumnOfType(Category, code, ColumnType::Int16) &&
         !ColumnOfType(Category, code, ColumnType::Int32))
-        return 0;
-    return At(WholeValues[static_cast<std::size_t>(code)], slot);
+        return nullptr;
+    return &WholeValues[static_cast<std::size_t>(code)];
+}
+
+const std::vector<float>* PlayerStatsTables::RealTable(int code) const {
+    if (!ColumnOfType(Category, code, ColumnType::Float)) return nullptr;
+    return &FloatValues[static_cast<std::size_t>(code)];
+}
+
+const std::vector<std::int32_t>* PlayerStatsTables::MadeTable(int code) const {
+    if (!ColumnOfType(Category, code, ColumnType::MadeAttempted)) return nullptr;
+    return &MadeValues[static_cast<std::size_t>(code)];
+}
+
+const std::vector<std::int32_t>* PlayerStatsTables::AttemptedTable(int code) const {
+    if (!ColumnOfType(Category, code, ColumnType::MadeAttempted)) return nullptr;
+    return &WholeValues[static_cast<std::size_t>(code)];
+}
+
+std::int32_t PlayerStatsTables::Whole(int code, int slot) const {
+    const auto* table = WholeTable(code);
+    return table ? At(*table, slot) : 0;
 }
 
 float PlayerStatsTables::Real(int code, int slot) const {
-    if (!ColumnOfType(Category, code, ColumnType::Float)) return 0;
-    return At(FloatValues[static_cast<std::size_t>(code)], slot);
+    const auto* table = RealTable(code);
+    return table ? At(*table, slot) : 0;
 }
 
 std::int32_t PlayerStatsTables::Made(int code, int slot) const {
-    if (!ColumnOfType(Category, code, ColumnType::MadeAttempted)) return 0;
-    return At(MadeValues[static_cast<std::size_t>(code)], slot);
+    const auto* table = MadeTable(code);
+    return table ? At(*table, slot) : 0;
 }
 
 std::int32_t PlayerStatsTables::Attempted(int code, int slot) const {
-    if (!ColumnOfType(Category, code, ColumnType::MadeAttempted)) return 0;
-    return At(WholeValues[static_cast<std::size_t>(code)], slot);
+    const auto* table = AttemptedTable(code);
+    return table ? At(*table, slot) : 0;
 }
 
 float PlayerStatsTables::SortValue(int code, int slot) const {

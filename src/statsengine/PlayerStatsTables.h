@@ -75,6 +75,13 @@ struct PlayerStatsTables {
     // made count of a made/attempted code; 0 for a code that is not one of the category's.
     float SortValue(int code, int slot) const;
 
+    // The table Whole, Real, Made or Attempted reads for a code (indexed by slot), or null when
+    // the code has no value of that kind: for passes over many slots.
+    const std::vector<std::int32_t>* WholeTable(int code) const;
+    const std::vector<float>* RealTable(int code) const;
+    const std::vector<std::int32_t>* MadeTable(int code) const;
+    const std::vector<std::int32_t>* AttemptedTable(int code) const;
+
     // Empties every table for a new computation of a category: SlotCount 1, RowOrder(1) 1,
     // SlotCapacity 100, NameWidth 0, everything else 0 or blank.
     void Reset(char category);

@@ -12,32 +12,33 @@ void AddTo(std::int32_t& total, std::int32_t value) {
                                       static_cast<std::uint32_t>(value));
 }
 
-using ResultField = std::int16_t PlayerResultRecord::*;
+// A code's sum and the offset in the record image (layout A) of the field that feeds it.
 struct FieldSum {
     int Code;
-    ResultField Field;
+    std::size_t At;
 };
 
-using R = PlayerResultRecord;
 constexpr FieldSum kPassingSums[] = {
-    {2, &R::Attempts},     {3, &R::Completions}, {4, &R::Yards},       {5, &R::Interceptions},
-    {6, &R::Touchdowns},   {9, &R::BigPlays},    {10, &R::Fumbles},    {11, &R::FumblesLost},
-    {12, &R::ExtraPoints}, {13, &R::Penalties},  {14, &R::FirstDowns},
+    {2, kResultAttemptsAt},      {3, kResultCompletionsAt},  {4, kResultYardsAt},
+    {5, kResultInterceptionsAt}, {6, kResultTouchdownsAt},   {9, kResultBigPlaysAt},
+    {10, kResultFumblesAt},      {11, kResultFumblesLostAt}, {12, kResultExtraPointsAt},
+    {13, kResultPenaltiesAt},    {14, kResultFirstDownsAt},
 };
 constexpr FieldSum kReceivingSums[] = {
-    {2, &R::Receptions},      {3, &R::Yards},      {4, &R::Touchdowns},   {6, &R::BigPlays},
-    {7, &R::YardsAfterCatch}, {8, &R::FirstDowns}, {9, &R::Targets},      {10, &R::ExtraPoints},
-    {11, &R::Penalties},      {12, &R::Fumbles},   {13, &R::FumblesLost},
+    {2, kResultReceptionsAt}, {3, kResultYardsAt},           {4, kResultTouchdownsAt},
+    {6, kResultBigPlaysAt},   {7, kResultYardsAfterCatchAt}, {8, kResultFirstDownsAt},
+    {9, kResultTargetsAt},    {10, kResultExtraPointsAt},    {11, kResultPenaltiesAt},
+    {12, kResultFumblesAt},   {13, kResultFumblesLostAt},
 };
 constexpr FieldSum kRushingSums[] = {
-    {2, &R::Rushes},     {3, &R::Yards},        {5, &R::Touchdowns},
-    {6, &R::FirstDowns}, {7, &R::YardsLost},    {8, &R::ExtraPoints},
-    {9, &R::Fumbles},    {10, &R::FumblesLost}, {11, &R::Penalties},
+    {2, kResultRushesAt},     {3, kResultYardsAt},        {5, kResultTouchdownsAt},
+    {6, kResultFirstDownsAt}, {7, kResultYardsLostAt},    {8, kResultExtraPointsAt},
+    {9, kResultFumblesAt},    {10, kResultFumblesLostAt}, {11, kResultPenaltiesAt},
 };
 constexpr FieldSum kDefenseSums[] = {
-    {3, &R::SoloTackles},   {4, &R::Assists},     {5, &R::Interceptions},
-    {6, &R::BlockedPasses}, {7, &R::Hurries},     {8, &R::Fumbles},
-    {9, &R::FumblesLost},   {11, &R::Touchdowns}, {12, &R::Penalties},
+    {3, kResultSoloTacklesAt},   {4, kResultAssistsAt},     {5, kResultInterceptionsAt},
+    {6, kResultBlockedPassesAt}, {7, kResultHurriesAt},     {8, kResultFumblesAt},
+    {9, kResultFumblesLostAt},   {11, kResultTouchdownsAt}, {12, kResultPenaltiesAt},
 };
 
 struct LayoutA {
@@ -225,30 +226,64 @@ void DeriveSlot(PlayerStatsTables& t, int s) {
 
 }  // namespace
 
-void AddResultRecord(PlayerStatsTables& t, int slot, const PlayerResultRecord& record) {
-    AddUserValues(t, slot, record.UserValues);
+// A kept record goes into its slot and into the totals line (slot 1): each value into both at
+// once. The steps of each slot keep their order, so every sum, "Lg" and float total comes out as
+// if the record had been added into one slot and then into the other.
+
+void AddResultRecord(PlayerStatsTables& t, int slot, const std::uint8_t* image) {
+    const auto s = static_cast<std::size_t>(slot);
+    const auto both = [&](int code, std::int32_t value) {
+        std::int32_t* table = t.WholeValues[static_cast<std::size_t>(code)].data();
+        AddTo(table[s], value);
+        AddTo(table[1], value);
+    };
+    const int firstUser = ColumnCodeCount(t.Category) - 4;
+    for (int k = 0; k < 5; ++k)
+        both(firstUser + k, GetI16(image, kResultUserValuesAt + 2 * static_cast<std::size_t>(k)));
     const LayoutA layout = LayoutOf(t.Category);
     // The "Lg" value is decided before the count it depends on takes this record.
-    if (layout.LongestCode > 0)
-        TakeLongest(WholeAt(t, layout.LongestCode, slot), WholeAt(t, layout.CountCode, slot),
-                    record.Longest);
+    if (layout.LongestCode > 0) {
+        std::int32_t* longest = t.WholeValues[static_cast<std::size_t>(layout.LongestCode)].data();
+        const std::int32_t* count =
+            t.WholeValues[static_cast<std::size_t>(layout.CountCode)].data();
+        const std::int32_t value = GetI16(image, kResultLongestAt);
+        TakeLongest(longest[s], count[s], value);
+        TakeLongest(longest[1], count[1], value);
+    }
     for (const FieldSum& sum : layout.Sums)
-        AddTo(WholeAt(t, sum.Code, slot), record.*sum.Field);
-    if (t.Category == 'P') RealAt(t, 7, slot) += static_cast<float>(record.Sacks);
-    if (t.Category == 'D') RealAt(t, 10, slot) += record.DefSacks;
+        both(sum.Code, GetI16(image, sum.At));
+    const auto real = [&](int code, float value) {
+        float* table = t.FloatValues[static_cast<std::size_t>(code)].data();
+        table[s] += value;
+        table[1] += value;
+    };
+    if (t.Category == 'P') real(7, static_cast<float>(GetI16(image, kResultSacksAt)));
+    if (t.Category == 'D') real(10, GetF32(image, kResultDefSacksAt));
 }
 
 void AddKickReturnRecord(PlayerStatsTables& t, int slot, const KickReturnRecord& record) {
-    AddUserValues(t, slot, record.UserValues);
+    for (int into : {slot, 1})
+        AddUserValues(t, into, record.UserValues);
+    const bool kicking = t.Category == 'K';
+    if (!kicking && t.Category != 'T') return;
     for (std::size_t k = 0; k < record.PlayKind.size(); ++k) {
+        // A play of a kind the category does not count (an empty line above all) adds nothing.
         const char kind = record.PlayKind[k].Code();
+        const ReturnCodes* returned = nullptr;
+        if (kicking) {
+            if (kind != 'X' && kind != 'P' && kind != 'F') continue;
+        } else {
+            returned = kind == 'P' ? &kPuntReturns : kind == 'K' ? &kKickReturns : nullptr;
+            if (!returned) continue;
+        }
         const int yards = record.PlayYards[k];
         const int flags = record.PlayFlags[k];
-        if (t.Category == 'K') {
-            AddKick(t, slot, kind, yards, flags);
-        } else if (t.Category == 'T') {
-            if (kind == 'P') AddReturn(t, slot, kPuntReturns, yards, flags);
-            if (kind == 'K') AddReturn(t, slot, kKickReturns, yards, flags);
+        for (int into : {slot, 1}) {
+            if (returned) {
+                AddReturn(t, into, *returned, yards, flags);
+            } else {
+                AddKick(t, into, kind, yards, flags);
+            }
         }
     }
 }

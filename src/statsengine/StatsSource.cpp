@@ -2,13 +2,26 @@
 
 #include "store/DataFiles.h"
 
+void StatsSource::ForEachBlock(int fileNo, const RecordBlockVisitor& visit) {
+    ForEachRecord(fileNo, visit);
+}
+
 void StoreStatsSource::ReopenTeamFiles() {
     CloseDataFile(kRosterFile);
     CloseDataFile(kResultsFile);
-    OpenDataFile(kRosterFile);
-    OpenDataFile(kResultsFile);
+    // The data folder is looked at for an interrupted change once, before the first team's files.
+    if (!folderChecked_) {
+        CompleteInterruptedChange(kResultsFile);
+        folderChecked_ = true;
+    }
+    OpenDataFileToRead(kRosterFile);
+    OpenDataFileToRead(kResultsFile);
 }
 
 void StoreStatsSource::ForEachRecord(int fileNo, const RecordVisitor& visit) {
     ForEachDataRecord(fileNo, 1, visit);
+}
+
+void StoreStatsSource::ForEachBlock(int fileNo, const RecordBlockVisitor& visit) {
+    ForEachDataBlock(fileNo, 1, visit);
 }

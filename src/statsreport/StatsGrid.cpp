@@ -32,32 +32,95 @@ int HeaderCellWidth(char category, const std::string& text) {
     return ReportGrid::WidthForTextLength(text.size());
 }
 
-// The grid cell of a code for a player or game row.
-std::string RowCell(const PlayerStatsTables& t, int code, int slot, CellKind kind) {
-    switch (kind) {
+// A report column of the grid rows with the tables its cells read, found once for all rows.
+struct GridColumn {
+    CellKind Cell;
+    const std::vector<std::int32_t>* Whole;  // Whole cells; the attempted counts
+    const std::vector<std::int32_t>* Made;
+    const std::vector<float>* Real;
+};
+
+std::vector<GridColumn> GridColumns(const StatsReport& report) {
+    const char category = Vars().ReportCategory;
+    const PlayerStatsTables& t = report.Tables;
+    std::vector<GridColumn> columns;
+    for (int p = 1; p <= ColumnCodeCount(category); ++p) {
+        const int code = report.ReportColumns[static_cast<std::size_t>(p)];
+        const ColumnSpec* column = FindColumn(category, code);
+        if (column == nullptr) continue;
+        columns.push_back(
+            {column->Cell,
+             column->Cell == CellKind::MadeAttempted ? t.AttemptedTable(code) : t.WholeTable(code),
+             t.MadeTable(code), t.RealTable(code)});
+    }
+    return columns;
+}
+
+// The grid cell of a column for a player or game row.
+std::string RowCell(const GridColumn& c, int slot) {
+    const auto whole = [&] { return c.Whole ? SlotEntry(*c.Whole, slot) : 0; };
+    const auto real = [&] { return c.Real ? SlotEntry(*c.Real, slot) : 0.0f; };
+    switch (c.Cell) {
         case CellKind::OneDecimal:
-            return FormatMask(t.Real(code, slot), "##0.0");
+            return FormatMask(real(), "##0.0");
         case CellKind::WholeFloat:
-            return TrimLeft(Str(t.Real(code, slot)));
+            return TrimLeft(Str(real()));
         case CellKind::MadeAttempted:
-            return FormatMadeAttempted(t.Made(code, slot), t.Attempted(code, slot));
+            return FormatMadeAttempted(c.Made ? SlotEntry(*c.Made, slot) : 0, whole());
         case CellKind::Whole:
         default:
-            return std::to_string(t.Whole(code, slot));
+            return std::to_string(whole());
     }
 }
 
 // The label cells of a player or game row.
-std::string RowLabel(const PlayerStatsTables& t, int slot) {
-    std::string text;
+// A text cut or filled with blanks to a width, appended.
+void AppendFitted(std::string& text, std::string_view part, std::size_t width) {
+    const std::size_t n = std::min(part.size(), width);
+    text.append(part.data(), n);
+    text.append(width - n, ' ');
+}
+
+// The label cells of a player or game row, appended.
+void AppendRowLabel(std::string& text, const PlayerStatsTables& t, int slot) {
+    const auto s = static_cast<std::size_t>(slot);
     if (OnePlayerListing()) {
-        text = "Game " + Str(SlotEntry(t.SlotGameNo, slot)) + "\t" +
-               GameTypeName(SlotEntry(t.SlotGameType, slot));
+        text += "Game " + Str(SlotEntry(t.SlotGameNo, slot)) + "\t" +
+                GameTypeName(SlotEntry(t.SlotGameType, slot));
     } else {
-        text = FixedText<17>(SlotEntry(t.SlotPlayerName, slot)).Str();
+        AppendFitted(text, s < t.SlotPlayerName.size() ? t.SlotPlayerName[s] : std::string(), 17);
     }
-    if (SeveralTeams()) text += "\t" + TeamShortName(SlotEntry(t.SlotTeam, slot));
-    return text;
+    if (SeveralTeams()) {
+        text += '\t';
+        text += TeamShortName(SlotEntry(t.SlotTeam, slot));
+    }
+}
+
+// The row text of a position, with the report's columns found beforehand.
+void BuildGridRow(StatsReport& report, int position, const std::vector<GridColumn>& columns) {
+    const PlayerStatsTables& t = report.Tables;
+    const bool divider = position == report.DividerRow && Vars().MinimumGames >= 1;
+    int slot = 0;
+    std::string text;
+    if (divider) {
+        // The divider shows no slot: it reads nothing of the row order.
+        text = report.GridDividerText;
+        if (SeveralTeams()) text += "\t ";
+    } else {
+        const bool belowDivider = report.DividerRow >= 1 && position > report.DividerRow;
+        slot = SlotAt(report, belowDivider ? position - 1 : position);
+        if (slot < 1) {
+            SetRowLine(report, position, report.EmptyReportText);
+            return;
+        }
+        text.reserve(32 + 8 * columns.size());
+        AppendRowLabel(text, t, slot);
+    }
+    for (const GridColumn& column : columns) {
+        text += '\t';
+        text += divider ? kDividerCell : RowCell(column, slot);
+    }
+    SetRowLine(report, position, std::move(text));
 }
 
 }  // namespace
@@ -90,13 +153,16 @@ StatsButtons ShowStatsGrid(StatsReport& report, ReportGrid& grid) {
         grid.SetCols(std::max(report.ReportColumnCount + 1, 2));
         grid.SetFixedCols(1);
     }
-    grid.SetRows(3);
+    // The header and the totals; the rows follow them (the grid's placeholder third row, which
+    // the rows would push down and which is removed afterwards, is left out).
+    grid.SetRows(2);
 
     // With a divider the rows take one position more.
     const bool divider = report.DividerRow >= 1 && Vars().MinimumGames >= 1;
     const int last = report.Tables.SlotCount + (divider ? 1 : 0);
+    const std::vector<GridColumn> columns = GridColumns(report);
     for (int p = 2; p <= last; ++p)
-        BuildGridRow(report, p);
+        BuildGridRow(report, p, columns);
 
     grid.SetRow(0);
     BuildGridHeader(report, grid);
@@ -104,6 +170,7 @@ StatsButtons ShowStatsGrid(StatsReport& report, ReportGrid& grid) {
     FillGridTotalsRow(report, grid);
 
     const bool hasRows = SlotAt(report, 2) >= 1;
+    grid.ReserveRows(last + 1);
     if (hasRows) {
         for (int p = 2; p <= last; ++p)
             grid.AddItem(RowLine(report, p));
@@ -111,7 +178,6 @@ StatsButtons ShowStatsGrid(StatsReport& report, ReportGrid& grid) {
         report.EmptyReportText = onePlayer ? "No Games" : "No Players";
         grid.AddItem(report.EmptyReportText);
     }
-    grid.RemoveItem(2);
     grid.SetRowHeight(0, 250);
     grid.SetRowHeight(1, 250);
     return ButtonsAfterDisplay(onePlayer, hasRows, several);
@@ -158,32 +224,7 @@ void BuildGridHeader(const StatsReport& report, ReportGrid& grid) {
 }
 
 void BuildGridRow(StatsReport& report, int position) {
-    const char category = Vars().ReportCategory;
-    const PlayerStatsTables& t = report.Tables;
-    const bool divider = position == report.DividerRow && Vars().MinimumGames >= 1;
-    int slot = 0;
-    std::string text;
-    if (divider) {
-        // The divider shows no slot: it reads nothing of the row order.
-        text = report.GridDividerText;
-        if (SeveralTeams()) text += "\t ";
-    } else {
-        const bool belowDivider = report.DividerRow >= 1 && position > report.DividerRow;
-        slot = SlotAt(report, belowDivider ? position - 1 : position);
-        if (slot < 1) {
-            SetRowLine(report, position, report.EmptyReportText);
-            return;
-        }
-        text = RowLabel(t, slot);
-    }
-    for (int p = 1; p <= ColumnCodeCount(category); ++p) {
-        const int code = report.ReportColumns[static_cast<std::size_t>(p)];
-        const ColumnSpec* column = FindColumn(category, code);
-        if (column == nullptr) continue;
-        text += '\t';
-        text += divider ? kDividerCell : RowCell(t, code, slot, column->Cell);
-    }
-    SetRowLine(report, position, std::move(text));
+    BuildGridRow(report, position, GridColumns(report));
 }
 
 void FillGridTotalsRow(const StatsReport& report, ReportGrid& grid) {

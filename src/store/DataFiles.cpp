@@ -16,6 +16,10 @@ struct OpenFile {
     int Fd = -1;
     std::string Path;
     std::size_t RecordLength = 0;
+    // Opened to read only (OpenDataFileToRead): nothing is written through it, so its length
+    // stays the one found when it was opened.
+    bool ReadOnly = false;
+    std::int64_t Length = 0;
 };
 
 std::map<int, OpenFile>& Table() {
@@ -190,15 +194,16 @@ bool IsCappedFile(int which) {
     EndProgramNow(1);
 }
 
+bool Overlong(int fileNo, std::int64_t length, std::size_t recordLength) {
+    const auto record = static_cast<std::int64_t>(recordLength);
+    return IsCappedFile(fileNo) && length >= (kMaxDataFileRecords + 1) * record;
+}
+
 void RefuseIfOverlong(int fileNo) {
     const OpenFile* f = Find(fileNo);
     if (!f || !IsCappedFile(fileNo)) return;
     const std::string path = f->Path;
-    const std::int64_t limit =
-        static_cast<std::int64_t>(kMaxDataFileRecords) * static_cast<std::int64_t>(f->RecordLength);
-    if (DataFileLength(fileNo) >= limit + static_cast<std::int64_t>(f->RecordLength)) {
-        RefuseOverlongFile(path);
-    }
+    if (Overlong(fileNo, DataFileLength(fileNo), f->RecordLength)) RefuseOverlongFile(path);
 }
 
 // Completes a change that an interrupted run left in a folder. A file of the change that is
@@ -223,6 +228,41 @@ void RecoverFolderOf(int which) {
     if (path.empty() || path.front() != '/') return;
     RecoverBeforeOpening(FolderOf(path), which == kTeamsFile || which == kSettingsFile);
 }
+
+// The block buffer of ForEachDataRecord, kept from one call to the next (a report reads
+// hundreds of files in a row); a visit that reads another file meanwhile gets one of its own.
+// Blocks larger than this are not kept.
+constexpr std::size_t kKeptBlockBytes = std::size_t{1024} * 1024;
+std::unique_ptr<std::uint8_t[]> keptBlock;
+std::size_t keptBlockSize = 0;
+bool keptBlockInUse = false;
+
+class BlockBuffer {
+  public:
+    explicit BlockBuffer(std::size_t bytes) {
+        if (keptBlockInUse || bytes > kKeptBlockBytes) {
+            own_ = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+            data_ = own_.get();
+            return;
+        }
+        keptBlockInUse = true;
+        if (keptBlockSize < bytes) {
+            keptBlock = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+            keptBlockSize = bytes;
+        }
+        data_ = keptBlock.get();
+    }
+    ~BlockBuffer() {
+        if (!own_) keptBlockInUse = false;
+    }
+    BlockBuffer(const BlockBuffer&) = delete;
+    BlockBuffer& operator=(const BlockBuffer&) = delete;
+    std::uint8_t* Data() const { return data_; }
+
+  private:
+    std::unique_ptr<std::uint8_t[]> own_;
+    std::uint8_t* data_ = nullptr;
+};
 
 }  // namespace
 
@@ -311,6 +351,47 @@ void OpenDataFile(int which) {
     }
 }
 
+void OpenDataFileToRead(int which) {
+    const std::size_t length = DataFileRecordLength(which);
+    if (length == 0) return;
+    if (which == kSettingsFile || which == kTeamsFile || which == kOldSettingsFile) {
+        // These are renewed or converted when they are opened.
+        OpenDataFile(which);
+        return;
+    }
+    const std::string path = DataFileName(which);
+    int fd = -1;
+    std::int64_t size = 0;
+    for (;;) {
+        int err = 0;
+        if (Table().count(which)) {
+            err = kErrFileAlreadyOpen;
+        } else if (path.empty() || path.front() != '/') {
+            err = kErrPathNotFound;
+        } else {
+            err = OsOpenToRead(path, fd, size);
+        }
+        if (err == kErrFileNotFound) {
+            // A missing file is created, as OpenDataFile does.
+            OpenDataFile(which);
+            return;
+        }
+        if (err == 0) break;
+        HandleFileError(err);
+    }
+    Table()[which] = OpenFile{fd, path, length, true, size};
+    if (Overlong(which, size, length)) RefuseOverlongFile(path);
+    if (which == kRosterFile && size % static_cast<std::int64_t>(kRosterLen) != 0) {
+        // A roster of the older layout is converted, which writes it.
+        CloseNumber(which);
+        OpenDataFile(which);
+    }
+}
+
+void CompleteInterruptedChange(int which) {
+    RecoverFolderOf(which);
+}
+
 void CloseDataFile(int fileNo) {
     if (fileNo == kAllFiles) {
         while (!Table().empty())
@@ -384,8 +465,46 @@ Bytes ReadWholeDataFile(int fileNo) {
     return content;
 }
 
-void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit) {
-    constexpr std::size_t kBlockBytes = 64 * 1024;
+RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit) {
+    // Read a part at a time, so that each part is still in the cache when its records are visited.
+    constexpr std::size_t kPartBytes = std::size_t{256} * 1024;
+    RecordImages images;
+    const OpenFile* f = Find(fileNo);
+    if (!f || f->RecordLength == 0) {
+        HandleFileError(kErrBadFileName);
+        return images;
+    }
+    const std::size_t length = f->RecordLength;
+    const auto records = static_cast<std::size_t>(std::clamp<std::int64_t>(
+        DataFileLength(fileNo) / static_cast<std::int64_t>(length), 0, kMaxDataFileRecords));
+    images.length_ = length;
+    images.data_ =
+        std::make_unique_for_overwrite<std::uint8_t[]>(std::max<std::size_t>(records * length, 1));
+    const std::size_t perPart = std::max<std::size_t>(1, kPartBytes / length);
+    for (std::size_t first = 0; first < records;) {
+        const std::size_t want = std::min(perPart, records - first) * length;
+        std::uint8_t* part = images.data_.get() + first * length;
+        std::size_t got = 0;
+        Retrying([&]() -> int {
+            const OpenFile* open = Find(fileNo);
+            if (!open) return kErrBadFileName;
+            return OsReadAt(open->Fd, open->Path, static_cast<std::int64_t>(first * length), part,
+                            want, got);
+        });
+        const std::size_t whole = got / length;
+        for (std::size_t i = 0; visit && i < whole; ++i)
+            visit(static_cast<int>(first + i + 1), {part + i * length, length});
+        first += whole;
+        images.count_ = static_cast<int>(first);
+        if (got < want) break;
+    }
+    return images;
+}
+
+void ForEachDataBlock(int fileNo, int firstRecord, const RecordBlockVisitor& visit) {
+    constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
+    // A file opened to read only is read in one block (up to this many bytes).
+    constexpr std::size_t kReadOnlyBlockBytes = std::size_t{4} * 1024 * 1024;
     const OpenFile* f = Find(fileNo);
     if (!f) {
         HandleFileError(kErrBadFileName);
@@ -396,31 +515,48 @@ void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit) 
         return;
     }
     const std::size_t length = f->RecordLength;
-    // A block holds as many records as the file has left, up to 64 KiB of them.
-    const std::int64_t left = DataFileRecordCount(fileNo) - (firstRecord - 1);
-    const std::size_t perBlock =
-        std::clamp<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(left, 1)), 1,
-                                std::max<std::size_t>(1, kBlockBytes / length));
-    const std::size_t blockBytes = perBlock * length;
-    const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(blockBytes);
-    for (int first = firstRecord; first <= kMaxDataFileRecords;) {
+    const bool readOnly = f->ReadOnly;
+    // The records from firstRecord to the last whole one (of the length found when a read-only
+    // file was opened), at most kMaxDataFileRecords.
+    const std::int64_t fileLength = readOnly ? f->Length : DataFileLength(fileNo);
+    const std::int64_t last =
+        std::min<std::int64_t>(fileLength / static_cast<std::int64_t>(length), kMaxDataFileRecords);
+    if (last < firstRecord) return;
+    const auto left = static_cast<std::size_t>(last - firstRecord + 1);
+    const std::size_t perBlock = std::clamp<std::size_t>(
+        left, 1, std::max<std::size_t>(1, (readOnly ? kReadOnlyBlockBytes : kBlockBytes) / length));
+    const BlockBuffer block(perBlock * length);
+    for (int first = firstRecord; first <= last;) {
+        const std::size_t want =
+            std::min<std::size_t>(perBlock, static_cast<std::size_t>(last - first + 1)) * length;
         std::size_t got = 0;
         Retrying([&]() -> int {
             const OpenFile* open = Find(fileNo);
             if (!open) return kErrBadFileName;
-            const auto offset = static_cast<std::int64_t>(first - 1) * length;
-            return OsReadAt(open->Fd, open->Path, offset, block.get(), blockBytes, got);
+            const auto offset =
+                static_cast<std::int64_t>(first - 1) * static_cast<std::int64_t>(length);
+            return OsReadAt(open->Fd, open->Path, offset, block.Data(), want, got);
         });
         const std::size_t records = got / length;
-        for (std::size_t i = 0; i < records; ++i) {
-            const int recordNo = first + static_cast<int>(i);
-            if (recordNo > kMaxDataFileRecords) return;
-            const std::span<const std::uint8_t> record(block.get() + i * length, length);
-            if (!visit(recordNo, record)) return;
-        }
-        if (got < blockBytes) return;
+        if (records > 0 && !visit(first, {block.Data(), records * length})) return;
+        if (got < want) return;
         first += static_cast<int>(records);
     }
+}
+
+void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit) {
+    const OpenFile* f = Find(fileNo);
+    const std::size_t length = f ? f->RecordLength : 1;
+    ForEachDataBlock(fileNo, firstRecord,
+                     [&](int firstRecordNo, std::span<const std::uint8_t> records) {
+                         const std::size_t n = records.size() / length;
+                         for (std::size_t i = 0; i < n; ++i) {
+                             if (!visit(firstRecordNo + static_cast<int>(i),
+                                        records.subspan(i * length, length)))
+                                 return false;
+                         }
+                         return true;
+                     });
 }
 
 void ReplaceDataFile(int fileNo, const Bytes& content) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,17 @@ std::size_t DataFileRecordLength(int which);
 // the teams file also removes left-over new files. Opening the settings file removes a left-over
 // new settings file.
 void OpenDataFile(int which);
+// Opens a file that is only to be read (the reports' passes over the files of many teams), with
+// one open and one size check, and without looking for an interrupted change in its folder: a
+// pass looks once, with CompleteInterruptedChange, before it opens its first file. What
+// OpenDataFile does when opening (a missing file created, a file of too many records refused,
+// a roster of the older layout converted) happens here too. Nothing can be written through the
+// file's number until it is opened again with OpenDataFile; its length is the one it had when
+// it was opened.
+void OpenDataFileToRead(int which);
+// Completes or discards a change of several files that an interrupted run left in the folder
+// of a file, as OpenDataFile does before it opens one.
+void CompleteInterruptedChange(int which);
 // A failed close is reported once: the file is closed either way, and Retry goes on.
 void CloseDataFile(int fileNo);
 void DeleteDataFile(int which);
@@ -55,11 +67,40 @@ std::int64_t DataFileLength(int fileNo);
 int DataFileRecordCount(int fileNo);
 
 // Hands every whole record of an open file, from record firstRecord on, to visit (its record
-// number and its bytes), reading the file a block at a time, until visit returns false or the
-// records end; a partial record at the end is not handed on. A failed read goes to the
-// file-error handling, and Retry reads the block again.
+// number and its bytes), reading the file a block at a time (a file opened to read only in one
+// block), until visit returns false or the records end; the records are those of the file's
+// length when the call starts (for a file opened to read only, when it was opened), and a
+// partial record at the end is not handed on. A failed read goes to the file-error handling,
+// and Retry reads the block again.
 using RecordVisitor = std::function<bool(int recordNo, std::span<const std::uint8_t> record)>;
 void ForEachDataRecord(int fileNo, int firstRecord, const RecordVisitor& visit);
+// The same a block at a time: visit gets the number of the block's first record and the block's
+// whole records one after another, for passes that look at each record only briefly.
+using RecordBlockVisitor =
+    std::function<bool(int firstRecordNo, std::span<const std::uint8_t> records)>;
+void ForEachDataBlock(int fileNo, int firstRecord, const RecordBlockVisitor& visit);
+
+// The whole records of an open file in memory, read in one pass from the first record (at most
+// kMaxDataFileRecords; a partial record at the end is left out). The memory is not cleared
+// before the file is read into it. Each record is handed to visit (when given) as soon as its
+// part of the file is read, while it is still in the processor's cache; every record is read,
+// whatever visit returns. A failed read goes to the file-error handling, and Retry reads that
+// part again.
+class RecordImages {
+  public:
+    int Count() const { return count_; }
+    // Record recordNo (from 1); the record must be one of Count().
+    std::span<const std::uint8_t> Record(int recordNo) const {
+        return {data_.get() + static_cast<std::size_t>(recordNo - 1) * length_, length_};
+    }
+
+  private:
+    friend RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit);
+    std::unique_ptr<std::uint8_t[]> data_;
+    int count_ = 0;
+    std::size_t length_ = 0;
+};
+RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit = {});
 
 // Reads the whole content of an open file (at most kMaxDataFileRecords records and a partial
 // record), and replaces it in one step (the new content is written beside the file and put in

@@ -243,6 +243,25 @@ int OsOpen(const std::string& path, int& fd) {
     return 0;
 }
 
+int OsOpenToRead(const std::string& path, int& fd, std::int64_t& length) {
+    if (int e = Injected(FileStep::Open, path)) return Fail(e);
+    if (path.empty()) return kErrBadFileName;
+    fd = Sys().Open(path, O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) return Fail(errno);
+    struct stat st {};
+    if (Sys().Fstat(fd, st) != 0) {
+        const int e = errno;
+        Sys().Close(fd);
+        return Fail(e);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        Sys().Close(fd);
+        return kErrPathFileAccess;
+    }
+    length = st.st_size;
+    return 0;
+}
+
 int OsClose(int fd, const std::string& path) {
     if (int e = Injected(FileStep::Close, path)) {
         Sys().Close(fd);

@@ -55,6 +55,9 @@ using FileFaultHook = std::function<int(FileStep step, const std::string& path)>
 void SetFileFaultHook(FileFaultHook hook);
 
 int OsOpen(const std::string& path, int& fd);  // read and write; a missing file is created
+// Opens an existing file for reading only and gives its length, from one size check. A missing
+// file is kErrFileNotFound (nothing is created).
+int OsOpenToRead(const std::string& path, int& fd, std::int64_t& length);
 // Closes a descriptor. The descriptor is gone afterwards even when the close reports an error
 // (the system frees it either way), so a failed close must never be repeated.
 int OsClose(int fd, const std::string& path);

@@ -173,14 +173,14 @@ void Decode(const std::uint8_t* p, TeamRecord& r) {
 }
 
 void Encode(const RosterRecord& r, std::uint8_t* p) {
-    PutI16(p, 0, r.PlayerNo);
-    PutText(p, 2, r.PlayerName);
+    PutI16(p, kRosterPlayerNoAt, r.PlayerNo);
+    PutText(p, kRosterNameAt, r.PlayerName);
     PutText(p, 19, r.Reserved);
 }
 
 void Decode(const std::uint8_t* p, RosterRecord& r) {
-    r.PlayerNo = GetI16(p, 0);
-    GetText(p, 2, r.PlayerName);
+    r.PlayerNo = GetI16(p, kRosterPlayerNoAt);
+    GetText(p, kRosterNameAt, r.PlayerName);
     GetText(p, 19, r.Reserved);
 }
 
@@ -220,12 +220,12 @@ void Encode(const GameRecord& r, std::uint8_t* p) {
     PutText(p, 3, r.GameDate);
     PutText(p, 9, r.Location);
     PutText(p, 29, r.Opponent);
-    PutI16s(p, 54, r.OppScores);
-    PutI16s(p, 64, r.TeamScores);
+    PutI16s(p, kGameOppScoresAt, r.OppScores);
+    PutI16s(p, kGameTeamScoresAt, r.TeamScores);
     PutText(p, 74, r.Comment);
-    PutText(p, 132, r.GameType);
+    PutText(p, kGameTypeAt, r.GameType);
     PutText(p, 133, r.Home);
-    PutText(p, 134, r.SpecialSelect);
+    PutText(p, kGameSpecialAt, r.SpecialSelect);
     PutI16(p, 135, r.Overtime);
     PutText(p, 137, r.Reserved);
 }
@@ -236,12 +236,12 @@ void Decode(const std::uint8_t* p, GameRecord& r) {
     GetText(p, 3, r.GameDate);
     GetText(p, 9, r.Location);
     GetText(p, 29, r.Opponent);
-    GetI16s(p, 54, r.OppScores);
-    GetI16s(p, 64, r.TeamScores);
+    GetI16s(p, kGameOppScoresAt, r.OppScores);
+    GetI16s(p, kGameTeamScoresAt, r.TeamScores);
     GetText(p, 74, r.Comment);
-    GetText(p, 132, r.GameType);
+    GetText(p, kGameTypeAt, r.GameType);
     GetText(p, 133, r.Home);
-    GetText(p, 134, r.SpecialSelect);
+    GetText(p, kGameSpecialAt, r.SpecialSelect);
     r.Overtime = GetI16(p, 135);
     GetText(p, 137, r.Reserved);
 }
@@ -255,62 +255,62 @@ void Decode(const std::uint8_t* p, ResultHeader& r) {
 
 void Encode(const PlayerResultRecord& r, std::uint8_t* p) {
     EncodeHeader(r, p);
-    PutI16(p, 8, r.FirstDowns);
-    PutI16(p, 10, r.BigPlays);
-    PutI16(p, 12, r.Fumbles);
-    PutI16(p, 14, r.FumblesLost);
-    PutI16(p, 16, r.Longest);
-    PutI16(p, 18, r.Penalties);
-    PutI16(p, 20, r.Touchdowns);
-    PutI16(p, 22, r.Yards);
-    PutI16(p, 24, r.ExtraPoints);
-    PutI16(p, 26, r.Attempts);
-    PutI16(p, 28, r.Completions);
-    PutI16(p, 30, r.Interceptions);
-    PutI16(p, 32, r.Sacks);
-    PutI16(p, 34, r.Receptions);
-    PutI16(p, 36, r.YardsAfterCatch);
-    PutI16(p, 38, r.Targets);
-    PutI16(p, 40, r.Reserved1);
-    PutI16(p, 42, r.Rushes);
-    PutI16(p, 44, r.YardsLost);
-    PutI16s(p, 46, r.UserValues);
-    PutI16(p, 56, r.SoloTackles);
-    PutI16(p, 58, r.Assists);
-    PutI16(p, 60, r.BlockedPasses);
-    PutI16(p, 62, r.Hurries);
-    PutF32(p, 64, r.DefSacks);
-    PutText(p, 68, r.Reserved2);
+    PutI16(p, kResultFirstDownsAt, r.FirstDowns);
+    PutI16(p, kResultBigPlaysAt, r.BigPlays);
+    PutI16(p, kResultFumblesAt, r.Fumbles);
+    PutI16(p, kResultFumblesLostAt, r.FumblesLost);
+    PutI16(p, kResultLongestAt, r.Longest);
+    PutI16(p, kResultPenaltiesAt, r.Penalties);
+    PutI16(p, kResultTouchdownsAt, r.Touchdowns);
+    PutI16(p, kResultYardsAt, r.Yards);
+    PutI16(p, kResultExtraPointsAt, r.ExtraPoints);
+    PutI16(p, kResultAttemptsAt, r.Attempts);
+    PutI16(p, kResultCompletionsAt, r.Completions);
+    PutI16(p, kResultInterceptionsAt, r.Interceptions);
+    PutI16(p, kResultSacksAt, r.Sacks);
+    PutI16(p, kResultReceptionsAt, r.Receptions);
+    PutI16(p, kResultYardsAfterCatchAt, r.YardsAfterCatch);
+    PutI16(p, kResultTargetsAt, r.Targets);
+    PutI16(p, kResultReserved1At, r.Reserved1);
+    PutI16(p, kResultRushesAt, r.Rushes);
+    PutI16(p, kResultYardsLostAt, r.YardsLost);
+    PutI16s(p, kResultUserValuesAt, r.UserValues);
+    PutI16(p, kResultSoloTacklesAt, r.SoloTackles);
+    PutI16(p, kResultAssistsAt, r.Assists);
+    PutI16(p, kResultBlockedPassesAt, r.BlockedPasses);
+    PutI16(p, kResultHurriesAt, r.Hurries);
+    PutF32(p, kResultDefSacksAt, r.DefSacks);
+    PutText(p, kResultReserved2At, r.Reserved2);
 }
 
 void Decode(const std::uint8_t* p, PlayerResultRecord& r) {
     DecodeHeader(p, r);
-    r.FirstDowns = GetI16(p, 8);
-    r.BigPlays = GetI16(p, 10);
-    r.Fumbles = GetI16(p, 12);
-    r.FumblesLost = GetI16(p, 14);
-    r.Longest = GetI16(p, 16);
-    r.Penalties = GetI16(p, 18);
-    r.Touchdowns = GetI16(p, 20);
-    r.Yards = GetI16(p, 22);
-    r.ExtraPoints = GetI16(p, 24);
-    r.Attempts = GetI16(p, 26);
-    r.Completions = GetI16(p, 28);
-    r.Interceptions = GetI16(p, 30);
-    r.Sacks = GetI16(p, 32);
-    r.Receptions = GetI16(p, 34);
-    r.YardsAfterCatch = GetI16(p, 36);
-    r.Targets = GetI16(p, 38);
-    r.Reserved1 = GetI16(p, 40);
-    r.Rushes = GetI16(p, 42);
-    r.YardsLost = GetI16(p, 44);
-    GetI16s(p, 46, r.UserValues);
-    r.SoloTackles = GetI16(p, 56);
-    r.Assists = GetI16(p, 58);
-    r.BlockedPasses = GetI16(p, 60);
-    r.Hurries = GetI16(p, 62);
-    r.DefSacks = GetF32(p, 64);
-    GetText(p, 68, r.Reserved2);
+    r.FirstDowns = GetI16(p, kResultFirstDownsAt);
+    r.BigPlays = GetI16(p, kResultBigPlaysAt);
+    r.Fumbles = GetI16(p, kResultFumblesAt);
+    r.FumblesLost = GetI16(p, kResultFumblesLostAt);
+    r.Longest = GetI16(p, kResultLongestAt);
+    r.Penalties = GetI16(p, kResultPenaltiesAt);
+    r.Touchdowns = GetI16(p, kResultTouchdownsAt);
+    r.Yards = GetI16(p, kResultYardsAt);
+    r.ExtraPoints = GetI16(p, kResultExtraPointsAt);
+    r.Attempts = GetI16(p, kResultAttemptsAt);
+    r.Completions = GetI16(p, kResultCompletionsAt);
+    r.Interceptions = GetI16(p, kResultInterceptionsAt);
+    r.Sacks = GetI16(p, kResultSacksAt);
+    r.Receptions = GetI16(p, kResultReceptionsAt);
+    r.YardsAfterCatch = GetI16(p, kResultYardsAfterCatchAt);
+    r.Targets = GetI16(p, kResultTargetsAt);
+    r.Reserved1 = GetI16(p, kResultReserved1At);
+    r.Rushes = GetI16(p, kResultRushesAt);
+    r.YardsLost = GetI16(p, kResultYardsLostAt);
+    GetI16s(p, kResultUserValuesAt, r.UserValues);
+    r.SoloTackles = GetI16(p, kResultSoloTacklesAt);
+    r.Assists = GetI16(p, kResultAssistsAt);
+    r.BlockedPasses = GetI16(p, kResultBlockedPassesAt);
+    r.Hurries = GetI16(p, kResultHurriesAt);
+    r.DefSacks = GetF32(p, kResultDefSacksAt);
+    GetText(p, kResultReserved2At, r.Reserved2);
 }
 
 void Encode(const KickReturnRecord& r, std::uint8_t* p) {

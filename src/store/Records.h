@@ -22,9 +22,14 @@ constexpr std::size_t kResultLen = 110;
 constexpr std::size_t kReportFormatLen = 167;
 
 // Offsets of the fields that passes over whole files change in place (the game number, status
-// and special-select mark of a game record; the header fields of a results record).
+// and special-select mark of a game record; the header fields of a results record), or read
+// alone (the scores and game type of a game, the number and name of a roster record, the fields
+// of a results record).
 constexpr std::size_t kGameNoAt = 0;
 constexpr std::size_t kGameStatusAt = 2;
+constexpr std::size_t kGameOppScoresAt = 54;   // five values
+constexpr std::size_t kGameTeamScoresAt = 64;  // five values
+constexpr std::size_t kGameTypeAt = 132;
 constexpr std::size_t kGameSpecialAt = 134;
 constexpr std::size_t kResultGameNoAt = 0;
 constexpr std::size_t kResultPlayerNoAt = 2;
@@ -32,6 +37,35 @@ constexpr std::size_t kResultCategoryAt = 4;
 constexpr std::size_t kResultStatusAt = 5;
 constexpr std::size_t kResultGameTypeAt = 6;
 constexpr std::size_t kResultSpecialAt = 7;
+constexpr std::size_t kRosterPlayerNoAt = 0;
+constexpr std::size_t kRosterNameAt = 2;
+// The fields of a results record of layout A after its header (PlayerResultRecord).
+constexpr std::size_t kResultFirstDownsAt = 8;
+constexpr std::size_t kResultBigPlaysAt = 10;
+constexpr std::size_t kResultFumblesAt = 12;
+constexpr std::size_t kResultFumblesLostAt = 14;
+constexpr std::size_t kResultLongestAt = 16;
+constexpr std::size_t kResultPenaltiesAt = 18;
+constexpr std::size_t kResultTouchdownsAt = 20;
+constexpr std::size_t kResultYardsAt = 22;
+constexpr std::size_t kResultExtraPointsAt = 24;
+constexpr std::size_t kResultAttemptsAt = 26;
+constexpr std::size_t kResultCompletionsAt = 28;
+constexpr std::size_t kResultInterceptionsAt = 30;
+constexpr std::size_t kResultSacksAt = 32;
+constexpr std::size_t kResultReceptionsAt = 34;
+constexpr std::size_t kResultYardsAfterCatchAt = 36;
+constexpr std::size_t kResultTargetsAt = 38;
+constexpr std::size_t kResultReserved1At = 40;
+constexpr std::size_t kResultRushesAt = 42;
+constexpr std::size_t kResultYardsLostAt = 44;
+constexpr std::size_t kResultUserValuesAt = 46;  // five values
+constexpr std::size_t kResultSoloTacklesAt = 56;
+constexpr std::size_t kResultAssistsAt = 58;
+constexpr std::size_t kResultBlockedPassesAt = 60;
+constexpr std::size_t kResultHurriesAt = 62;
+constexpr std::size_t kResultDefSacksAt = 64;  // a 32-bit float
+constexpr std::size_t kResultReserved2At = 68;
 
 constexpr int kTeamCount = 100;
 constexpr int kMaxPlayerNo = 99;

@@ -1,6 +1,7 @@
 #include "teamreports/GameFilter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "store/DataFiles.h"
 #include "store/Shared.h"
@@ -51,4 +52,32 @@ void ForEachCountedGame(const std::function<void(const GameRecord& game)>& count
         if (accepted == 'Y') counted(game);
         return true;
     });
+}
+
+void ForEachCountedGameTotals(const std::function<void()>& counted) {
+    Shared& v = Vars();
+    GameRecord game;  // the fields the test and the totals read
+    std::array<std::uint8_t, kGameLen> last{};
+    bool read = false;
+    const int first = std::max(v.GameSelection.FromGame, 1);
+    ForEachDataRecord(kGamesFile, first, [&](int, std::span<const std::uint8_t> record) {
+        const std::uint8_t* p = record.data();
+        std::copy(record.begin(), record.end(), last.begin());
+        read = true;
+        game.GameNo = GetI16(p, kGameNoAt);
+        GetText(p, kGameStatusAt, game.Status);
+        GetI16s(p, kGameOppScoresAt, game.OppScores);
+        GetI16s(p, kGameTeamScoresAt, game.TeamScores);
+        GetText(p, kGameTypeAt, game.GameType);
+        GetText(p, kGameSpecialAt, game.SpecialSelect);
+        v.OppTotal = SumScores(game.OppScores);
+        v.TeamTotal = SumScores(game.TeamScores);
+        if (game.GameNo > v.GameSelection.ToGame) return false;
+        char accepted = 'N';
+        GamePassesFilter(game, accepted);
+        if (accepted == 'Y') counted();
+        return true;
+    });
+    // Every record read is read into the shared game buffer: it holds the last one.
+    if (read) Decode(last.data(), v.GameBuf);
 }

@@ -26,3 +26,9 @@ std::string GameTypeNameOf(const GameRecord& game);
 // buffer with its totals in TeamTotal and OppTotal, until a game numbered above ToGame; hands
 // every game that GamePassesFilter counts to counted, in file order.
 void ForEachCountedGame(const std::function<void(const GameRecord& game)>& counted);
+
+// The same for a pass that needs only the totals of the counted games (the standings): each
+// record is read in the fields that the game test and the totals need only, and counted is
+// called with TeamTotal and OppTotal set; the shared game buffer ends as ForEachCountedGame
+// leaves it.
+void ForEachCountedGameTotals(const std::function<void()>& counted);

@@ -1,13 +1,16 @@
 #include "teamreports/GameScores.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <string_view>
 
 #include "services/NumberText.h"
 #include "services/PrintService.h"
 #include "services/ReportGrid.h"
 #include "services/ReportPrintout.h"
 #include "services/TextHelpers.h"
+#include "store/DataFiles.h"
 #include "store/Records.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
@@ -35,10 +38,42 @@ std::string ResultWord(GameOutcome outcome, bool printed) {
 
 // One side of a game: its name, points by quarter and overtime, and total.
 struct Side {
-    std::string Name;
+    std::string_view Name;
     const std::array<std::int16_t, 5>* Scores;
     int Total;
 };
+
+// The texts of a game are built by appending to one string each, without temporaries: a season
+// of many games is listed when the window opens.
+
+// A number's digits, with a minus sign when it is negative (Str without its leading blank).
+class Digits {
+  public:
+    explicit Digits(int value)
+        : size_(static_cast<std::size_t>(std::to_chars(text_, text_ + sizeof text_, value).ptr -
+                                         text_)) {}
+    std::string_view View() const { return {text_, size_}; }
+
+  private:
+    char text_[12];
+    std::size_t size_;
+};
+
+std::string_view TrimView(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Field: the text without its surrounding blanks, filled with blanks to the width on the left
+// ("L") or the right; nothing at all when it is longer than the width.
+void AppendField(std::string& line, std::string_view text, std::size_t width, bool left) {
+    text = TrimView(text);
+    if (text.size() > width) return;
+    if (left) line.append(width - text.size(), ' ');
+    line.append(text);
+    if (!left) line.append(width - text.size(), ' ');
+}
 
 class ScoresBuilder {
   public:
@@ -49,6 +84,8 @@ class ScoresBuilder {
         s_.ScoreLineCapacity = kScoreLinesStep;
         s_.ScoreLineCount = 0;
         LayOutGrid();
+        // Room for the rows of every game the file could hold (four each in the long form).
+        grid_.ReserveRows(1 + (Long() ? 4 : 1) * DataFileRecordCount(kGamesFile));
         ForEachCountedGame([this](const GameRecord& game) { AddGame(game); });
         --s_.ScoreLineCount;  // the separator after the last game is not printed
     }
@@ -85,14 +122,18 @@ class ScoresBuilder {
         grid_.SetCol(0);
     }
 
-    void NewLine(const std::string& text) {
+    // The next text line; the builders append to it.
+    std::string& NewLine() {
         if (s_.ScoreLineCount == s_.ScoreLineCapacity) {
             s_.ScoreLineCapacity = s_.ScoreLineCount + kScoreLinesStep;
             s_.ScoreLines.resize(static_cast<std::size_t>(s_.ScoreLineCapacity));
         }
         ++s_.ScoreLineCount;
-        s_.ScoreLines[static_cast<std::size_t>(s_.ScoreLineCount - 1)] = text;
+        std::string& line = s_.ScoreLines[static_cast<std::size_t>(s_.ScoreLineCount - 1)];
+        line.clear();
+        return line;
     }
+    void NewLine(std::string_view text) { NewLine().assign(text); }
 
     // The grid gets one more row and the current row moves down to it.
     void NextGridRow() {
@@ -100,13 +141,15 @@ class ScoresBuilder {
         grid_.SetRow(grid_.Row() + 1);
     }
 
-    void Cell(int col, const std::string& text) { grid_.SetCell(grid_.Row(), col, text); }
+    void Cell(int col, std::string_view text) { grid_.SetCell(grid_.Row(), col, text); }
 
     void AddGame(const GameRecord& game) {
         const Shared& v = Vars();
         ++gameSeq_;
-        std::string date = game.GameDate.Str();
-        FormatShortDate(date);
+        // The date as FormatShortDate shows it: MM/DD/YY.
+        const auto& d = game.GameDate.bytes;
+        const char dateText[8] = {d[0], d[1], '/', d[2], d[3], '/', d[4], d[5]};
+        const std::string_view date(dateText, sizeof dateText);
         const GameOutcome outcome = OutcomeOf(v.TeamTotal, v.OppTotal);
         if (Long()) {
             AddLongForm(game, date, outcome);
@@ -115,83 +158,104 @@ class ScoresBuilder {
         }
     }
 
-    void AddLongForm(const GameRecord& game, const std::string& date, GameOutcome outcome) {
+    void AddLongForm(const GameRecord& game, std::string_view date, GameOutcome outcome) {
         const Shared& v = Vars();
-        const Side opponent{game.Opponent.Str(), &game.OppScores, v.OppTotal};
-        const Side team{FixedText<25>(v.TeamNames[v.CurrentTeam]).Str(), &game.TeamScores,
-                        v.TeamTotal};
+        const FixedText<25> teamName(v.TeamNames[v.CurrentTeam]);
+        const Side opponent{
+            {game.Opponent.bytes.data(), game.Opponent.bytes.size()}, &game.OppScores, v.OppTotal};
+        const Side team{
+            {teamName.bytes.data(), teamName.bytes.size()}, &game.TeamScores, v.TeamTotal};
         const bool home = game.Home.Code() == '1';
         const Side& visitor = home ? opponent : team;
         const Side& homeTeam = home ? team : opponent;
         const bool overtime = game.Overtime != 0;
         const std::string typeName = GameTypeNameOf(game);
+        const Digits seq(gameSeq_);
+        const std::string_view comment(game.Comment.bytes.data(), game.Comment.bytes.size());
 
         // Grid: the visitor's row, the home team's row, the location and an empty row.
         Cell(0, Str(gameSeq_) + ".   ");
         Cell(1, date);
         ScoreCells(visitor, overtime);
         Cell(10, ResultWord(outcome, false));
-        Cell(11, game.Comment.Str());
-        const std::size_t comment = TrimRight(game.Comment.Str()).size();
-        if (comment > longestComment_) {
-            longestComment_ = comment;
-            grid_.SetColWidth(11, 120 * static_cast<int>(comment));
+        Cell(11, comment);
+        const std::size_t trimmed = comment.find_last_not_of(' ');
+        const std::size_t length = trimmed == std::string_view::npos ? 0 : trimmed + 1;
+        if (length > longestComment_) {
+            longestComment_ = length;
+            grid_.SetColWidth(11, 120 * static_cast<int>(length));
         }
         NextGridRow();
         Cell(1, typeName);
         ScoreCells(homeTeam, overtime);
         NextGridRow();
-        Cell(1, game.Location.Str());
+        Cell(1, {game.Location.bytes.data(), game.Location.bytes.size()});
         NextGridRow();
         NextGridRow();
 
         // Text: the two score lines, location, an empty line, comment and the separator.
-        const std::string ordinal = Trim(Str(gameSeq_)) + (gameSeq_ < 10 ? ".  " : ". ");
-        NewLine(ordinal + Field(date, 23, "R") + visitor.Name + " " + ScorePart(visitor, overtime) +
-                "  " + ResultWord(outcome, true));
-        NewLine("    " + Field(Trim(typeName), 23, "R") + homeTeam.Name + " " +
-                ScorePart(homeTeam, overtime));
-        NewLine("    " + game.Location.Str());
+        std::string& visitorLine = NewLine();
+        visitorLine.append(seq.View()).append(gameSeq_ < 10 ? ".  " : ". ");
+        AppendField(visitorLine, date, 23, false);
+        visitorLine.append(visitor.Name).append(" ");
+        AppendScorePart(visitorLine, visitor, overtime);
+        visitorLine.append("  ").append(ResultWord(outcome, true));
+        std::string& homeLine = NewLine();
+        homeLine.append("    ");
+        AppendField(homeLine, typeName, 23, false);
+        homeLine.append(homeTeam.Name).append(" ");
+        AppendScorePart(homeLine, homeTeam, overtime);
+        NewLine().append("    ").append(game.Location.bytes.data(), game.Location.bytes.size());
         NewLine("");
-        NewLine("    " + game.Comment.Str());
+        NewLine().append("    ").append(comment);
         NewLine(" ");
     }
 
     void ScoreCells(const Side& side, bool overtime) {
         Cell(2, side.Name);
         for (int q = 0; q < 4; ++q)
-            Cell(3 + q, std::to_string((*side.Scores)[static_cast<std::size_t>(q)]));
-        Cell(7, overtime ? std::to_string((*side.Scores)[4]) : "");
+            Cell(3 + q, Digits((*side.Scores)[static_cast<std::size_t>(q)]).View());
+        Cell(7, overtime ? Digits((*side.Scores)[4]).View() : std::string_view());
         Cell(8, "-");
-        Cell(9, std::to_string(side.Total));
+        Cell(9, Digits(side.Total).View());
     }
 
     // Quarters and overtime right-aligned in 3 characters each (blanks for an overtime that
     // was not played), " -" and the total.
-    static std::string ScorePart(const Side& side, bool overtime) {
-        std::string part;
+    static void AppendScorePart(std::string& line, const Side& side, bool overtime) {
         for (int q = 0; q < 4; ++q)
-            part += Field(Str((*side.Scores)[static_cast<std::size_t>(q)]), 3, "L");
-        part += overtime ? Field(Str((*side.Scores)[4]), 3, "L") : "   ";
-        return part + " -" + Field(Str(side.Total), 3, "L");
+            AppendField(line, Digits((*side.Scores)[static_cast<std::size_t>(q)]).View(), 3, true);
+        if (overtime) {
+            AppendField(line, Digits((*side.Scores)[4]).View(), 3, true);
+        } else {
+            line.append("   ");
+        }
+        line.append(" -");
+        AppendField(line, Digits(side.Total).View(), 3, true);
     }
 
-    void AddShortForm(const GameRecord& game, const std::string& date, GameOutcome outcome) {
+    void AddShortForm(const GameRecord& game, std::string_view date, GameOutcome outcome) {
         const Shared& v = Vars();
         const std::string typeName = GameTypeNameOf(game);
+        const Digits seq(gameSeq_);
+        const std::string_view opponent(game.Opponent.bytes.data(), game.Opponent.bytes.size());
         Cell(0, Str(gameSeq_) + ".    ");
         Cell(1, date);
         Cell(2, typeName);
-        Cell(3, game.Opponent.Str());
-        Cell(4, std::to_string(v.TeamTotal));
+        Cell(3, opponent);
+        Cell(4, Digits(v.TeamTotal).View());
         Cell(5, "-");
-        Cell(6, std::to_string(v.OppTotal));
+        Cell(6, Digits(v.OppTotal).View());
         Cell(7, ResultWord(outcome, false));
         NextGridRow();
 
-        NewLine(Field(Str(gameSeq_), 4, "L") + ". " + date + " " + typeName + "  " +
-                game.Opponent.Str() + Field(Str(v.TeamTotal), 4, "L") + "-" +
-                Field(Str(v.OppTotal), 4, "R") + ResultWord(outcome, true));
+        std::string& line = NewLine();
+        AppendField(line, seq.View(), 4, true);
+        line.append(". ").append(date).append(" ").append(typeName).append("  ").append(opponent);
+        AppendField(line, Digits(v.TeamTotal).View(), 4, true);
+        line.append("-");
+        AppendField(line, Digits(v.OppTotal).View(), 4, false);
+        line.append(ResultWord(outcome, true));
         NewLine(" ");
     }
 

@@ -138,15 +138,17 @@ StandingsTable ComputeStandings() {
     Shared& v = Vars();
     StandingsTable table;
     CloseDataFile(kGamesFile);
+    // The games files are only read: each is opened to read only, and the data folder is looked
+    // at for an interrupted change once, before the first.
+    CompleteInterruptedChange(kGamesFile);
     for (int team = 1; team <= kTeamCount; ++team) {
         if (v.TeamSelected[team] != 'Y') continue;
         TeamStanding standing;
         standing.Team = team;
         v.CurrentTeam = team;
         v.TeamFileNo = std::to_string(team);
-        OpenDataFile(kGamesFile);
-        ForEachCountedGame(
-            [&](const GameRecord&) { CountStandingsGame(standing, v.TeamTotal, v.OppTotal); });
+        OpenDataFileToRead(kGamesFile);
+        ForEachCountedGameTotals([&] { CountStandingsGame(standing, v.TeamTotal, v.OppTotal); });
         CloseDataFile(kGamesFile);
         SetStandingsPct(standing);
         if (standing.Ties > 0) table.AnyTies = true;

@@ -82,14 +82,30 @@ TEST_F(GameListTest, LossesTiesAndOddRecords) {
 
 TEST_F(GameListTest, ReadGameLinesListsTheActiveGamesWithTheirRecords) {
     Vars().TeamFileNo = "4";
+    const Bytes two = Game(2, 'A', "Two");
     WriteFileBytes(DataFolder() + "QZGS4.DAT",
-                   Concat({Game(1, 'A', "One"), Game(1, 'D', "Gone"), Game(2, 'A', "Two")}));
+                   Concat({Game(1, 'A', "One"), Game(1, 'D', "Gone"), two, Game(2, 'D', "Last")}));
     OpenDataFile(kGamesFile);
     const auto lines = ReadGameLines(kGamesFile);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].RecordNo, 1);
     EXPECT_EQ(lines[1].RecordNo, 3);
     EXPECT_EQ(lines[1].Text.substr(26, 3), "Two");
+    // As if every record had been read into the shared game buffer: it holds the last one.
+    EXPECT_EQ(Vars().GameBuf.Opponent.Str().substr(0, 4), "Last");
+
+    // The list behind the game window reads the same, and builds a line when asked for it.
+    Vars().GameBuf = GameRecord();
+    GameLineList list;
+    list.Read(kGamesFile);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.RecordNo(0), 1);
+    EXPECT_EQ(list.RecordNo(1), 3);
+    EXPECT_EQ(list.Line(1), FormatGameLine(Decoded(two)));
+    EXPECT_EQ(Vars().GameBuf.Opponent.Str().substr(0, 4), "Last");
+    EXPECT_EQ(list.Line(2), "");
+    EXPECT_EQ(list.Line(-1), "");
+    EXPECT_EQ(list.RecordNo(2), 0);
 }
 
 TEST(GameListSelection, PicksTheGameOrTheLastLine) {

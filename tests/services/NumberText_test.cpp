@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "services/NumberText.h"
+#include "support/DecimalCommaLocale.h"
 
 namespace {
 
-TEST(LeadingNumber, ReadsTheNumberAtTheStartOfAText) {
+// The cases of each routine, checked as the C locale has it and again under a decimal-comma
+// locale: a number is written and read with a period whatever the user's locale.
+
+void CheckLeadingNumber() {
     const std::pair<const char*, double> rows[] = {
         {"", 0},       {"abc", 0},  {"12", 12},   {"  7", 7}, {"-3 yards", -3},
         {"1.5", 1.5},  {".5", 0.5}, {"2.", 2},    {"-", 0},   {"- 4", 0},
@@ -15,6 +19,14 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfAText) {
     for (auto [text, value] : rows)
         EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
     EXPECT_TRUE(std::isinf(LeadingNumber("9e999")));
+    EXPECT_TRUE(std::isinf(LeadingNumber("-9e999")));
+    EXPECT_EQ(LeadingNumber("1e-999"), 0);
+    // A comma ends the number, whatever the locale.
+    EXPECT_EQ(LeadingNumber("1,5"), 1);
+}
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStartOfAText) {
+    CheckLeadingNumber();
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
@@ -36,12 +48,26 @@ TEST(Int16Values, OutOfRangeValuesAreNotWrapped) {
     EXPECT_EQ(ToInt16(-4.5), -4);
 }
 
+void CheckSingleText() {
+    const std::pair<float, const char*> rows[] = {
+        {3.0f, "3"},
+        {2.5f, "2.5"},
+        {0.5f, "0.5"},
+        {2.25f, "2.25"},
+        {2.1f, "2.1"},
+        {-1.5f, "-1.5"},
+        {0.0f, "0"},
+        {79.166664f, "79.16666"},
+        {1234567.0f, "1234567"},
+        {12345678.0f, "1.234568e+07"},
+        {1e-8f, "1e-08"},
+    };
+    for (auto [value, text] : rows)
+        EXPECT_EQ(SingleText(value), text) << value;
+}
+
 TEST(SingleText, NoTrailingZerosAndAPointOnlyForFractions) {
-    EXPECT_EQ(SingleText(3.0f), "3");
-    EXPECT_EQ(SingleText(2.5f), "2.5");
-    EXPECT_EQ(SingleText(0.5f), "0.5");
-    EXPECT_EQ(SingleText(2.25f), "2.25");
-    EXPECT_EQ(SingleText(2.1f), "2.1");
+    CheckSingleText();
 }
 
 }  // namespace
@@ -58,7 +84,7 @@ TEST(StrOfInteger, LeadingBlankUnlessNegative) {
     EXPECT_EQ(Str(small), "-7");
 }
 
-TEST(StrOfSingle, SevenSignificantDigitsNoTrailingZerosNoLeadingZero) {
+void CheckStrOfSingle() {
     const std::pair<float, const char*> rows[] = {
         {3.0f, " 3"},
         {2.5f, " 2.5"},
@@ -79,9 +105,15 @@ TEST(StrOfSingle, SevenSignificantDigitsNoTrailingZerosNoLeadingZero) {
     };
     for (auto [value, text] : rows)
         EXPECT_EQ(Str(value), text) << value;
+    EXPECT_EQ(Str(INFINITY), "inf");
+    EXPECT_EQ(Str(-INFINITY), "-inf");
 }
 
-TEST(FormatMask, RoundsHalfAwayFromZeroOnTheSevenDigitForm) {
+TEST(StrOfSingle, SevenSignificantDigitsNoTrailingZerosNoLeadingZero) {
+    CheckStrOfSingle();
+}
+
+void CheckFormatMask() {
     struct Row {
         double value;
         const char* mask;
@@ -124,6 +156,21 @@ TEST(FormatMask, RoundsHalfAwayFromZeroOnTheSevenDigitForm) {
     };
     for (const Row& r : rows)
         EXPECT_EQ(FormatMask(r.value, r.mask), r.text) << r.value << " " << r.mask;
+    EXPECT_EQ(FormatMask(NAN, "##0.0"), "nan");
+}
+
+TEST(FormatMask, RoundsHalfAwayFromZeroOnTheSevenDigitForm) {
+    CheckFormatMask();
+}
+
+TEST(NumberTextUnderADecimalCommaLocale, WritesAndReadsThePeriod) {
+    const DecimalCommaLocale locale;
+    SKIP_WITHOUT_DECIMAL_COMMA(locale);
+    SCOPED_TRACE(locale.Name());
+    CheckLeadingNumber();
+    CheckSingleText();
+    CheckStrOfSingle();
+    CheckFormatMask();
 }
 
 }  // namespace

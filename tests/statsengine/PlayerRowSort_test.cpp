@@ -1,3 +1,5 @@
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "statsengine/ColumnTable.h"
@@ -48,6 +50,62 @@ TEST_F(SortTest, EqualRowsMoveOnlyWhenOthersPassThem) {
     Rows('P', 2, {1, 1, 1, 1, 2}, {3, 3, 3, 3, 3});
     SortOn('P', 2, 'A');
     EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// The order rows take: for each gap, halving from half the rows down to 1, the rows that many
+// positions apart are exchanged when out of order, pass after pass until a pass exchanges none
+// (rows of equal keys move only when others pass them).
+std::vector<int> ExchangeOrder(std::vector<std::pair<float, float>> keys, bool descending) {
+    const int count = static_cast<int>(keys.size()) + 1;
+    std::vector<int> order(static_cast<std::size_t>(count) + 1);
+    std::vector<std::pair<float, float>> k(static_cast<std::size_t>(count) + 1);
+    for (int p = 2; p <= count; ++p) {
+        order[static_cast<std::size_t>(p)] = p;
+        k[static_cast<std::size_t>(p)] = keys[static_cast<std::size_t>(p - 2)];
+    }
+    const auto after = [&](std::size_t p, std::size_t q) {
+        if (k[p].first == k[q].first) return k[p].second < k[q].second;
+        return descending ? k[p].first < k[q].first : k[p].first > k[q].first;
+    };
+    for (int gap = (count - 1) / 2; gap > 0; gap /= 2) {
+        int limit = count - gap;
+        int last = 0;
+        do {
+            last = 0;
+            for (int p = 2; p <= limit; ++p) {
+                const auto a = static_cast<std::size_t>(p);
+                const auto b = static_cast<std::size_t>(p + gap);
+                if (!after(a, b)) continue;
+                std::swap(order[a], order[b]);
+                std::swap(k[a], k[b]);
+                last = p;
+            }
+            limit = last - gap;
+        } while (last != 0);
+    }
+    return std::vector<int>(order.begin() + 2, order.end());
+}
+
+TEST_F(SortTest, ManyRowsWithManyEqualKeysTakeTheOrderOfTheExchanges) {
+    std::mt19937 random(7);
+    for (int rows : {2, 3, 17, 40, 333, 1900}) {
+        for (char direction : {'D', 'A'}) {
+            std::vector<float> values;
+            std::vector<int> games;
+            std::vector<std::pair<float, float>> keys;
+            for (int i = 0; i < rows; ++i) {
+                values.push_back(static_cast<float>(random() % 12));
+                games.push_back(static_cast<int>(random() % 4) + 1);
+                keys.emplace_back(values.back(), static_cast<float>(games.back()));
+            }
+            Rows('D', 3, values, games);
+            SortOn('D', 3, direction);
+            const std::vector<int> order = Order();
+            EXPECT_EQ(std::vector<int>(order.begin() + 1, order.end()),
+                      ExchangeOrder(keys, direction == 'D'))
+                << rows << " rows " << direction;
+        }
+    }
 }
 
 TEST_F(SortTest, MoreGamesFirstAmongEqualKeysInBothDirections) {

@@ -171,6 +171,26 @@ TEST_F(ComputeTest, LongestTakesEveryValueWhileTheCountIsStillZero) {
     EXPECT_EQ(tables_.Whole(4, 2), -4);
 }
 
+// The totals line keeps its own count for its "Lg" value, over all kept records in reading order:
+// its Lg can be none of the players'.
+TEST_F(ComputeTest, TheTotalsLongestFollowsTheTotalsCount) {
+    struct Step {
+        int game, player, attempts, longest;
+    };
+    for (const Step& step :
+         {Step{1, 7, 0, 12}, Step{2, 7, 1, 4}, Step{3, 8, 0, 7}, Step{4, 8, 2, 6}}) {
+        auto r = Passing(step.game, step.player, step.attempts, 0, 0, 0, 0);
+        r.Longest = static_cast<std::int16_t>(step.longest);
+        source_.Add(1, r);
+    }
+    Compute('P');
+    ASSERT_EQ(tables_.SlotCount, 3);
+    EXPECT_EQ(tables_.Whole(8, 2), 4);
+    EXPECT_EQ(tables_.Whole(8, 3), 6);
+    EXPECT_EQ(tables_.Whole(8, 1), 7);
+    EXPECT_EQ(tables_.Whole(2, 1), 3);
+}
+
 TEST_F(ComputeTest, KicksByKindDistanceAndFlags) {
     source_.Add(1, Plays(1, 3, 'K',
                          {

@@ -1,6 +1,10 @@
+#include <cerrno>
+
 #include "shell/TeamSelection.h"
 #include "statsengine/PlayerStatsCompute.h"
 #include "store/DataFiles.h"
+#include "store/FileSetChange.h"
+#include "store/OsFiles.h"
 #include "store/Shared.h"
 #include "support/Fixtures.h"
 
@@ -90,6 +94,44 @@ TEST_F(StoreStatsSourceTest, OneTeamUsesTheFilesTheSelectionOpened) {
     EXPECT_EQ(tables_.SlotPlayerName[2], "Di Dogwood       ");
     EXPECT_EQ(tables_.Whole(2, 2), 7);
     EXPECT_EQ(Vars().TeamFileNo, "4");
+}
+
+// The teams' files are opened to read only, one after another. A change of several files that an
+// interrupted run left in the data folder after the team selection opened its files is completed
+// before the first of them is read.
+TEST_F(StoreStatsSourceTest, AChangeLeftByAnInterruptedRunIsCompletedBeforeTheTeamsAreRead) {
+    WriteTeam(2, {{7, "Ann Ash"}}, {Pass(1, 7, 10)});
+    WriteTeam(3, {{3, "Bo Birch"}}, {Pass(1, 3, 4)});
+    Select({2, 3});
+
+    // Team 3's roster and results get new contents; the run ends before either is in place.
+    RosterRecord renamed;
+    renamed.PlayerNo = 3;
+    renamed.PlayerName = "Bo Beech";
+    const Bytes roster = ToBytes(renamed, kRosterLen);
+    const Bytes results =
+        Concat({ToBytes(Pass(1, 3, 4), kResultLen), ToBytes(Pass(2, 3, 6), kResultLen)});
+    // The journal is in place; putting the roster in place fails, and the user ends the program.
+    SetFileFaultHook([](FileStep step, const std::string& path) {
+        return step == FileStep::Rename && path.ends_with("QZPN3.DAT") ? EIO : 0;
+    });
+    host_.Will(Answer::Cancel);
+    {
+        FileSetChange change(DataFolder());
+        change.Replace("QZPN3.DAT", roster);
+        change.Replace("QZPS3.DAT", results);
+        EXPECT_THROW(change.Commit(), ProgramEnded);
+    }
+    SetFileFaultHook(nullptr);
+    host_.Messages.clear();
+    ASSERT_TRUE(PathExists(DataFolder() + kJournalName));
+
+    ComputePlayerStats(tables_);
+    ASSERT_EQ(tables_.SlotCount, 3);
+    EXPECT_EQ(tables_.SlotPlayerName[3], "Bo Beech         ");
+    EXPECT_EQ(tables_.Whole(2, 3), 10);
+    EXPECT_FALSE(PathExists(DataFolder() + kJournalName));
+    EXPECT_TRUE(host_.Messages.empty());
 }
 
 }  // namespace

@@ -434,24 +434,92 @@ TEST_F(DataFilesTest, AFileOfMoreThan32767RecordsIsRefusedNamingIt) {
         {kPlayerInfoFile, 32767 * 500, false},
         {kFormatsFile, eightGb, true},
     };
-    for (const Row& row : rows) {
-        CloseAllFilesQuietly();
-        host_.Messages.clear();
-        const std::string path = DataFileName(row.Which);
-        Sparse(path, row.Length);
-        if (!row.Refused) {
-            OpenDataFile(row.Which);
-            EXPECT_TRUE(host_.Messages.empty()) << path;
-            EXPECT_EQ(DataFileRecordCount(row.Which), 32767) << path;
-            continue;
+    // Opened to read and write, and opened to read only.
+    for (void (*open)(int) : {&OpenDataFile, &OpenDataFileToRead}) {
+        for (const Row& row : rows) {
+            CloseAllFilesQuietly();
+            host_.Messages.clear();
+            const std::string path = DataFileName(row.Which);
+            Sparse(path, row.Length);
+            if (!row.Refused) {
+                open(row.Which);
+                EXPECT_TRUE(host_.Messages.empty()) << path;
+                EXPECT_EQ(DataFileRecordCount(row.Which), 32767) << path;
+                continue;
+            }
+            EXPECT_THROW(open(row.Which), ProgramEnded) << path;
+            EXPECT_EQ(MessageLines(host_),
+                      std::vector<std::string>{"Error: Unrecoverable Error - " + path +
+                                               " has more than 32,767 records"});
+            EXPECT_TRUE(host_.Messages[0].Utf8Text);  // the path's own bytes
+            EXPECT_EQ(OsFileLength(path), row.Length);
         }
-        EXPECT_THROW(OpenDataFile(row.Which), ProgramEnded) << path;
-        EXPECT_EQ(MessageLines(host_),
-                  std::vector<std::string>{"Error: Unrecoverable Error - " + path +
-                                           " has more than 32,767 records"});
-        EXPECT_TRUE(host_.Messages[0].Utf8Text);  // the path's own bytes
-        EXPECT_EQ(OsFileLength(path), row.Length);
     }
+}
+
+// A file opened to read only is read in one block, as long as it was when it was opened; nothing
+// can be written through its number.
+TEST_F(DataFilesTest, AFileOpenedToReadIsReadAsItWasWhenOpened) {
+    Vars().TeamFileNo = "1";
+    const std::string path = DataFolder() + "QZGS1.DAT";
+    WriteFileBytes(path, NumberedGames(700, 150));
+    OpenDataFileToRead(kGamesFile);
+    std::vector<std::pair<int, std::size_t>> blocks;
+    ForEachDataBlock(kGamesFile, 1, [&](int first, std::span<const std::uint8_t> records) {
+        blocks.emplace_back(first, records.size());
+        return true;
+    });
+    EXPECT_EQ(blocks, (std::vector<std::pair<int, std::size_t>>{{1, 700 * kGameLen}}));
+
+    WriteFileBytes(path, NumberedGames(800, 0));  // longer now: the open number does not see it
+    const Visited seen = VisitGames(650, 100000);
+    EXPECT_EQ(seen.RecordNos.size(), 51u);
+    EXPECT_TRUE(seen.NumbersMatch);
+    EXPECT_EQ(DataFileRecordCount(kGamesFile), 800);
+
+    GameRecord game;
+    EXPECT_THROW(GetPutGame("P", 1, game), ProgramEnded);
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Error: Unrecoverable Error - Bad file name or number"});
+}
+
+TEST_F(DataFilesTest, OpeningToReadCreatesAMissingFileAndConvertsAnOlderRoster) {
+    Vars().TeamFileNo = "4";
+    Bytes old = Filled(kOldRosterLen, ' ');
+    Patch(old, 0, {7, 0});
+    Patch(old, 2, "Adams");
+    WriteFileBytes(DataFolder() + "QZPN4.DAT", old);
+    OpenDataFileToRead(kRosterFile);
+    EXPECT_EQ(DataFileLength(kRosterFile), 201);
+    RosterRecord r;
+    GetPutRoster("G", 1, r);
+    EXPECT_EQ(r.PlayerNo, 7);
+    EXPECT_EQ(r.PlayerName, "Adams");
+
+    OpenDataFileToRead(kResultsFile);
+    EXPECT_TRUE(PathExists(DataFolder() + "QZPS4.DAT"));
+    EXPECT_EQ(DataFileLength(kResultsFile), 0);
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_THROW(OpenDataFileToRead(kResultsFile), ProgramEnded);
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Error: Unrecoverable Error - File already open"});
+}
+
+// The records of a file at once, each visited as soon as its part is read.
+TEST_F(DataFilesTest, ReadDataRecordsKeepsEveryWholeRecord) {
+    Vars().TeamFileNo = "1";
+    WriteFileBytes(DataFolder() + "QZGS1.DAT", NumberedGames(2000, 150));
+    OpenDataFile(kGamesFile);
+    std::vector<int> visited;
+    const RecordImages images =
+        ReadDataRecords(kGamesFile, [&](int recordNo, std::span<const std::uint8_t> record) {
+            if (record[0] + 256 * record[1] == recordNo) visited.push_back(recordNo);
+            return true;
+        });
+    ASSERT_EQ(images.Count(), 2000);
+    EXPECT_EQ(visited.size(), 2000u);
+    EXPECT_EQ(visited.back(), 2000);
+    EXPECT_EQ(images.Record(1999)[0] + 256 * images.Record(1999)[1], 1999);
 }
 
 TEST_F(DataFilesTest, NoRecordIsWrittenPastRecord32767) {

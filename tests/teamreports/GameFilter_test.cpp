@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support/Fixtures.h"
 #include "teamreports/GameFilter.h"
 #include "teamreports/TeamReportFixture.h"
 
@@ -77,6 +79,48 @@ TEST_F(GameFilterTest, OutcomeAndTypeName) {
         game.GameType = std::string(1, type);
         EXPECT_EQ(GameTypeNameOf(game), name) << type;
     }
+}
+
+class CountedGamesTest : public StoreTest {};
+
+// Reading only what the totals need counts the same games with the same totals as reading every
+// field, and leaves the shared game buffer and totals alike, whatever the game selection.
+TEST_F(CountedGamesTest, TheTotalsPassCountsWhatTheFullPassCounts) {
+    InstallTeamReportFolder(DataFolder());
+    struct Row {
+        int Team;
+        int From;
+        int To;
+        const char* Types;  // "" for all types
+        bool SpecialOnly;
+    };
+    const Row rows[] = {
+        {2, 1, 999, "", false}, {2, 2, 3, "", false},        {2, 1, 999, "YNYYYYY", false},
+        {3, 1, 999, "", true},  {3, 1, 1, "NYYYYYY", false}, {1, 4, 2, "", false},
+    };
+    Shared& v = Vars();
+    std::size_t counted = 0;
+    for (const Row& row : rows) {
+        SelectTeams({row.Team});
+        v.GameSelection.FromGame = row.From;
+        v.GameSelection.ToGame = row.To;
+        v.GameSelection.AllGameTypes = *row.Types ? 'N' : 'Y';
+        for (int t = 1; t <= 7 && *row.Types; ++t)
+            v.GameTypeSelected[static_cast<std::size_t>(t)] = row.Types[t - 1];
+        v.GameSelection.SpecialSelectOnly = row.SpecialOnly ? 'Y' : 'N';
+        std::vector<std::pair<int, int>> full;
+        ForEachCountedGame([&](const GameRecord&) { full.emplace_back(v.TeamTotal, v.OppTotal); });
+        const GameRecord lastRead = v.GameBuf;
+        const std::pair<int, int> lastTotals(v.TeamTotal, v.OppTotal);
+        v.GameBuf = GameRecord();
+        std::vector<std::pair<int, int>> totals;
+        ForEachCountedGameTotals([&] { totals.emplace_back(v.TeamTotal, v.OppTotal); });
+        EXPECT_EQ(totals, full) << row.Team << " " << row.From << ".." << row.To;
+        counted += full.size();
+        EXPECT_EQ(v.GameBuf, lastRead) << row.Team << " " << row.From << ".." << row.To;
+        EXPECT_EQ(std::make_pair(v.TeamTotal, v.OppTotal), lastTotals);
+    }
+    EXPECT_GT(counted, 5u);
 }
 
 }  // namespace

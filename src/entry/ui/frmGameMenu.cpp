@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,6 +12,7 @@
 #include "entry/ui/frmGameScreen.h"
 #include "platform/Ansi.h"
 #include "platform/Layouts.h"
+#include "platform/LineList.h"
 #include "platform/Navigation.h"
 #include "store/DataFiles.h"
 #include "store/Host.h"
@@ -22,8 +22,7 @@ frmGameMenu::frmGameMenu() : ChildForm(kFormGameMenu) {
     auto* outer = new QVBoxLayout(this);
     lblGameList = new QLabel("Game List:");
     outer->addWidget(lblGameList);
-    lstGameMenu = new QListWidget;
-    lstGameMenu->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstGameMenu = new LineList;
     lstGameMenu->setFont(FixedPitchFont(9.75));
     lstGameMenu->setMinimumSize(560, 160);
     outer->addWidget(lstGameMenu);
@@ -57,16 +56,17 @@ frmGameMenu::frmGameMenu() : ChildForm(kFormGameMenu) {
     connect(cmdPlayers, &QPushButton::clicked, this, [this] { cmdPlayers_Click(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-    connect(lstGameMenu, &QListWidget::itemDoubleClicked, this, [this] { lstGameMenu_DblClick(); });
+    connect(lstGameMenu, &LineList::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) lstGameMenu_DblClick();
+    });
 }
 
 void frmGameMenu::Form_Load() {
     const Shared& v = Vars();
     setWindowTitle("Game Menu - " + FromAnsi(v.CurrentTeamName));
     CenterForm(*this);
-    lstGameMenu->clear();
-    for (const GameLine& line : ReadGameLines(kGamesFile))
-        lstGameMenu->addItem(FromAnsi(line.Text));
+    games_.Read(kGamesFile);
+    lstGameMenu->SetLines(games_.Count(), [this](int row) { return FromAnsi(games_.Line(row)); });
     const int select = GameListSelection(v.MenuGameNo, lstGameMenu->count());
     if (select >= 0) lstGameMenu->setCurrentRow(select);
     const bool any = lstGameMenu->count() > 0;

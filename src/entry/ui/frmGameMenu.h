@@ -2,10 +2,11 @@
 // The game list of the current team: one line per active game, from which games are added,
 // inserted, changed and deleted and the player results of a game are opened.
 
+#include "entry/GameList.h"
 #include "platform/Forms.h"
 
+class LineList;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 class frmGameMenu : public ChildForm {
@@ -22,7 +23,7 @@ class frmGameMenu : public ChildForm {
     void lstGameMenu_DblClick();
 
     QLabel* lblGameList = nullptr;
-    QListWidget* lstGameMenu = nullptr;
+    LineList* lstGameMenu = nullptr;
     QPushButton* cmdAddGame = nullptr;
     QPushButton* cmdModify = nullptr;
     QPushButton* cmdInsert = nullptr;
@@ -38,4 +39,7 @@ class frmGameMenu : public ChildForm {
     // player results window.
     bool TakeSelectedGame(char mode);
     void OpenGameScreen(char mode);
+
+    // The games the list shows; their lines are built as the list draws them.
+    GameLineList games_;
 };

@@ -285,6 +285,13 @@ void FrmMDI::mnuExitProgram_Click() {
 }
 
 bool OpenSelectedTeam() {
+    if (frmSelectTeam* selection = Find<frmSelectTeam>())
+        return TakeTeamSelection(selection->SelectedItems());
+    // While a report window is open the team selection is not loaded: it would show the selection
+    // the report's command took, so that selection is taken again without loading the window
+    // (the command closes it again, and closing the report loads it once more). Before its
+    // first load, loading it chooses the first team.
+    if (!Vars().FirstTeamSelect) return TakeTeamSelection(TeamSelectionItems());
     return TakeTeamSelection(Load<frmSelectTeam>().SelectedItems());
 }
 

@@ -11,8 +11,9 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 
-// Copies the team selection into the team-selection variables and opens the first team's files
-// (loading the team selection window when it is not loaded). Returns true when a team was opened.
+// Copies the team selection into the team-selection variables and opens the first team's files.
+// Without a loaded team selection window the selection is the one the variables hold (the
+// window is loaded only before its first load). Returns true when a team was opened.
 bool OpenSelectedTeam();
 
 class FrmMDI : public QMainWindow {

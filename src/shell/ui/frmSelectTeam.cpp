@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QItemSelection>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -47,9 +48,10 @@ void frmSelectTeam::Form_Load() {
     v.GameEditMode = 'S';
     FillingList = true;
     CenterForm(*this);
-    for (int team = 1; team <= kTeamCount; ++team) {
-        lstSelectTeam->addItem(FromAnsi(TrimRight(v.TeamNames[team])));
-    }
+    QStringList names;
+    for (int team = 1; team <= kTeamCount; ++team)
+        names << FromAnsi(TrimRight(v.TeamNames[team]));
+    lstSelectTeam->addItems(names);
     if (v.CurrentTeam >= 1 && v.CurrentTeam <= kTeamCount) {
         lstSelectTeam->setCurrentRow(v.CurrentTeam - 1, QItemSelectionModel::NoUpdate);
     }
@@ -61,11 +63,20 @@ void frmSelectTeam::Form_Load() {
         for (int team = 1; team <= kTeamCount; ++team)
             v.TeamSelected[team] = 'N';
     } else {
-        for (int team = 1; team <= kTeamCount; ++team) {
-            if (v.TeamSelected[team] != 'Y') continue;
-            ++v.SelectedTeamCount;
-            lstSelectTeam->item(team - 1)->setSelected(true);
+        // The teams are selected in one step, so that the selection handler runs (and counts the
+        // selected items) once, however many teams there are.
+        QItemSelection selection;
+        const QAbstractItemModel* items = lstSelectTeam->model();
+        for (int first = 1; first <= kTeamCount; ++first) {
+            if (v.TeamSelected[first] != 'Y') continue;
+            int last = first;  // the last of a run of selected teams
+            while (last < kTeamCount && v.TeamSelected[last + 1] == 'Y')
+                ++last;
+            selection.select(items->index(first - 1, 0), items->index(last - 1, 0));
+            v.SelectedTeamCount += last - first + 1;
+            first = last;
         }
+        lstSelectTeam->selectionModel()->select(selection, QItemSelectionModel::Select);
     }
     lblNumberOfTeams->setText(" " + QString::number(v.SelectedTeamCount));
     EnableMenusForTeamCount(v.SelectedTeamCount);

@@ -10,6 +10,7 @@
 #include "entry/ui/frmGameMenu.h"
 #include "entry/ui/frmGameScreen.h"
 #include "entry/ui/frmPScreen.h"
+#include "platform/LineList.h"
 #include "shell/ui/frmSelectTeam.h"
 #include "store/Shared.h"
 #include "support_gui/WindowTest.h"

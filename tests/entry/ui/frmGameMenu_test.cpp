@@ -24,7 +24,7 @@ class GameMenuTest : public EntryWindowTest {
         return Concat({Game(1, 'A', "One"), Game(2, 'A', "Two"), Game(2, 'D', "Gone"),
                        Game(3, 'A', "Three"), Game(4, 'A', "Four"), Game(5, 'A', "Five")});
     }
-    static QString Opponent(const QListWidgetItem* item) { return item->text().mid(26, 5); }
+    static QString Opponent(const QString& line) { return line.mid(26, 5); }
 };
 
 TEST_F(GameMenuTest, OpensWithTheTeamsGamesAndTheLastOneSelected) {
@@ -32,8 +32,8 @@ TEST_F(GameMenuTest, OpensWithTheTeamsGamesAndTheLastOneSelected) {
     EXPECT_EQ(f.windowTitle(), "Game Menu - Team 2");
     EXPECT_EQ(f.lblGameList->text(), "Game List:");
     ASSERT_EQ(f.lstGameMenu->count(), 5);
-    EXPECT_EQ(f.lstGameMenu->item(3)->text().left(4), "4   ");
-    EXPECT_EQ(Opponent(f.lstGameMenu->item(2)), "Three");
+    EXPECT_EQ(f.lstGameMenu->Line(3).left(4), "4   ");
+    EXPECT_EQ(Opponent(f.lstGameMenu->Line(2)), "Three");
     EXPECT_EQ(f.lstGameMenu->currentRow(), 4);
     EXPECT_TRUE(f.lstGameMenu->font().fixedPitch());
     EXPECT_TRUE(Vars().FormLoaded[kFormGameMenu]);
@@ -48,6 +48,25 @@ TEST_F(GameMenuTest, OpensWithTheTeamsGamesAndTheLastOneSelected) {
         EXPECT_EQ(button->text(), caption);
         EXPECT_TRUE(button->isEnabled());
     }
+}
+
+// A games file of the most games a file holds opens at once with its last game selected: the
+// list builds the lines it draws, not all of them.
+TEST_F(GameMenuTest, AFullGamesFileListsEveryGameWithTheLastSelected) {
+    Bytes games;
+    games.reserve(static_cast<std::size_t>(kMaxDataFileRecords) * kGameLen);
+    for (int n = 1; n <= kMaxDataFileRecords; ++n) {
+        const Bytes game = Game(n, 'A', n == kMaxDataFileRecords ? "Last" : "Rivals");
+        games.insert(games.end(), game.begin(), game.end());
+    }
+    frmGameMenu& f = OpenGames(1, games);
+    ASSERT_EQ(f.lstGameMenu->count(), kMaxDataFileRecords);
+    EXPECT_EQ(f.lstGameMenu->currentRow(), kMaxDataFileRecords - 1);
+    EXPECT_EQ(Opponent(f.lstGameMenu->Line(kMaxDataFileRecords - 1)), "Last ");
+    EXPECT_EQ(f.lstGameMenu->Line(0).left(4), "1   ");
+    // The selected game is in view.
+    const QRect shown = f.lstGameMenu->visualRect(f.lstGameMenu->currentIndex());
+    EXPECT_TRUE(f.lstGameMenu->viewport()->rect().contains(shown.center()));
 }
 
 TEST_F(GameMenuTest, ATeamWithoutGamesCanOnlyAddOrClose) {
@@ -137,8 +156,8 @@ TEST_F(GameMenuTest, DeleteAsksThenRenumbersAndSelectsTheNextGame) {
     f.cmdDelete->click();
     ASSERT_EQ(f.lstGameMenu->count(), 4);
     EXPECT_EQ(f.lstGameMenu->currentRow(), 2);
-    EXPECT_EQ(Opponent(f.lstGameMenu->item(2)), "Four ");
-    EXPECT_EQ(f.lstGameMenu->item(3)->text().left(4), "4   ");
+    EXPECT_EQ(Opponent(f.lstGameMenu->Line(2)), "Four ");
+    EXPECT_EQ(f.lstGameMenu->Line(3).left(4), "4   ");
     const Bytes after = ReadFileBytes(GamesPath(2));
     ASSERT_EQ(after.size(), games.size());
     EXPECT_EQ(after[3 * kGameLen + 2], 'D');

@@ -125,7 +125,7 @@ TEST_F(ImportGameTest, OkTakesTheGameOverWithTheSidesSwapped) {
     f.cmdOK->click();
     Settle();
     EXPECT_TRUE(host_.Messages.empty());
-    EXPECT_TRUE(BackToList().lstGameMenu->item(1)->text().endsWith("  14-21  lost"));
+    EXPECT_TRUE(BackToList().lstGameMenu->Line(1).endsWith("  14-21  lost"));
 }
 
 TEST_F(ImportGameTest, TheCommentComesOnlyWhenTicked) {

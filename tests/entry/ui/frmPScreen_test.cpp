@@ -28,6 +28,7 @@
 #include "shell/TeamFixture.h"
 #include "shell/ui/frmRoster.h"
 #include "store/DataFiles.h"
+#include "support/DecimalCommaLocale.h"
 #include "support_gui/RealEvents.h"
 
 using namespace entryfix;
@@ -260,6 +261,31 @@ TEST_F(PScreenTest, InconsistentValuesAreRefusedUntilCorrected) {
                          {{kReceptionsAt, 3}, {kTargetsAt, 5}, {kYardsAt, 40}, {kLongestAt, 20}}),
              CountsImage(1, 7, 'R', 'A', {{kRushesAt, 2}, {kYardsAt, 10}}),
              CountsImage(1, 12, 'D', 'A', {{kSoloTacklesAt, 4}, {kPenaltiesAt, 1}}, 1.5f)}));
+}
+
+// A user whose locale writes numbers with a decimal comma types sacks with the period, as
+// everyone does: a half sack is checked, stored and shown as typed.
+TEST_F(PScreenTest, AHalfSackIsStoredAndShownWithAPointUnderADecimalCommaLocale) {
+    const DecimalCommaLocale locale;
+    SKIP_WITHOUT_DECIMAL_COMMA(locale);
+    frmPScreen& f = Open(Game(1, 'A'), {}, {{12, "Cy"}});
+    Click(f, 0, 3);  // Defense of player 12
+    ASSERT_EQ(f.lblStatType->text(), "DEFENSE");
+    Fill(f, {{0, "4"}, {7, "1.25"}});
+    f.cmdOK->click();
+    ASSERT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(LastMessage().Text, "Sk must be integer or end with .0 or .5");
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCat[7]);
+    Fill(f, {{7, "1.5"}});
+    f.cmdOK->click();
+    Settle();
+    EXPECT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)),
+              CountsImage(1, 12, 'D', 'A', {{kSoloTacklesAt, 4}}, 1.5f));
+
+    frmPScreen& again = OpenPlayers();
+    Click(again, 0, 3);
+    EXPECT_EQ(again.txtCat[7]->text(), "1.5");
 }
 
 TEST_F(PScreenTest, KicksAreAddedCheckedSavedAndListedAgain) {

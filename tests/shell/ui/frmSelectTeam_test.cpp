@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -114,6 +115,71 @@ TEST_F(SelectTeamTest, ReturningRestoresTheSelection) {
     EXPECT_EQ(Selection().lstSelectTeam->currentRow(), 2);
     EXPECT_EQ(Selection().lblNumberOfTeams->text(), " 2");
     EXPECT_TRUE(mdi_->mnuStandings->isEnabled());
+}
+
+TEST_F(SelectTeamTest, ReturningRestoresASelectionOfManyTeams) {
+    StartProgram();
+    std::vector<int> teams;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        if (t != 4 && t != 50 && t != 51) teams.push_back(t);
+    }
+    QListWidget* list = Selection().lstSelectTeam;
+    list->clearSelection();
+    for (int t : teams)
+        list->item(t - 1)->setSelected(true);
+    mdi_->mnuDefense->trigger();
+    Settle();
+    ASSERT_NE(Find<frmStats>(), nullptr);
+    Find<frmStats>()->cmdExit->click();
+    Settle();
+    EXPECT_EQ(SelectedTeams(), teams);
+    EXPECT_EQ(Selection().lblNumberOfTeams->text(), " 97");
+    EXPECT_EQ(Vars().SelectedTeamCount, 97);
+    EXPECT_TRUE(mdi_->mnuStandings->isEnabled());
+    EXPECT_FALSE(mdi_->mnuRecord->isEnabled());
+}
+
+// Counts the loads of the team selection: each load puts the window into its frame.
+class SelectionLoads : public QObject {
+  public:
+    SelectionLoads() { qApp->installEventFilter(this); }
+    ~SelectionLoads() override { qApp->removeEventFilter(this); }
+    int Count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ParentChange && qobject_cast<frmSelectTeam*>(watched) &&
+            static_cast<QWidget*>(watched)->parentWidget())
+            ++Count;
+        return false;
+    }
+};
+
+// A report command given while a report window is open takes the selection that report was made
+// for, and the team selection is loaded once on the way (when the report window closes), not a
+// second time to read the selection.
+TEST_F(SelectTeamTest, AReportCommandOverAReportWindowLoadsTheTeamSelectionOnce) {
+    StartProgram();
+    Select({2, 3});
+    mdi_->mnuPassing->trigger();
+    Settle();
+    ASSERT_NE(Find<frmStats>(), nullptr);
+    const SelectionLoads loads;
+    mdi_->mnuDefense->trigger();
+    Settle();
+    ASSERT_NE(Find<frmStats>(), nullptr);
+    EXPECT_EQ(Vars().ReportCategory, 'D');
+    EXPECT_EQ(loads.Count, 1);
+    EXPECT_EQ(Find<frmSelectTeam>(), nullptr);
+    EXPECT_EQ(Vars().SelectedTeamCount, 2);
+    EXPECT_EQ(Vars().TeamSelected[2], 'Y');
+    EXPECT_EQ(Vars().TeamSelected[3], 'Y');
+    EXPECT_EQ(Vars().TeamSelected[1], 'N');
+    EXPECT_EQ(Vars().CurrentTeam, 2);
+
+    Find<frmStats>()->cmdExit->click();
+    Settle();
+    EXPECT_EQ(SelectedTeams(), (std::vector<int>{2, 3}));
 }
 
 TEST_F(SelectTeamTest, DoubleClickRunsUpdateGamesUnlessNoTeamIsSelected) {

@@ -1,0 +1,33 @@
+#pragma once
+// While it lives, the process runs under a decimal-comma locale (de_DE.UTF-8, or another one
+// with a comma where the machine lacks it), as the program does when a user of such a locale
+// starts it: the windowing layer takes the C locale from the environment at start-up. The C
+// locale and the C++ global locale in use before come back when it goes.
+//
+// Where no such locale can be had, Available() is false: the test skips, saying why.
+
+#include <locale>
+#include <string>
+
+class DecimalCommaLocale {
+  public:
+    DecimalCommaLocale();
+    ~DecimalCommaLocale();
+    DecimalCommaLocale(const DecimalCommaLocale&) = delete;
+    DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
+
+    bool Available() const { return !name_.empty(); }
+    // The locale in use, for messages.
+    const std::string& Name() const { return name_; }
+
+  private:
+    std::string name_;
+    std::string previousC_;
+    std::locale previousCpp_;
+};
+
+// Skips the test when the machine has no decimal-comma locale.
+#define SKIP_WITHOUT_DECIMAL_COMMA(locale)                                                \
+    if (!(locale).Available())                                                            \
+    GTEST_SKIP() << "No decimal-comma locale on this machine (generate de_DE.UTF-8 with " \
+                    "scripts/deps as root)"
