@@ -71,7 +71,8 @@ void ReadRecord(int fileNo, int recordNo, R& record) {
         if (recordNo < 1) return kErrBadRecordNumber;
         Bytes image(f->RecordLength, 0);
         std::size_t got = 0;
-        const auto offset = static_cast<std::int64_t>(recordNo - 1) * f->RecordLength;
+        const auto offset =
+            static_cast<std::int64_t>(recordNo - 1) * static_cast<std::int64_t>(f->RecordLength);
         if (int err = OsReadAt(f->Fd, f->Path, offset, image.data(), image.size(), got)) {
             return err;
         }
@@ -102,7 +103,8 @@ void WriteRecord(int fileNo, int recordNo, const R& record) {
         if (recordNo < 1 || recordNo > kMaxDataFileRecords) return kErrBadRecordNumber;
         Bytes image(f->RecordLength, 0);
         Encode(record, image.data());
-        const auto offset = static_cast<std::int64_t>(recordNo - 1) * f->RecordLength;
+        const auto offset =
+            static_cast<std::int64_t>(recordNo - 1) * static_cast<std::int64_t>(f->RecordLength);
         return OsWriteAt(f->Fd, f->Path, offset, image.data(), image.size());
     });
 }
