@@ -2,9 +2,11 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "services/NumberText.h"
 #include "services/TextHelpers.h"
+#include "statsengine/ColumnCodes.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
 
@@ -160,7 +162,7 @@ constexpr ColumnSpec kReturns[] = {
 };
 
 // The columns of a category letter; empty for any other letter.
-std::span<const ColumnSpec> ColumnsOf(char category) {
+constexpr std::span<const ColumnSpec> ColumnsOf(char category) {
     switch (category) {
         case 'P':
             return kPassing;
@@ -178,6 +180,137 @@ std::span<const ColumnSpec> ColumnsOf(char category) {
             return {};
     }
 }
+
+// The fixed header of a code in the table; empty for a user-named value and for no column.
+constexpr std::string_view HeaderOf(char category, int code) {
+    const auto columns = ColumnsOf(category);
+    if (code < 1 || code > static_cast<int>(columns.size())) return {};
+    return columns[static_cast<std::size_t>(code - 1)].Header;
+}
+
+// True when User1..User5 of a category are its last five codes, in order, and user-named.
+constexpr bool UserCodesLast(char category, int user1, int user2, int user3, int user4, int user5) {
+    const int count = static_cast<int>(ColumnsOf(category).size());
+    const int users[] = {user1, user2, user3, user4, user5};
+    for (int k = 0; k < 5; ++k) {
+        const int code = users[k];
+        if (code != count - 4 + k) return false;
+        const ColumnSpec& column = ColumnsOf(category)[static_cast<std::size_t>(code - 1)];
+        if (!std::string_view(column.Header).empty() || column.GridWidth != 0) return false;
+    }
+    return true;
+}
+
+// Every named code is the column of its header.
+static_assert(HeaderOf('P', PassingCol::G) == "G");
+static_assert(HeaderOf('P', PassingCol::Att) == "Att");
+static_assert(HeaderOf('P', PassingCol::Cm) == "Cm");
+static_assert(HeaderOf('P', PassingCol::Yds) == "Yds");
+static_assert(HeaderOf('P', PassingCol::Int) == "Int");
+static_assert(HeaderOf('P', PassingCol::TD) == "TD");
+static_assert(HeaderOf('P', PassingCol::Sk) == "Sk");
+static_assert(HeaderOf('P', PassingCol::Lg) == "Lg");
+static_assert(HeaderOf('P', PassingCol::Big) == "Big");
+static_assert(HeaderOf('P', PassingCol::F) == "F");
+static_assert(HeaderOf('P', PassingCol::FL) == "FL");
+static_assert(HeaderOf('P', PassingCol::XPt) == "XPt");
+static_assert(HeaderOf('P', PassingCol::Pen) == "Pen");
+static_assert(HeaderOf('P', PassingCol::FD) == "FD");
+static_assert(HeaderOf('P', PassingCol::Pct) == "Pct");
+static_assert(HeaderOf('P', PassingCol::Avg) == "Avg");
+static_assert(HeaderOf('P', PassingCol::Rtg) == "Rtg");
+static_assert(HeaderOf('P', PassingCol::Pts) == "Pts");
+static_assert(UserCodesLast('P', PassingCol::User1, PassingCol::User2, PassingCol::User3,
+                            PassingCol::User4, PassingCol::User5));
+
+static_assert(HeaderOf('C', ReceivingCol::G) == "G");
+static_assert(HeaderOf('C', ReceivingCol::Rec) == "Rec");
+static_assert(HeaderOf('C', ReceivingCol::Yds) == "Yds");
+static_assert(HeaderOf('C', ReceivingCol::TD) == "TD");
+static_assert(HeaderOf('C', ReceivingCol::Lg) == "Lg");
+static_assert(HeaderOf('C', ReceivingCol::Big) == "Big");
+static_assert(HeaderOf('C', ReceivingCol::YAC) == "YAC");
+static_assert(HeaderOf('C', ReceivingCol::FD) == "FD");
+static_assert(HeaderOf('C', ReceivingCol::Tgt) == "Tgt");
+static_assert(HeaderOf('C', ReceivingCol::XPt) == "XPt");
+static_assert(HeaderOf('C', ReceivingCol::Pen) == "Pen");
+static_assert(HeaderOf('C', ReceivingCol::F) == "F");
+static_assert(HeaderOf('C', ReceivingCol::FL) == "FL");
+static_assert(HeaderOf('C', ReceivingCol::YAtC) == "Y@C");
+static_assert(HeaderOf('C', ReceivingCol::Avg) == "Avg");
+static_assert(HeaderOf('C', ReceivingCol::Pts) == "Pts");
+static_assert(HeaderOf('C', ReceivingCol::FDPct) == "FD%");
+static_assert(UserCodesLast('C', ReceivingCol::User1, ReceivingCol::User2, ReceivingCol::User3,
+                            ReceivingCol::User4, ReceivingCol::User5));
+
+static_assert(HeaderOf('R', RushingCol::G) == "G");
+static_assert(HeaderOf('R', RushingCol::Rsh) == "Rsh");
+static_assert(HeaderOf('R', RushingCol::Yds) == "Yds");
+static_assert(HeaderOf('R', RushingCol::Lg) == "Lg");
+static_assert(HeaderOf('R', RushingCol::TD) == "TD");
+static_assert(HeaderOf('R', RushingCol::FD) == "FD");
+static_assert(HeaderOf('R', RushingCol::YdL) == "YdL");
+static_assert(HeaderOf('R', RushingCol::XPt) == "XPt");
+static_assert(HeaderOf('R', RushingCol::F) == "F");
+static_assert(HeaderOf('R', RushingCol::FL) == "FL");
+static_assert(HeaderOf('R', RushingCol::Pen) == "Pen");
+static_assert(HeaderOf('R', RushingCol::Avg) == "Avg");
+static_assert(HeaderOf('R', RushingCol::Pts) == "Pts");
+static_assert(UserCodesLast('R', RushingCol::User1, RushingCol::User2, RushingCol::User3,
+                            RushingCol::User4, RushingCol::User5));
+
+static_assert(HeaderOf('D', DefenseCol::G) == "G");
+static_assert(HeaderOf('D', DefenseCol::Tkl) == "Tkl");
+static_assert(HeaderOf('D', DefenseCol::Sol) == "Sol");
+static_assert(HeaderOf('D', DefenseCol::Ast) == "Ast");
+static_assert(HeaderOf('D', DefenseCol::Int) == "Int");
+static_assert(HeaderOf('D', DefenseCol::Blk) == "Blk");
+static_assert(HeaderOf('D', DefenseCol::Hur) == "Hur");
+static_assert(HeaderOf('D', DefenseCol::F) == "F");
+static_assert(HeaderOf('D', DefenseCol::FC) == "FC");
+static_assert(HeaderOf('D', DefenseCol::Sk) == "Sk");
+static_assert(HeaderOf('D', DefenseCol::TD) == "TD");
+static_assert(HeaderOf('D', DefenseCol::Pen) == "Pen");
+static_assert(UserCodesLast('D', DefenseCol::User1, DefenseCol::User2, DefenseCol::User3,
+                            DefenseCol::User4, DefenseCol::User5));
+
+static_assert(HeaderOf('K', KickingCol::G) == "G");
+static_assert(HeaderOf('K', KickingCol::ExtraPoints) == "Extra Points");
+static_assert(HeaderOf('K', KickingCol::XB) == "XB");
+static_assert(HeaderOf('K', KickingCol::Pnt) == "Pnt");
+static_assert(HeaderOf('K', KickingCol::PB) == "PB");
+static_assert(HeaderOf('K', KickingCol::P20) == "P20");
+static_assert(HeaderOf('K', KickingCol::PFC) == "PFC");
+static_assert(HeaderOf('K', KickingCol::PTB) == "PTB");
+static_assert(HeaderOf('K', KickingCol::PLg) == "PLg");
+static_assert(HeaderOf('K', KickingCol::PAv) == "PAv");
+static_assert(HeaderOf('K', KickingCol::FGAll) == "FG All");
+static_assert(HeaderOf('K', KickingCol::FG0To20) == "FG 0 to 20");
+static_assert(HeaderOf('K', KickingCol::FG21To30) == "FG 21 to 30");
+static_assert(HeaderOf('K', KickingCol::FG31To40) == "FG 31 to 40");
+static_assert(HeaderOf('K', KickingCol::FG40Plus) == "FG 40+");
+static_assert(HeaderOf('K', KickingCol::FGB) == "FGB");
+static_assert(HeaderOf('K', KickingCol::FLg) == "FLg");
+static_assert(UserCodesLast('K', KickingCol::User1, KickingCol::User2, KickingCol::User3,
+                            KickingCol::User4, KickingCol::User5));
+
+static_assert(HeaderOf('T', ReturnsCol::G) == "G");
+static_assert(HeaderOf('T', ReturnsCol::PRt) == "PRt");
+static_assert(HeaderOf('T', ReturnsCol::PAv) == "PAv");
+static_assert(HeaderOf('T', ReturnsCol::PFC) == "PFC");
+static_assert(HeaderOf('T', ReturnsCol::PF) == "PF");
+static_assert(HeaderOf('T', ReturnsCol::PTD) == "PTD");
+static_assert(HeaderOf('T', ReturnsCol::PLg) == "PLg");
+static_assert(HeaderOf('T', ReturnsCol::PYd) == "PYd");
+static_assert(HeaderOf('T', ReturnsCol::KRt) == "KRt");
+static_assert(HeaderOf('T', ReturnsCol::KAv) == "KAv");
+static_assert(HeaderOf('T', ReturnsCol::KFC) == "KFC");
+static_assert(HeaderOf('T', ReturnsCol::KF) == "KF");
+static_assert(HeaderOf('T', ReturnsCol::KTD) == "KTD");
+static_assert(HeaderOf('T', ReturnsCol::KLg) == "KLg");
+static_assert(HeaderOf('T', ReturnsCol::KYd) == "KYd");
+static_assert(UserCodesLast('T', ReturnsCol::User1, ReturnsCol::User2, ReturnsCol::User3,
+                            ReturnsCol::User4, ReturnsCol::User5));
 
 // The user's short name of a user-named code, trailing blanks removed.
 std::string UserName(char category, int code) {

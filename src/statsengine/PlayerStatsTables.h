@@ -29,9 +29,11 @@
 #include <string>
 #include <vector>
 
+#include "statsengine/ColumnCodes.h"
+
 struct PlayerStatsTables {
     // The highest column code of any category (Passing).
-    static constexpr int kMaxCode = 23;
+    static constexpr int kMaxCode = PassingCol::User5;
 
     // Empty tables of no category (as after Reset(' ')).
     PlayerStatsTables() { Reset(' '); }
