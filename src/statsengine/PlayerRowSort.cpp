@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "statsengine/ColumnCodes.h"
 #include "store/Shared.h"
 
 void SortPlayerRows(PlayerStatsTables& t) {
@@ -28,7 +29,7 @@ void SortPlayerRows(PlayerStatsTables& t) {
     for (int p = 2; p <= count; ++p) {
         const int s = order[static_cast<std::size_t>(p)];
         rows[static_cast<std::size_t>(p)] = {t.SortValue(sort.Col, s),
-                                             static_cast<float>(t.Whole(1, s)), s};
+                                             static_cast<float>(t.Whole(kGamesCol, s)), s};
     }
 
     // True when the row at position p must come after the row at position q.

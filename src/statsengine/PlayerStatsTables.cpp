@@ -22,7 +22,7 @@ const ColumnSpec* ColumnOfType(char category, int code, ColumnType type) {
 }  // namespace
 
 const std::vector<std::int32_t>* PlayerStatsTables::WholeTable(int code) const {
-    if (code == 1) return &SlotGames;
+    if (code == kGamesCol) return &SlotGames;
     if (!ColumnOfType(Category, code, ColumnType::Int16) &&
         !ColumnOfType(Category, code, ColumnType::Int32))
         return nullptr;

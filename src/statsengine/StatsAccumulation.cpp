@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "statsengine/ColumnCodes.h"
 #include "statsengine/ColumnTable.h"
 
 namespace {
@@ -19,26 +20,34 @@ struct FieldSum {
 };
 
 constexpr FieldSum kPassingSums[] = {
-    {2, kResultAttemptsAt},      {3, kResultCompletionsAt},  {4, kResultYardsAt},
-    {5, kResultInterceptionsAt}, {6, kResultTouchdownsAt},   {9, kResultBigPlaysAt},
-    {10, kResultFumblesAt},      {11, kResultFumblesLostAt}, {12, kResultExtraPointsAt},
-    {13, kResultPenaltiesAt},    {14, kResultFirstDownsAt},
+    {PassingCol::Att, kResultAttemptsAt},    {PassingCol::Cm, kResultCompletionsAt},
+    {PassingCol::Yds, kResultYardsAt},       {PassingCol::Int, kResultInterceptionsAt},
+    {PassingCol::TD, kResultTouchdownsAt},   {PassingCol::Big, kResultBigPlaysAt},
+    {PassingCol::F, kResultFumblesAt},       {PassingCol::FL, kResultFumblesLostAt},
+    {PassingCol::XPt, kResultExtraPointsAt}, {PassingCol::Pen, kResultPenaltiesAt},
+    {PassingCol::FD, kResultFirstDownsAt},
 };
 constexpr FieldSum kReceivingSums[] = {
-    {2, kResultReceptionsAt}, {3, kResultYardsAt},           {4, kResultTouchdownsAt},
-    {6, kResultBigPlaysAt},   {7, kResultYardsAfterCatchAt}, {8, kResultFirstDownsAt},
-    {9, kResultTargetsAt},    {10, kResultExtraPointsAt},    {11, kResultPenaltiesAt},
-    {12, kResultFumblesAt},   {13, kResultFumblesLostAt},
+    {ReceivingCol::Rec, kResultReceptionsAt},      {ReceivingCol::Yds, kResultYardsAt},
+    {ReceivingCol::TD, kResultTouchdownsAt},       {ReceivingCol::Big, kResultBigPlaysAt},
+    {ReceivingCol::YAC, kResultYardsAfterCatchAt}, {ReceivingCol::FD, kResultFirstDownsAt},
+    {ReceivingCol::Tgt, kResultTargetsAt},         {ReceivingCol::XPt, kResultExtraPointsAt},
+    {ReceivingCol::Pen, kResultPenaltiesAt},       {ReceivingCol::F, kResultFumblesAt},
+    {ReceivingCol::FL, kResultFumblesLostAt},
 };
 constexpr FieldSum kRushingSums[] = {
-    {2, kResultRushesAt},     {3, kResultYardsAt},        {5, kResultTouchdownsAt},
-    {6, kResultFirstDownsAt}, {7, kResultYardsLostAt},    {8, kResultExtraPointsAt},
-    {9, kResultFumblesAt},    {10, kResultFumblesLostAt}, {11, kResultPenaltiesAt},
+    {RushingCol::Rsh, kResultRushesAt},    {RushingCol::Yds, kResultYardsAt},
+    {RushingCol::TD, kResultTouchdownsAt}, {RushingCol::FD, kResultFirstDownsAt},
+    {RushingCol::YdL, kResultYardsLostAt}, {RushingCol::XPt, kResultExtraPointsAt},
+    {RushingCol::F, kResultFumblesAt},     {RushingCol::FL, kResultFumblesLostAt},
+    {RushingCol::Pen, kResultPenaltiesAt},
 };
 constexpr FieldSum kDefenseSums[] = {
-    {3, kResultSoloTacklesAt},   {4, kResultAssistsAt},     {5, kResultInterceptionsAt},
-    {6, kResultBlockedPassesAt}, {7, kResultHurriesAt},     {8, kResultFumblesAt},
-    {9, kResultFumblesLostAt},   {11, kResultTouchdownsAt}, {12, kResultPenaltiesAt},
+    {DefenseCol::Sol, kResultSoloTacklesAt},   {DefenseCol::Ast, kResultAssistsAt},
+    {DefenseCol::Int, kResultInterceptionsAt}, {DefenseCol::Blk, kResultBlockedPassesAt},
+    {DefenseCol::Hur, kResultHurriesAt},       {DefenseCol::F, kResultFumblesAt},
+    {DefenseCol::FC, kResultFumblesLostAt},    {DefenseCol::TD, kResultTouchdownsAt},
+    {DefenseCol::Pen, kResultPenaltiesAt},
 };
 
 struct LayoutA {
@@ -50,11 +59,11 @@ struct LayoutA {
 LayoutA LayoutOf(char category) {
     switch (category) {
         case 'P':
-            return {kPassingSums, 8, 2};
+            return {kPassingSums, PassingCol::Lg, PassingCol::Att};
         case 'C':
-            return {kReceivingSums, 5, 2};
+            return {kReceivingSums, ReceivingCol::Lg, ReceivingCol::Rec};
         case 'R':
-            return {kRushingSums, 4, 2};
+            return {kRushingSums, RushingCol::Lg, RushingCol::Rsh};
         case 'D':
             return {kDefenseSums, 0, 0};
         default:
@@ -78,48 +87,51 @@ float& RealAt(PlayerStatsTables& t, int code, int slot) {
 }
 
 void AddUserValues(PlayerStatsTables& t, int slot, const std::array<std::int16_t, 5>& values) {
-    const int first = ColumnCodeCount(t.Category) - 4;
+    const int first = ColumnCodeCount(t.Category) - 4;  // User1 of the category
     for (int k = 0; k < 5; ++k)
         AddTo(WholeAt(t, first + k, slot), values[static_cast<std::size_t>(k)]);
 }
 
 void AddKick(PlayerStatsTables& t, int s, char kind, int yards, int f) {
     if (kind == 'X') {
-        AddTo(WholeAt(t, 2, s), 1);
+        AddTo(WholeAt(t, KickingCol::ExtraPoints, s), 1);
         if (f > 3) {
             f -= 4;
-            AddTo(WholeAt(t, 3, s), 1);
+            AddTo(WholeAt(t, KickingCol::XB, s), 1);
         }
-        if (f == 2) AddTo(MadeAt(t, 2, s), 1);
+        if (f == 2) AddTo(MadeAt(t, KickingCol::ExtraPoints, s), 1);
     } else if (kind == 'P') {
-        TakeLongest(WholeAt(t, 9, s), WholeAt(t, 4, s), yards);
-        AddTo(WholeAt(t, 4, s), 1);
+        TakeLongest(WholeAt(t, KickingCol::PLg, s), WholeAt(t, KickingCol::Pnt, s), yards);
+        AddTo(WholeAt(t, KickingCol::Pnt, s), 1);
         AddTo(t.SlotPuntYards[static_cast<std::size_t>(s)], yards);
         // The flags are peeled from the top bit down.
         if (f > 31) {
             f -= 32;
-            AddTo(WholeAt(t, 8, s), 1);
+            AddTo(WholeAt(t, KickingCol::PTB, s), 1);
         }
         if (f > 15) {
             f -= 16;
-            AddTo(WholeAt(t, 6, s), 1);
+            AddTo(WholeAt(t, KickingCol::P20, s), 1);
         }
         if (f > 7) {
             f -= 8;
-            AddTo(WholeAt(t, 7, s), 1);
+            AddTo(WholeAt(t, KickingCol::PFC, s), 1);
         }
-        if (f > 3) AddTo(WholeAt(t, 5, s), 1);
+        if (f > 3) AddTo(WholeAt(t, KickingCol::PB, s), 1);
     } else if (kind == 'F') {
-        const int band = yards > 40 ? 15 : yards > 30 ? 14 : yards > 20 ? 13 : 12;
-        AddTo(WholeAt(t, 11, s), 1);
+        const int band = yards > 40   ? KickingCol::FG40Plus
+                         : yards > 30 ? KickingCol::FG31To40
+                         : yards > 20 ? KickingCol::FG21To30
+                                      : KickingCol::FG0To20;
+        AddTo(WholeAt(t, KickingCol::FGAll, s), 1);
         AddTo(WholeAt(t, band, s), 1);
         if (f > 3) {
             f -= 4;
-            AddTo(WholeAt(t, 16, s), 1);
+            AddTo(WholeAt(t, KickingCol::FGB, s), 1);
         }
         if (f == 2) {
-            AddTo(MadeAt(t, 11, s), 1);
-            if (yards > WholeAt(t, 17, s)) WholeAt(t, 17, s) = yards;
+            AddTo(MadeAt(t, KickingCol::FGAll, s), 1);
+            if (yards > WholeAt(t, KickingCol::FLg, s)) WholeAt(t, KickingCol::FLg, s) = yards;
             AddTo(MadeAt(t, band, s), 1);
         }
     }
@@ -129,8 +141,10 @@ void AddKick(PlayerStatsTables& t, int s, char kind, int yards, int f) {
 struct ReturnCodes {
     int Longest, Count, Yards, Touchdowns, Fumbles, FairCatches;
 };
-constexpr ReturnCodes kPuntReturns = {7, 2, 8, 6, 5, 4};
-constexpr ReturnCodes kKickReturns = {14, 9, 15, 13, 12, 11};
+constexpr ReturnCodes kPuntReturns = {ReturnsCol::PLg, ReturnsCol::PRt, ReturnsCol::PYd,
+                                      ReturnsCol::PTD, ReturnsCol::PF,  ReturnsCol::PFC};
+constexpr ReturnCodes kKickReturns = {ReturnsCol::KLg, ReturnsCol::KRt, ReturnsCol::KYd,
+                                      ReturnsCol::KTD, ReturnsCol::KF,  ReturnsCol::KFC};
 
 void AddReturn(PlayerStatsTables& t, int s, const ReturnCodes& c, int yards, int f) {
     TakeLongest(WholeAt(t, c.Longest, s), WholeAt(t, c.Count, s), yards);
@@ -166,16 +180,17 @@ float RatingComponent(double value) {
 }
 
 void DerivePassing(PlayerStatsTables& t, int s) {
-    const std::int32_t att = WholeAt(t, 2, s);
-    const double cm = WholeAt(t, 3, s);
-    const double yds = WholeAt(t, 4, s);
-    const double interceptions = WholeAt(t, 5, s);
-    const double td = WholeAt(t, 6, s);
-    WholeAt(t, 18, s) = Points(WholeAt(t, 6, s), WholeAt(t, 12, s));
+    const std::int32_t att = WholeAt(t, PassingCol::Att, s);
+    const double cm = WholeAt(t, PassingCol::Cm, s);
+    const double yds = WholeAt(t, PassingCol::Yds, s);
+    const double interceptions = WholeAt(t, PassingCol::Int, s);
+    const double td = WholeAt(t, PassingCol::TD, s);
+    WholeAt(t, PassingCol::Pts, s) =
+        Points(WholeAt(t, PassingCol::TD, s), WholeAt(t, PassingCol::XPt, s));
     if (att <= 0) return;
     const double a = att;
-    RealAt(t, 15, s) = static_cast<float>(cm / a * 100.0);
-    Quotient(RealAt(t, 16, s), yds, WholeAt(t, 3, s));
+    RealAt(t, PassingCol::Pct, s) = static_cast<float>(cm / a * 100.0);
+    Quotient(RealAt(t, PassingCol::Avg, s), yds, WholeAt(t, PassingCol::Cm, s));
     // Each component is rounded to a float and held to 0..2.375 before the sum.
     const float ca = RatingComponent((cm / a - 0.3) / 0.2);
     const float cb = RatingComponent((yds / a - 3.0) / 4.0);
@@ -183,7 +198,7 @@ void DerivePassing(PlayerStatsTables& t, int s) {
     const float cd = RatingComponent((0.095 - interceptions / a) / 0.04);
     const double sum = static_cast<double>(ca) + static_cast<double>(cb) + static_cast<double>(cc) +
                        static_cast<double>(cd);
-    RealAt(t, 17, s) =
+    RealAt(t, PassingCol::Rtg, s) =
         static_cast<float>(sum * static_cast<double>(100.0f) / static_cast<double>(6.0f));
 }
 
@@ -193,31 +208,38 @@ void DeriveSlot(PlayerStatsTables& t, int s) {
             DerivePassing(t, s);
             break;
         case 'C': {
-            const std::int32_t rec = WholeAt(t, 2, s);
+            const std::int32_t rec = WholeAt(t, ReceivingCol::Rec, s);
             if (rec <= 0) break;
-            WholeAt(t, 14, s) = static_cast<std::int32_t>(
-                static_cast<std::int64_t>(WholeAt(t, 3, s)) - WholeAt(t, 7, s));
-            Quotient(RealAt(t, 15, s), WholeAt(t, 3, s), rec);
-            Quotient(RealAt(t, 17, s), WholeAt(t, 8, s), rec);
-            WholeAt(t, 16, s) = Points(WholeAt(t, 4, s), WholeAt(t, 10, s));
+            WholeAt(t, ReceivingCol::YAtC, s) = static_cast<std::int32_t>(
+                static_cast<std::int64_t>(WholeAt(t, ReceivingCol::Yds, s)) -
+                WholeAt(t, ReceivingCol::YAC, s));
+            Quotient(RealAt(t, ReceivingCol::Avg, s), WholeAt(t, ReceivingCol::Yds, s), rec);
+            Quotient(RealAt(t, ReceivingCol::FDPct, s), WholeAt(t, ReceivingCol::FD, s), rec);
+            WholeAt(t, ReceivingCol::Pts, s) =
+                Points(WholeAt(t, ReceivingCol::TD, s), WholeAt(t, ReceivingCol::XPt, s));
             break;
         }
         case 'R':
-            if (WholeAt(t, 2, s) <= 0) break;
-            Quotient(RealAt(t, 12, s), WholeAt(t, 3, s), WholeAt(t, 2, s));
-            WholeAt(t, 13, s) = Points(WholeAt(t, 5, s), WholeAt(t, 8, s));
+            if (WholeAt(t, RushingCol::Rsh, s) <= 0) break;
+            Quotient(RealAt(t, RushingCol::Avg, s), WholeAt(t, RushingCol::Yds, s),
+                     WholeAt(t, RushingCol::Rsh, s));
+            WholeAt(t, RushingCol::Pts, s) =
+                Points(WholeAt(t, RushingCol::TD, s), WholeAt(t, RushingCol::XPt, s));
             break;
         case 'D':
-            WholeAt(t, 2, s) = static_cast<std::int32_t>(
-                static_cast<std::int64_t>(WholeAt(t, 3, s)) + WholeAt(t, 4, s));
+            WholeAt(t, DefenseCol::Tkl, s) = static_cast<std::int32_t>(
+                static_cast<std::int64_t>(WholeAt(t, DefenseCol::Sol, s)) +
+                WholeAt(t, DefenseCol::Ast, s));
             break;
         case 'K':
-            Quotient(RealAt(t, 10, s), t.SlotPuntYards[static_cast<std::size_t>(s)],
-                     WholeAt(t, 4, s));
+            Quotient(RealAt(t, KickingCol::PAv, s), t.SlotPuntYards[static_cast<std::size_t>(s)],
+                     WholeAt(t, KickingCol::Pnt, s));
             break;
         case 'T':
-            Quotient(RealAt(t, 3, s), WholeAt(t, 8, s), WholeAt(t, 2, s));
-            Quotient(RealAt(t, 10, s), WholeAt(t, 15, s), WholeAt(t, 9, s));
+            Quotient(RealAt(t, ReturnsCol::PAv, s), WholeAt(t, ReturnsCol::PYd, s),
+                     WholeAt(t, ReturnsCol::PRt, s));
+            Quotient(RealAt(t, ReturnsCol::KAv, s), WholeAt(t, ReturnsCol::KYd, s),
+                     WholeAt(t, ReturnsCol::KRt, s));
             break;
         default:
             break;
@@ -237,7 +259,7 @@ void AddResultRecord(PlayerStatsTables& t, int slot, const std::uint8_t* image) 
         AddTo(table[s], value);
         AddTo(table[1], value);
     };
-    const int firstUser = ColumnCodeCount(t.Category) - 4;
+    const int firstUser = ColumnCodeCount(t.Category) - 4;  // User1 of the category
     for (int k = 0; k < 5; ++k)
         both(firstUser + k, GetI16(image, kResultUserValuesAt + 2 * static_cast<std::size_t>(k)));
     const LayoutA layout = LayoutOf(t.Category);
@@ -257,8 +279,8 @@ void AddResultRecord(PlayerStatsTables& t, int slot, const std::uint8_t* image) 
         table[s] += value;
         table[1] += value;
     };
-    if (t.Category == 'P') real(7, static_cast<float>(GetI16(image, kResultSacksAt)));
-    if (t.Category == 'D') real(10, GetF32(image, kResultDefSacksAt));
+    if (t.Category == 'P') real(PassingCol::Sk, static_cast<float>(GetI16(image, kResultSacksAt)));
+    if (t.Category == 'D') real(DefenseCol::Sk, GetF32(image, kResultDefSacksAt));
 }
 
 void AddKickReturnRecord(PlayerStatsTables& t, int slot, const KickReturnRecord& record) {

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "services/NumberText.h"
+#include "statsengine/ColumnCodes.h"
 #include "statsengine/StatsFixtures.h"
 
 namespace {
@@ -15,7 +16,7 @@ class DerivedStatsTest : public StatsTest {
         Compute('P');
         ASSERT_EQ(tables_.SlotCount, 2);
     }
-    float Rating(int slot = 2) const { return tables_.Real(17, slot); }
+    float Rating(int slot = 2) const { return tables_.Real(PassingCol::Rtg, slot); }
 };
 
 struct WorkedExample {
@@ -35,8 +36,8 @@ TEST_P(PasserRatingTest, PasserRatingOfTheWorkedExamples) {
     const WorkedExample& r = GetParam();
     PassingLine(r.att, r.cm, r.yds, r.td, r.interceptions);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(Rating()), r.ratingBits) << r.att << " " << r.cm;
-    EXPECT_EQ(tables_.Real(15, 2), r.pct);
-    EXPECT_EQ(tables_.Real(16, 2), r.avg);
+    EXPECT_EQ(tables_.Real(PassingCol::Pct, 2), r.pct);
+    EXPECT_EQ(tables_.Real(PassingCol::Avg, 2), r.avg);
     // The totals line of a single player has the same values.
     EXPECT_EQ(Rating(1), Rating(2));
 }
@@ -75,7 +76,7 @@ TEST_P(SeasonRatingTest, PublishedSeasonLinesGiveTheirRatingToOneDecimal) {
                                share(r.interceptions)));
     }
     Compute('P');
-    EXPECT_EQ(tables_.Whole(2, 2), r.att);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 2), r.att);
     EXPECT_EQ(FormatMask(Rating(), "##0.0"), r.rating) << r.att;
 }
 
@@ -93,10 +94,10 @@ TEST_F(DerivedStatsTest, NoAttemptsLeaveTheQuotientsAtZeroButCountPoints) {
     r.ExtraPoints = 1;
     source_.Add(1, r);
     Compute('P');
-    EXPECT_EQ(tables_.Real(15, 2), 0.0f);
-    EXPECT_EQ(tables_.Real(16, 2), 0.0f);
-    EXPECT_EQ(tables_.Real(17, 2), 0.0f);
-    EXPECT_EQ(tables_.Whole(18, 2), 14);
+    EXPECT_EQ(tables_.Real(PassingCol::Pct, 2), 0.0f);
+    EXPECT_EQ(tables_.Real(PassingCol::Avg, 2), 0.0f);
+    EXPECT_EQ(tables_.Real(PassingCol::Rtg, 2), 0.0f);
+    EXPECT_EQ(tables_.Whole(PassingCol::Pts, 2), 14);
 }
 
 TEST_F(DerivedStatsTest, ReceivingRushingDefenseKickingReturns) {
@@ -114,14 +115,14 @@ TEST_F(DerivedStatsTest, ReceivingRushingDefenseKickingReturns) {
     source_.Add(1, rec);
     source_.Add(1, noCatch);
     Compute('C');
-    EXPECT_EQ(tables_.Real(17, 2), 0.75f);  // FD%: a fraction, not a percentage
-    EXPECT_EQ(tables_.Real(15, 2), 12.5f);
-    EXPECT_EQ(tables_.Whole(14, 2), 30);
-    EXPECT_EQ(tables_.Whole(16, 2), 8);
+    EXPECT_EQ(tables_.Real(ReceivingCol::FDPct, 2), 0.75f);  // FD%: a fraction, not a percentage
+    EXPECT_EQ(tables_.Real(ReceivingCol::Avg, 2), 12.5f);
+    EXPECT_EQ(tables_.Whole(ReceivingCol::YAtC, 2), 30);
+    EXPECT_EQ(tables_.Whole(ReceivingCol::Pts, 2), 8);
     // Touchdowns without receptions give no points and no yards at the catch.
-    EXPECT_EQ(tables_.Whole(16, 3), 0);
-    EXPECT_EQ(tables_.Whole(14, 3), 0);
-    EXPECT_EQ(tables_.Whole(16, 1), 16);
+    EXPECT_EQ(tables_.Whole(ReceivingCol::Pts, 3), 0);
+    EXPECT_EQ(tables_.Whole(ReceivingCol::YAtC, 3), 0);
+    EXPECT_EQ(tables_.Whole(ReceivingCol::Pts, 1), 16);
 
     Fresh();
     auto rush = WithHeader<PlayerResultRecord>(1, 3, 'R');
@@ -133,9 +134,9 @@ TEST_F(DerivedStatsTest, ReceivingRushingDefenseKickingReturns) {
     source_.Add(1, rush);
     source_.Add(1, noRush);
     Compute('R');
-    EXPECT_EQ(tables_.Real(12, 2), static_cast<float>(-4.0 / 3.0));
-    EXPECT_EQ(tables_.Whole(13, 2), 6);
-    EXPECT_EQ(tables_.Whole(13, 3), 0);
+    EXPECT_EQ(tables_.Real(RushingCol::Avg, 2), static_cast<float>(-4.0 / 3.0));
+    EXPECT_EQ(tables_.Whole(RushingCol::Pts, 2), 6);
+    EXPECT_EQ(tables_.Whole(RushingCol::Pts, 3), 0);
 
     Fresh();
     auto def = WithHeader<PlayerResultRecord>(1, 3, 'D');
@@ -147,22 +148,22 @@ TEST_F(DerivedStatsTest, ReceivingRushingDefenseKickingReturns) {
     source_.Add(1, def);
     source_.Add(1, def2);
     Compute('D');
-    EXPECT_EQ(tables_.Whole(2, 2), 8);
-    EXPECT_EQ(tables_.Real(10, 2), 2.0f);
+    EXPECT_EQ(tables_.Whole(DefenseCol::Tkl, 2), 8);
+    EXPECT_EQ(tables_.Real(DefenseCol::Sk, 2), 2.0f);
 
     Fresh();
     source_.Add(1, Plays(1, 3, 'K', {{'F', 30, 2}}));
     source_.Add(1, Plays(1, 4, 'K', {{'P', 40, 0}, {'P', 45, 0}}));
     Compute('K');
-    EXPECT_EQ(tables_.Real(10, 2), 0.0f);  // no punts
-    EXPECT_EQ(tables_.Real(10, 3), 42.5f);
-    EXPECT_EQ(tables_.Real(10, 1), 42.5f);
+    EXPECT_EQ(tables_.Real(KickingCol::PAv, 2), 0.0f);  // no punts
+    EXPECT_EQ(tables_.Real(KickingCol::PAv, 3), 42.5f);
+    EXPECT_EQ(tables_.Real(KickingCol::PAv, 1), 42.5f);
 
     Fresh();
     source_.Add(1, Plays(1, 3, 'T', {{'P', 10, 0}, {'P', 5, 2}, {'K', 25, 0}}));
     Compute('T');
-    EXPECT_EQ(tables_.Real(3, 2), 7.5f);
-    EXPECT_EQ(tables_.Real(10, 2), 25.0f);
+    EXPECT_EQ(tables_.Real(ReturnsCol::PAv, 2), 7.5f);
+    EXPECT_EQ(tables_.Real(ReturnsCol::KAv, 2), 25.0f);
 }
 
 TEST_F(DerivedStatsTest, TotalsLineCountsDistinctGamesAndRatesAllPassesTogether) {
@@ -173,14 +174,14 @@ TEST_F(DerivedStatsTest, TotalsLineCountsDistinctGamesAndRatesAllPassesTogether)
     source_.Add(1, Passing(2, 8, 10, 10, 300, 5, 0));
     source_.Add(1, Passing(3, 8, 10, 10, 300, 5, 0));
     Compute('P');
-    EXPECT_EQ(tables_.Whole(1, 2), 2);
-    EXPECT_EQ(tables_.Whole(1, 3), 3);
-    EXPECT_EQ(tables_.Whole(1, 1), 3);
-    EXPECT_EQ(tables_.Whole(2, 1), 50);
+    EXPECT_EQ(tables_.Whole(PassingCol::G, 2), 2);
+    EXPECT_EQ(tables_.Whole(PassingCol::G, 3), 3);
+    EXPECT_EQ(tables_.Whole(PassingCol::G, 1), 3);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 1), 50);
     // Att 50, Cm 40, Yds 1000, TD 15: a = 2.375, b = 3.75 -> 2.375, c = 6 -> 2.375, d = 2.375.
-    EXPECT_EQ(tables_.Real(17, 1), 158.33333f);
-    EXPECT_EQ(tables_.Real(15, 1), 80.0f);
-    EXPECT_EQ(tables_.Real(16, 1), 25.0f);
+    EXPECT_EQ(tables_.Real(PassingCol::Rtg, 1), 158.33333f);
+    EXPECT_EQ(tables_.Real(PassingCol::Pct, 1), 80.0f);
+    EXPECT_EQ(tables_.Real(PassingCol::Avg, 1), 25.0f);
 }
 
 TEST_F(DerivedStatsTest, TotalsAboveThe16BitRangeStayRight) {
@@ -196,19 +197,19 @@ TEST_F(DerivedStatsTest, TotalsAboveThe16BitRangeStayRight) {
     }
     Compute('C');
     EXPECT_EQ(tables_.SlotCount, 4);
-    EXPECT_EQ(tables_.Whole(3, 1), 180000);
-    EXPECT_EQ(tables_.Whole(14, 1), 180000);     // Y@C
-    EXPECT_EQ(tables_.Whole(16, 1), 18000 * 6);  // Pts
-    EXPECT_EQ(tables_.Whole(16, 2), 6000 * 6);
+    EXPECT_EQ(tables_.Whole(ReceivingCol::Yds, 1), 180000);
+    EXPECT_EQ(tables_.Whole(ReceivingCol::YAtC, 1), 180000);
+    EXPECT_EQ(tables_.Whole(ReceivingCol::Pts, 1), 18000 * 6);
+    EXPECT_EQ(tables_.Whole(ReceivingCol::Pts, 2), 6000 * 6);
 }
 
 TEST_F(DerivedStatsTest, NothingKeptLeavesAnEmptyTotalsLine) {
     source_.Add(1, Passing(1, 7, 10, 5, 50, 0, 0));
     Compute('C');
     EXPECT_EQ(tables_.SlotCount, 1);
-    EXPECT_EQ(tables_.Whole(1, 1), 0);
-    EXPECT_EQ(tables_.Whole(2, 1), 0);
-    EXPECT_EQ(tables_.Real(15, 1), 0.0f);
+    EXPECT_EQ(tables_.Whole(ReceivingCol::G, 1), 0);
+    EXPECT_EQ(tables_.Whole(ReceivingCol::Rec, 1), 0);
+    EXPECT_EQ(tables_.Real(ReceivingCol::Avg, 1), 0.0f);
     EXPECT_EQ(tables_.NameWidth, 0);
     EXPECT_EQ(tables_.RowOrder[1], 1);
     EXPECT_EQ(tables_.RowOrder[2], 0);

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "statsengine/ColumnCodes.h"
 #include "statsengine/ColumnTable.h"
 #include "statsengine/StatsFixtures.h"
 
@@ -18,7 +19,7 @@ class SortTest : public StatsTest {
             const int s = tables_.AddSlot();
             tables_.SlotGames[s] = games[i];
             tables_.RowOrder[s] = s;
-            if (code > 1) {
+            if (code > kGamesCol) {
                 if (FindColumn(category, code)->Type == ColumnType::Float)
                     tables_.FloatValues[code][s] = values[i];
                 else
@@ -37,18 +38,18 @@ class SortTest : public StatsTest {
 };
 
 TEST_F(SortTest, EqualRowsMoveOnlyWhenOthersPassThem) {
-    Rows('P', 2, {1, 1, 1, 1, 2}, {3, 3, 3, 3, 3});
-    SortOn('P', 2, 'D');
+    Rows('P', PassingCol::Att, {1, 1, 1, 1, 2}, {3, 3, 3, 3, 3});
+    SortOn('P', PassingCol::Att, 'D');
     EXPECT_EQ(Order(), (std::vector<int>{1, 6, 3, 2, 5, 4}));
     EXPECT_EQ(
         std::vector<int>(tables_.SortedRowOrder.begin() + 1, tables_.SortedRowOrder.begin() + 7),
         Order());
     // Sorting again on the same column and direction changes nothing.
-    SortOn('P', 2, 'D');
+    SortOn('P', PassingCol::Att, 'D');
     EXPECT_EQ(Order(), (std::vector<int>{1, 6, 3, 2, 5, 4}));
 
-    Rows('P', 2, {1, 1, 1, 1, 2}, {3, 3, 3, 3, 3});
-    SortOn('P', 2, 'A');
+    Rows('P', PassingCol::Att, {1, 1, 1, 1, 2}, {3, 3, 3, 3, 3});
+    SortOn('P', PassingCol::Att, 'A');
     EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
@@ -98,8 +99,8 @@ TEST_F(SortTest, ManyRowsWithManyEqualKeysTakeTheOrderOfTheExchanges) {
                 games.push_back(static_cast<int>(random() % 4) + 1);
                 keys.emplace_back(values.back(), static_cast<float>(games.back()));
             }
-            Rows('D', 3, values, games);
-            SortOn('D', 3, direction);
+            Rows('D', DefenseCol::Sol, values, games);
+            SortOn('D', DefenseCol::Sol, direction);
             const std::vector<int> order = Order();
             EXPECT_EQ(std::vector<int>(order.begin() + 1, order.end()),
                       ExchangeOrder(keys, direction == 'D'))
@@ -109,21 +110,21 @@ TEST_F(SortTest, ManyRowsWithManyEqualKeysTakeTheOrderOfTheExchanges) {
 }
 
 TEST_F(SortTest, MoreGamesFirstAmongEqualKeysInBothDirections) {
-    Rows('R', 3, {5, 5, 3}, {2, 4, 1});
-    SortOn('R', 3, 'A');
+    Rows('R', RushingCol::Yds, {5, 5, 3}, {2, 4, 1});
+    SortOn('R', RushingCol::Yds, 'A');
     EXPECT_EQ(Order(), (std::vector<int>{1, 4, 3, 2}));
-    Rows('R', 3, {5, 5, 3}, {2, 4, 1});
-    SortOn('R', 3, 'D');
+    Rows('R', RushingCol::Yds, {5, 5, 3}, {2, 4, 1});
+    SortOn('R', RushingCol::Yds, 'D');
     EXPECT_EQ(Order(), (std::vector<int>{1, 3, 2, 4}));
     // Any direction but "D" is ascending.
-    Rows('R', 3, {5, 5, 3}, {2, 4, 1});
-    SortOn('R', 3, 'x');
+    Rows('R', RushingCol::Yds, {5, 5, 3}, {2, 4, 1});
+    SortOn('R', RushingCol::Yds, 'x');
     EXPECT_EQ(Order(), (std::vector<int>{1, 4, 3, 2}));
 }
 
 TEST_F(SortTest, FloatsSortUnrounded) {
-    Rows('C', 15, {4.46f, 4.54f, 4.50f}, {9, 1, 5});
-    SortOn('C', 15, 'D');
+    Rows('C', ReceivingCol::Avg, {4.46f, 4.54f, 4.50f}, {9, 1, 5});
+    SortOn('C', ReceivingCol::Avg, 'D');
     EXPECT_EQ(Order(), (std::vector<int>{1, 3, 4, 2}));
     EXPECT_EQ(tables_.SortKey[2], 4.54f);
     EXPECT_EQ(tables_.SortTieKey[2], 1.0f);
@@ -137,46 +138,46 @@ TEST_F(SortTest, MadeAttemptedColumnsSortOnTheMadeCount) {
         const int s = tables_.AddSlot();
         tables_.SlotGames[s] = 5;
         tables_.RowOrder[s] = s;
-        tables_.MadeValues[11][s] = made;
-        tables_.WholeValues[11][s] = attempted;
+        tables_.MadeValues[KickingCol::FGAll][s] = made;
+        tables_.WholeValues[KickingCol::FGAll][s] = attempted;
     }
-    SortOn('K', 11, 'D');
+    SortOn('K', KickingCol::FGAll, 'D');
     EXPECT_EQ(Order(), (std::vector<int>{1, 3, 2}));
 }
 
 TEST_F(SortTest, ANoColumnSortOrdersByGamesPlayed) {
     for (int code : {0, 24, -3, 32767}) {
-        Rows('P', 2, {9, 1, 5, 7}, {1, 4, 2, 4});
+        Rows('P', PassingCol::Att, {9, 1, 5, 7}, {1, 4, 2, 4});
         SortOn('P', code, 'D');
         EXPECT_EQ(Order(), (std::vector<int>{1, 3, 5, 4, 2})) << code;
-        Rows('P', 2, {9, 1, 5, 7}, {1, 4, 2, 4});
+        Rows('P', PassingCol::Att, {9, 1, 5, 7}, {1, 4, 2, 4});
         SortOn('P', code, 'A');
         EXPECT_EQ(Order(), (std::vector<int>{1, 3, 5, 4, 2})) << code;
     }
 }
 
 TEST_F(SortTest, NoRowOrOneRowStaysAndTheTotalsLineStaysFirst) {
-    Rows('D', 2, {}, {});
-    SortOn('D', 2, 'D');
+    Rows('D', DefenseCol::Tkl, {}, {});
+    SortOn('D', DefenseCol::Tkl, 'D');
     EXPECT_EQ(Order(), (std::vector<int>{1}));
     EXPECT_EQ(tables_.SortedRowOrder[1], 1);
-    Rows('D', 2, {4}, {1});
-    SortOn('D', 2, 'D');
+    Rows('D', DefenseCol::Tkl, {4}, {1});
+    SortOn('D', DefenseCol::Tkl, 'D');
     EXPECT_EQ(Order(), (std::vector<int>{1, 2}));
     // The totals line is never compared, whatever its values.
-    Rows('D', 2, {1, 2, 3}, {1, 1, 1});
-    tables_.WholeValues[2][1] = 100;
+    Rows('D', DefenseCol::Tkl, {1, 2, 3}, {1, 1, 1});
+    tables_.WholeValues[DefenseCol::Tkl][1] = 100;
     tables_.SlotGames[1] = 1;
-    SortOn('D', 2, 'D');
+    SortOn('D', DefenseCol::Tkl, 'D');
     EXPECT_EQ(Order(), (std::vector<int>{1, 4, 3, 2}));
 }
 
 TEST_F(SortTest, StartsFromTheOrderItFinds) {
     // Full ties keep the order of the last sort, so a change of column shows in them.
-    Rows('P', 2, {3, 3, 3}, {2, 2, 2});
+    Rows('P', PassingCol::Att, {3, 3, 3}, {2, 2, 2});
     tables_.RowOrder[2] = 4;
     tables_.RowOrder[4] = 2;
-    SortOn('P', 2, 'D');
+    SortOn('P', PassingCol::Att, 'D');
     EXPECT_EQ(Order(), (std::vector<int>{1, 4, 3, 2}));
 }
 
@@ -185,7 +186,7 @@ TEST_F(SortTest, ComputedRowsSortOnDerivedValues) {
     source_.Add(1, Passing(1, 8, 10, 10, 300, 5, 0));  // 158.3
     source_.Add(1, Passing(1, 9, 10, 0, 0, 0, 3));     // 0
     Compute('P');
-    SortOn('P', 17, 'D');
+    SortOn('P', PassingCol::Rtg, 'D');
     EXPECT_EQ(Order(), (std::vector<int>{1, 3, 2, 4}));
 }
 

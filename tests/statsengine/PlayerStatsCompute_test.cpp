@@ -2,6 +2,7 @@
 #include <ostream>
 #include <string>
 
+#include "statsengine/ColumnCodes.h"
 #include "statsengine/StatsFixtures.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_P(RecordFilterTest, TheEightTestsOfTheRecordFilter) {
     source_.Add(1, r);
     Compute('P');
     EXPECT_EQ(tables_.SlotCount, row.kept ? 2 : 1) << row.what;
-    EXPECT_EQ(tables_.Whole(2, 1), row.kept ? 10 : 0) << row.what;
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 1), row.kept ? 10 : 0) << row.what;
 }
 
 // Each case named by what it tries, in capitalised words.
@@ -119,7 +120,7 @@ TEST_F(ComputeTest, NameFilterMatchesAPlayerWithoutRosterEntryAndLowersAccents) 
     source_.Add(1, Passing(1, 13, 2, 1, 1, 0, 0));
     Compute('P');
     EXPECT_EQ(tables_.SlotCount, 2);
-    EXPECT_EQ(tables_.Whole(2, 2), 1);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 2), 1);
 
     Fresh();
     Vars().GameSelection.PlayerNameFilter = "player 13";
@@ -127,7 +128,7 @@ TEST_F(ComputeTest, NameFilterMatchesAPlayerWithoutRosterEntryAndLowersAccents) 
     source_.Add(1, Passing(1, 13, 2, 1, 1, 0, 0));
     Compute('P');
     EXPECT_EQ(tables_.SlotCount, 2);
-    EXPECT_EQ(tables_.Whole(2, 2), 2);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 2), 2);
 }
 
 TEST_F(ComputeTest, ReadingStopsAtTheFirstRecordPastToGame) {
@@ -141,7 +142,7 @@ TEST_F(ComputeTest, ReadingStopsAtTheFirstRecordPastToGame) {
     source_.Add(1, Passing(2, 8, 4, 1, 1, 0, 0));
     Compute('P');
     EXPECT_EQ(tables_.SlotCount, 2);
-    EXPECT_EQ(tables_.Whole(2, 1), 3);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 1), 3);
     EXPECT_EQ(source_.RecordsRead, 3);
 }
 
@@ -159,8 +160,8 @@ TEST_F(ComputeTest, LongestTakesEveryValueWhileTheCountIsStillZero) {
     for (int game = 1; game <= 5; ++game) {
         Vars().GameSelection.ToGame = game;
         Compute('P');
-        EXPECT_EQ(tables_.Whole(8, 2), steps[game - 1].lgAfter) << game;
-        EXPECT_EQ(tables_.Whole(8, 1), steps[game - 1].lgAfter) << game;
+        EXPECT_EQ(tables_.Whole(PassingCol::Lg, 2), steps[game - 1].lgAfter) << game;
+        EXPECT_EQ(tables_.Whole(PassingCol::Lg, 1), steps[game - 1].lgAfter) << game;
     }
     // A first negative value stays while nothing is counted.
     Fresh();
@@ -168,7 +169,7 @@ TEST_F(ComputeTest, LongestTakesEveryValueWhileTheCountIsStillZero) {
     r.Longest = -4;
     source_.Add(1, r);
     Compute('R');
-    EXPECT_EQ(tables_.Whole(4, 2), -4);
+    EXPECT_EQ(tables_.Whole(RushingCol::Lg, 2), -4);
 }
 
 // The totals line keeps its own count for its "Lg" value, over all kept records in reading order:
@@ -185,10 +186,10 @@ TEST_F(ComputeTest, TheTotalsLongestFollowsTheTotalsCount) {
     }
     Compute('P');
     ASSERT_EQ(tables_.SlotCount, 3);
-    EXPECT_EQ(tables_.Whole(8, 2), 4);
-    EXPECT_EQ(tables_.Whole(8, 3), 6);
-    EXPECT_EQ(tables_.Whole(8, 1), 7);
-    EXPECT_EQ(tables_.Whole(2, 1), 3);
+    EXPECT_EQ(tables_.Whole(PassingCol::Lg, 2), 4);
+    EXPECT_EQ(tables_.Whole(PassingCol::Lg, 3), 6);
+    EXPECT_EQ(tables_.Whole(PassingCol::Lg, 1), 7);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 1), 3);
 }
 
 TEST_F(ComputeTest, KicksByKindDistanceAndFlags) {
@@ -214,38 +215,38 @@ TEST_F(ComputeTest, KicksByKindDistanceAndFlags) {
     Compute('K');
     const auto made = [&](int code) { return tables_.Made(code, 2); };
     const auto att = [&](int code) { return tables_.Attempted(code, 2); };
-    EXPECT_EQ(att(11), 6);
-    EXPECT_EQ(made(11), 4);
-    EXPECT_EQ(att(12), 1);
-    EXPECT_EQ(made(12), 1);
-    EXPECT_EQ(att(13), 2);
-    EXPECT_EQ(made(13), 1);
-    EXPECT_EQ(att(14), 1);
-    EXPECT_EQ(made(14), 1);
-    EXPECT_EQ(att(15), 2);
-    EXPECT_EQ(made(15), 1);
-    EXPECT_EQ(tables_.Whole(16, 2), 2);   // FGB
-    EXPECT_EQ(tables_.Whole(17, 2), 41);  // FLg
-    EXPECT_EQ(att(2), 4);
-    EXPECT_EQ(made(2), 2);
-    EXPECT_EQ(tables_.Whole(3, 2), 2);   // XB
-    EXPECT_EQ(tables_.Whole(4, 2), 5);   // Pnt
-    EXPECT_EQ(tables_.Whole(5, 2), 1);   // PB
-    EXPECT_EQ(tables_.Whole(6, 2), 2);   // P20
-    EXPECT_EQ(tables_.Whole(7, 2), 1);   // PFC
-    EXPECT_EQ(tables_.Whole(8, 2), 1);   // PTB
-    EXPECT_EQ(tables_.Whole(9, 2), 52);  // PLg
-    EXPECT_EQ(tables_.Real(10, 2), 32.8f);
-    EXPECT_EQ(tables_.Made(11, 1), 4);
-    EXPECT_EQ(tables_.Whole(9, 1), 52);
+    EXPECT_EQ(att(KickingCol::FGAll), 6);
+    EXPECT_EQ(made(KickingCol::FGAll), 4);
+    EXPECT_EQ(att(KickingCol::FG0To20), 1);
+    EXPECT_EQ(made(KickingCol::FG0To20), 1);
+    EXPECT_EQ(att(KickingCol::FG21To30), 2);
+    EXPECT_EQ(made(KickingCol::FG21To30), 1);
+    EXPECT_EQ(att(KickingCol::FG31To40), 1);
+    EXPECT_EQ(made(KickingCol::FG31To40), 1);
+    EXPECT_EQ(att(KickingCol::FG40Plus), 2);
+    EXPECT_EQ(made(KickingCol::FG40Plus), 1);
+    EXPECT_EQ(tables_.Whole(KickingCol::FGB, 2), 2);
+    EXPECT_EQ(tables_.Whole(KickingCol::FLg, 2), 41);
+    EXPECT_EQ(att(KickingCol::ExtraPoints), 4);
+    EXPECT_EQ(made(KickingCol::ExtraPoints), 2);
+    EXPECT_EQ(tables_.Whole(KickingCol::XB, 2), 2);
+    EXPECT_EQ(tables_.Whole(KickingCol::Pnt, 2), 5);
+    EXPECT_EQ(tables_.Whole(KickingCol::PB, 2), 1);
+    EXPECT_EQ(tables_.Whole(KickingCol::P20, 2), 2);
+    EXPECT_EQ(tables_.Whole(KickingCol::PFC, 2), 1);
+    EXPECT_EQ(tables_.Whole(KickingCol::PTB, 2), 1);
+    EXPECT_EQ(tables_.Whole(KickingCol::PLg, 2), 52);
+    EXPECT_EQ(tables_.Real(KickingCol::PAv, 2), 32.8f);
+    EXPECT_EQ(tables_.Made(KickingCol::FGAll, 1), 4);
+    EXPECT_EQ(tables_.Whole(KickingCol::PLg, 1), 52);
 }
 
 TEST_F(ComputeTest, LongestPuntFollowsTheFirstValueRuleAndFieldGoalsStartFromZero) {
     source_.Add(1, Plays(1, 3, 'K', {{'P', -5, 0}, {'F', -2, 2}}));
     Compute('K');
-    EXPECT_EQ(tables_.Whole(9, 2), -5);
-    EXPECT_EQ(tables_.Whole(17, 2), 0);
-    EXPECT_EQ(tables_.Made(12, 2), 1);
+    EXPECT_EQ(tables_.Whole(KickingCol::PLg, 2), -5);
+    EXPECT_EQ(tables_.Whole(KickingCol::FLg, 2), 0);
+    EXPECT_EQ(tables_.Made(KickingCol::FG0To20, 2), 1);
 }
 
 TEST_F(ComputeTest, ReturnsByKindAndFlags) {
@@ -262,20 +263,20 @@ TEST_F(ComputeTest, ReturnsByKindAndFlags) {
                          }));
     Compute('T');
     const auto w = [&](int code) { return tables_.Whole(code, 2); };
-    EXPECT_EQ(w(2), 4);
-    EXPECT_EQ(w(8), 81);
-    EXPECT_EQ(w(7), 65);
-    EXPECT_EQ(w(6), 2);
-    EXPECT_EQ(w(5), 1);
-    EXPECT_EQ(w(4), 1);
-    EXPECT_EQ(w(9), 3);
-    EXPECT_EQ(w(15), 135);
-    EXPECT_EQ(w(14), 98);
-    EXPECT_EQ(w(13), 1);
-    EXPECT_EQ(w(12), 1);
-    EXPECT_EQ(w(11), 1);
-    EXPECT_EQ(tables_.Real(3, 2), 20.25f);
-    EXPECT_EQ(tables_.Real(10, 2), 45.0f);
+    EXPECT_EQ(w(ReturnsCol::PRt), 4);
+    EXPECT_EQ(w(ReturnsCol::PYd), 81);
+    EXPECT_EQ(w(ReturnsCol::PLg), 65);
+    EXPECT_EQ(w(ReturnsCol::PTD), 2);
+    EXPECT_EQ(w(ReturnsCol::PF), 1);
+    EXPECT_EQ(w(ReturnsCol::PFC), 1);
+    EXPECT_EQ(w(ReturnsCol::KRt), 3);
+    EXPECT_EQ(w(ReturnsCol::KYd), 135);
+    EXPECT_EQ(w(ReturnsCol::KLg), 98);
+    EXPECT_EQ(w(ReturnsCol::KTD), 1);
+    EXPECT_EQ(w(ReturnsCol::KF), 1);
+    EXPECT_EQ(w(ReturnsCol::KFC), 1);
+    EXPECT_EQ(tables_.Real(ReturnsCol::PAv, 2), 20.25f);
+    EXPECT_EQ(tables_.Real(ReturnsCol::KAv, 2), 45.0f);
 }
 
 TEST_F(ComputeTest, UserValuesAndSacksOfBothLayouts) {
@@ -286,17 +287,17 @@ TEST_F(ComputeTest, UserValuesAndSacksOfBothLayouts) {
     source_.Add(1, pass);
     Compute('P');
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(tables_.Whole(19 + k, 2), 2 * (k + 1));
-    EXPECT_EQ(tables_.Real(7, 2), 6.0f);
+        EXPECT_EQ(tables_.Whole(PassingCol::User1 + k, 2), 2 * (k + 1));
+    EXPECT_EQ(tables_.Real(PassingCol::Sk, 2), 6.0f);
 
     Fresh();
     auto kick = Plays(1, 7, 'K', {});
     kick.UserValues = {-1, 0, 0, 0, 9};
     source_.Add(1, kick);
     Compute('K');
-    EXPECT_EQ(tables_.Whole(18, 2), -1);
-    EXPECT_EQ(tables_.Whole(22, 2), 9);
-    EXPECT_EQ(tables_.Whole(22, 1), 9);
+    EXPECT_EQ(tables_.Whole(KickingCol::User1, 2), -1);
+    EXPECT_EQ(tables_.Whole(KickingCol::User5, 2), 9);
+    EXPECT_EQ(tables_.Whole(KickingCol::User5, 1), 9);
 }
 
 TEST_F(ComputeTest, PlayerSlotsNamesAndGames) {
@@ -336,7 +337,7 @@ TEST_F(ComputeTest, DamagedPlayerNumbersAndGameTypesIndexNothing) {
     Vars().CurrentPlayer = 7;
     Compute('P');
     ASSERT_EQ(tables_.SlotCount, 3);
-    EXPECT_EQ(tables_.Whole(2, 1), 2);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 1), 2);
     EXPECT_EQ(tables_.SlotGameType[2], 0);
     EXPECT_EQ(tables_.SlotGameType[3], 0);
 
@@ -366,10 +367,10 @@ TEST_F(ComputeTest, OnePlayerListingHasOneSlotPerGame) {
         EXPECT_EQ(tables_.SlotGameNo[s], s - 1);
         EXPECT_EQ(tables_.SlotGameType[s], s + 1);
         EXPECT_EQ(tables_.SlotGames[s], 1);
-        EXPECT_EQ(tables_.Whole(2, s), 10 * (s - 1));
+        EXPECT_EQ(tables_.Whole(PassingCol::Att, s), 10 * (s - 1));
     }
     EXPECT_EQ(tables_.SlotGames[1], 3);
-    EXPECT_EQ(tables_.Whole(2, 1), 60);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 1), 60);
     EXPECT_EQ(tables_.SlotGameNo[1], 0);
     EXPECT_TRUE(source_.Reopened.empty());
 }
@@ -393,7 +394,7 @@ TEST_F(ComputeTest, SeveralTeamsGiveOneSlotPerPlayerAndTeam) {
     EXPECT_EQ(tables_.SlotTeam[2], 2);
     EXPECT_EQ(tables_.SlotPlayerName[3], "Bo Birch         ");
     EXPECT_EQ(tables_.SlotTeam[3], 5);
-    EXPECT_EQ(tables_.Whole(2, 3), 20);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 3), 20);
     EXPECT_EQ(tables_.SlotPlayerName[5], "Player 9         ");
     // Game numbers start again in each team: games 1, 2 of team 2 and 1, 3 of team 5.
     EXPECT_EQ(tables_.SlotGames[1], 4);
@@ -419,9 +420,9 @@ TEST_F(ComputeTest, TheHundredthPlayerSlotGrowsTheTables) {
     ASSERT_EQ(tables_.SlotCapacity, 200);
     ASSERT_EQ(tables_.RowOrder.size(), 201u);
     EXPECT_EQ(tables_.RowLines.size(), 202u);
-    EXPECT_EQ(tables_.Whole(2, 2), 1);
-    EXPECT_EQ(tables_.Whole(2, 101), 40);
-    EXPECT_EQ(tables_.Whole(2, 121), 60);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 2), 1);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 101), 40);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 121), 60);
     EXPECT_EQ(tables_.RowOrder[121], 121);
     EXPECT_EQ(tables_.RowOrder[122], 0);
 }

@@ -1,6 +1,7 @@
 #include <cerrno>
 
 #include "shell/TeamSelection.h"
+#include "statsengine/ColumnCodes.h"
 #include "statsengine/PlayerStatsCompute.h"
 #include "store/DataFiles.h"
 #include "store/FileSetChange.h"
@@ -68,10 +69,10 @@ TEST_F(StoreStatsSourceTest, SeveralTeamsAreReadFromTheirFilesInTurn) {
     ComputePlayerStats(tables_);
     ASSERT_EQ(tables_.SlotCount, 4);
     EXPECT_EQ(tables_.SlotPlayerName[2], "Ann Ash          ");
-    EXPECT_EQ(tables_.Whole(2, 2), 15);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 2), 15);
     EXPECT_EQ(tables_.SlotPlayerName[3], "Bo Birch         ");
     EXPECT_EQ(tables_.SlotTeam[4], 5);
-    EXPECT_EQ(tables_.Whole(2, 1), 20);  // the partial record at the end is not read
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 1), 20);  // the partial record at the end is not read
     EXPECT_EQ(tables_.SlotGames[1], 3);
     // The last team's files stay open under 3 and 5; CurrentTeam is the first team again.
     const Shared& v = Vars();
@@ -92,7 +93,7 @@ TEST_F(StoreStatsSourceTest, OneTeamUsesTheFilesTheSelectionOpened) {
     ComputePlayerStats(tables_);
     ASSERT_EQ(tables_.SlotCount, 2);
     EXPECT_EQ(tables_.SlotPlayerName[2], "Di Dogwood       ");
-    EXPECT_EQ(tables_.Whole(2, 2), 7);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 2), 7);
     EXPECT_EQ(Vars().TeamFileNo, "4");
 }
 
@@ -129,7 +130,7 @@ TEST_F(StoreStatsSourceTest, AChangeLeftByAnInterruptedRunIsCompletedBeforeTheTe
     ComputePlayerStats(tables_);
     ASSERT_EQ(tables_.SlotCount, 3);
     EXPECT_EQ(tables_.SlotPlayerName[3], "Bo Beech         ");
-    EXPECT_EQ(tables_.Whole(2, 3), 10);
+    EXPECT_EQ(tables_.Whole(PassingCol::Att, 3), 10);
     EXPECT_FALSE(PathExists(DataFolder() + kJournalName));
     EXPECT_TRUE(host_.Messages.empty());
 }
