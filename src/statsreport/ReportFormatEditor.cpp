@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/NumberText.h"
+#include "statsengine/ColumnCodes.h"
 #include "statsengine/ColumnTable.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
@@ -16,12 +17,37 @@ struct BuiltInFormat {
 };
 
 const BuiltInFormat kBuiltInFormats[] = {
-    {'P', {1, 2, 3, 15, 4, 16, 8, 9, 14, 5, 7, 10, 11, 13, 17, 6, 12, 18}, 4},
-    {'C', {1, 9, 2, 3, 15, 5, 6, 14, 7, 8, 17, 12, 13, 11, 4, 10, 16}, 3},
-    {'R', {1, 2, 3, 7, 4, 12, 6, 9, 10, 11, 5, 8, 13}, 3},
-    {'D', {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 2},
-    {'K', {1, 2, 4, 9, 10, 11, 17}, 0},
-    {'T', {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 1},
+    {'P',
+     {PassingCol::G, PassingCol::Att, PassingCol::Cm, PassingCol::Pct, PassingCol::Yds,
+      PassingCol::Avg, PassingCol::Lg, PassingCol::Big, PassingCol::FD, PassingCol::Int,
+      PassingCol::Sk, PassingCol::F, PassingCol::FL, PassingCol::Pen, PassingCol::Rtg,
+      PassingCol::TD, PassingCol::XPt, PassingCol::Pts},
+     PassingCol::Yds},
+    {'C',
+     {ReceivingCol::G, ReceivingCol::Tgt, ReceivingCol::Rec, ReceivingCol::Yds, ReceivingCol::Avg,
+      ReceivingCol::Lg, ReceivingCol::Big, ReceivingCol::YAtC, ReceivingCol::YAC, ReceivingCol::FD,
+      ReceivingCol::FDPct, ReceivingCol::F, ReceivingCol::FL, ReceivingCol::Pen, ReceivingCol::TD,
+      ReceivingCol::XPt, ReceivingCol::Pts},
+     ReceivingCol::Yds},
+    {'R',
+     {RushingCol::G, RushingCol::Rsh, RushingCol::Yds, RushingCol::YdL, RushingCol::Lg,
+      RushingCol::Avg, RushingCol::FD, RushingCol::F, RushingCol::FL, RushingCol::Pen,
+      RushingCol::TD, RushingCol::XPt, RushingCol::Pts},
+     RushingCol::Yds},
+    {'D',
+     {DefenseCol::G, DefenseCol::Tkl, DefenseCol::Sol, DefenseCol::Ast, DefenseCol::Int,
+      DefenseCol::Blk, DefenseCol::Hur, DefenseCol::F, DefenseCol::FC, DefenseCol::Sk,
+      DefenseCol::TD, DefenseCol::Pen},
+     DefenseCol::Tkl},
+    {'K',
+     {KickingCol::G, KickingCol::ExtraPoints, KickingCol::Pnt, KickingCol::PLg, KickingCol::PAv,
+      KickingCol::FGAll, KickingCol::FLg},
+     0},
+    {'T',
+     {ReturnsCol::G, ReturnsCol::PRt, ReturnsCol::PAv, ReturnsCol::PFC, ReturnsCol::PF,
+      ReturnsCol::PTD, ReturnsCol::PLg, ReturnsCol::PYd, ReturnsCol::KRt, ReturnsCol::KAv,
+      ReturnsCol::KFC, ReturnsCol::KF, ReturnsCol::KTD, ReturnsCol::KLg, ReturnsCol::KYd},
+     ReturnsCol::G},
 };
 
 // Inserts a value before position at of a list (at the end for a position past it).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/NumberText.h"
+#include "statsengine/ColumnCodes.h"
 #include "statsreport/ReportFormatEditor.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
@@ -28,11 +29,11 @@ void CloseFormatList() {
 SortSetting NewFormatSort(char category) {
     switch (category) {
         case 'C':
-            return {1, 'A'};
+            return {ReceivingCol::G, 'A'};
         case 'D':
-            return {2, 'D'};
+            return {DefenseCol::Tkl, 'D'};
         default:
-            return {1, 'D'};
+            return {kGamesCol, 'D'};
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/NumberText.h"
+#include "statsengine/ColumnCodes.h"
 #include "statsengine/ColumnTable.h"
 #include "store/FixedText.h"
 #include "store/Shared.h"
@@ -261,6 +262,6 @@ void FillGridTotalsRow(const StatsReport& report, ReportGrid& grid) {
                 grid.SetGridCell(std::to_string(t.Whole(code, 1)));
                 break;
         }
-        if (code == 1 && onePlayer) grid.SetColWidth(1, category == 'P' ? 1120 : 1000);
+        if (code == kGamesCol && onePlayer) grid.SetColWidth(1, category == 'P' ? 1120 : 1000);
     }
 }

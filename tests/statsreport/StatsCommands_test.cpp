@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "statsengine/ColumnCodes.h"
 #include "statsengine/StatsFixtures.h"
 #include "statsreport/StatsGrid.h"
 
@@ -30,8 +31,8 @@ class StatsCommandsTest : public StatsTest {
             source_.Add(1, r);
         Shared& v = Vars();
         v.ReportCategory = 'R';
-        SetSort(3, 'D');
-        SetCategoryColumns({1, 2, 3});
+        SetSort(RushingCol::Yds, 'D');
+        SetCategoryColumns({RushingCol::G, RushingCol::Rsh, RushingCol::Yds});
     }
 
     void SetSort(int col, char dir) {
@@ -55,7 +56,7 @@ class StatsCommandsTest : public StatsTest {
         return rows;
     }
 
-    std::int32_t Yards(int slot) const { return report_.Tables.Whole(3, slot); }
+    std::int32_t Yards(int slot) const { return report_.Tables.Whole(RushingCol::Yds, slot); }
 
     StatsReport report_;
 };
@@ -69,7 +70,7 @@ TEST_F(StatsCommandsTest, LoadComputesOrdersAndLoadsTheColumns) {
     EXPECT_EQ(Rows(), (Slots{3, 2, 4}));
     EXPECT_EQ(Yards(3), 100);
     EXPECT_EQ(report_.ReportColumnCount, 3);
-    EXPECT_EQ(report_.ReportColumns[3], 3);
+    EXPECT_EQ(report_.ReportColumns[3], RushingCol::Yds);
     EXPECT_EQ(report_.DividerRow, 0);
     EXPECT_EQ(Vars().CurrentPlayer, 0);
 }
@@ -77,7 +78,7 @@ TEST_F(StatsCommandsTest, LoadComputesOrdersAndLoadsTheColumns) {
 TEST_F(StatsCommandsTest, ComputeRedoesTheStatisticsAndTheOrderOnly) {
     Redo(StatsCommand::Load);
     report_.DividerRow = 3;
-    SetCategoryColumns({1});
+    SetCategoryColumns({RushingCol::G});
     Vars().GameSelection.FromGame = 2;
     Redo(StatsCommand::Compute);
     // From game 2 the slots are #5 (35 yards), #9 (10), #7 (20).
@@ -91,11 +92,11 @@ TEST_F(StatsCommandsTest, ComputeRedoesTheStatisticsAndTheOrderOnly) {
 TEST_F(StatsCommandsTest, FormatReloadsTheColumnsAndOrdersTheRows) {
     Redo(StatsCommand::Load);
     report_.DividerRow = 3;
-    SetCategoryColumns({2, 0, 12, 1});
-    SetSort(1, 'D');
+    SetCategoryColumns({RushingCol::Rsh, 0, RushingCol::Avg, RushingCol::G});
+    SetSort(RushingCol::G, 'D');
     Redo(StatsCommand::Format);
     EXPECT_EQ(report_.ReportColumnCount, 3);
-    EXPECT_EQ(report_.ReportColumns[3], 12);
+    EXPECT_EQ(report_.ReportColumns[3], RushingCol::Avg);
     EXPECT_EQ(Rows(), (Slots{2, 3, 4}));
     EXPECT_EQ(report_.DividerRow, 0);
 }
@@ -104,7 +105,7 @@ TEST_F(StatsCommandsTest, SortOrdersAgainWithoutComputing) {
     Redo(StatsCommand::Load);
     source_.Results.clear();
     report_.DividerRow = 3;
-    SetSort(3, 'A');
+    SetSort(RushingCol::Yds, 'A');
     Redo(StatsCommand::Sort);
     EXPECT_EQ(Rows(), (Slots{4, 2, 3}));
     EXPECT_EQ(Yards(3), 100);
@@ -116,8 +117,8 @@ TEST_F(StatsCommandsTest, PlayerListsOneGameARowInTheComputedOrder) {
     Shared& v = Vars();
     v.OnePlayerChosen = 'Y';
     v.CurrentPlayer = 5;
-    SetSort(3, 'A');
-    SetCategoryColumns({3});
+    SetSort(RushingCol::Yds, 'A');
+    SetCategoryColumns({RushingCol::Yds});
     Redo(StatsCommand::Player);
     EXPECT_EQ(Rows(), (Slots{2, 3, 4}));
     EXPECT_EQ(Yards(2), 50);
@@ -129,7 +130,7 @@ TEST_F(StatsCommandsTest, PlayerListsOneGameARowInTheComputedOrder) {
     EXPECT_EQ(Rows(), (Slots{2, 3, 4}));
 
     // Team goes back to all players, computed and ordered again.
-    SetCategoryColumns({1, 3});
+    SetCategoryColumns({RushingCol::G, RushingCol::Yds});
     Redo(StatsCommand::Team);
     EXPECT_EQ(v.OnePlayerChosen, 'N');
     EXPECT_EQ(Rows(), (Slots{4, 2, 3}));

@@ -17,6 +17,7 @@
 
 #include "services/PrintService.h"
 #include "shell/TeamSelection.h"
+#include "statsengine/ColumnCodes.h"
 #include "statsengine/StatsFixtures.h"
 #include "store/Records.h"
 #include "store/Shared.h"
@@ -228,17 +229,25 @@ inline void InstallStatsFolder(const std::string& dataFolder) {
             name = "   ";
     v.UserCols[0][1] = "Bon";
     v.UserCols[3][1] = "QBH";
-    // Passing: G Att Cm Pct Yds Avg TD Int Rtg Sk Bon; Receiving: G Rec Yds Avg Lg TD Y@C FD%
-    // Pts; Rushing: G Rsh Yds Avg TD Lg Pts; Defense: G Tkl Sol Ast Int Sk QBH; Kicking: G
-    // "Extra Points" "FG All" Pnt PAv FLg; Returns: G PRt PAv PLg KRt KAv KLg.
-    SetList(v.CategoryColumns[0], {1, 2, 3, 15, 4, 16, 6, 5, 17, 7, 19});
-    SetList(v.CategoryColumns[1], {1, 2, 3, 15, 5, 4, 14, 17, 16});
-    SetList(v.CategoryColumns[2], {1, 2, 3, 12, 5, 4, 13});
-    SetList(v.CategoryColumns[3], {1, 2, 3, 4, 5, 10, 13});
-    SetList(v.CategoryColumns[4], {1, 2, 11, 4, 10, 17});
-    SetList(v.CategoryColumns[5], {1, 2, 3, 7, 9, 10, 14});
-    v.CategorySort = {SortSetting{4, 'D'}, SortSetting{3, 'D'},  SortSetting{3, 'D'},
-                      SortSetting{2, 'D'}, SortSetting{11, 'D'}, SortSetting{2, 'D'}};
+    // User value 1 is "Bon" in Passing and "QBH" in Defense.
+    SetList(v.CategoryColumns[0],
+            {PassingCol::G, PassingCol::Att, PassingCol::Cm, PassingCol::Pct, PassingCol::Yds,
+             PassingCol::Avg, PassingCol::TD, PassingCol::Int, PassingCol::Rtg, PassingCol::Sk,
+             PassingCol::User1});
+    SetList(v.CategoryColumns[1], {ReceivingCol::G, ReceivingCol::Rec, ReceivingCol::Yds,
+                                   ReceivingCol::Avg, ReceivingCol::Lg, ReceivingCol::TD,
+                                   ReceivingCol::YAtC, ReceivingCol::FDPct, ReceivingCol::Pts});
+    SetList(v.CategoryColumns[2], {RushingCol::G, RushingCol::Rsh, RushingCol::Yds, RushingCol::Avg,
+                                   RushingCol::TD, RushingCol::Lg, RushingCol::Pts});
+    SetList(v.CategoryColumns[3], {DefenseCol::G, DefenseCol::Tkl, DefenseCol::Sol, DefenseCol::Ast,
+                                   DefenseCol::Int, DefenseCol::Sk, DefenseCol::User1});
+    SetList(v.CategoryColumns[4], {KickingCol::G, KickingCol::ExtraPoints, KickingCol::FGAll,
+                                   KickingCol::Pnt, KickingCol::PAv, KickingCol::FLg});
+    SetList(v.CategoryColumns[5], {ReturnsCol::G, ReturnsCol::PRt, ReturnsCol::PAv, ReturnsCol::PLg,
+                                   ReturnsCol::KRt, ReturnsCol::KAv, ReturnsCol::KLg});
+    v.CategorySort = {SortSetting{PassingCol::Yds, 'D'},   SortSetting{ReceivingCol::Yds, 'D'},
+                      SortSetting{RushingCol::Yds, 'D'},   SortSetting{DefenseCol::Tkl, 'D'},
+                      SortSetting{KickingCol::FGAll, 'D'}, SortSetting{ReturnsCol::PRt, 'D'}};
 }
 
 // The whole text of a file, as bytes.

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "statsengine/ColumnCodes.h"
 #include "statsreport/StatsReportFixtures.h"
 
 using namespace statsreport_test;
@@ -38,20 +39,21 @@ using Widths = std::vector<int>;
 
 TEST_F(StatsGridTest, PassingRowsHeaderAndTotalsOfOneTeam) {
     const int al = AddPlayer("Alexander Hamilto", 8);
-    SetWhole(report_, 2, al, 215);
-    SetWhole(report_, 4, al, 1650);
-    SetReal(report_, 7, al, 3);
-    SetReal(report_, 15, al, 58.63f);
+    SetWhole(report_, PassingCol::Att, al, 215);
+    SetWhole(report_, PassingCol::Yds, al, 1650);
+    SetReal(report_, PassingCol::Sk, al, 3);
+    SetReal(report_, PassingCol::Pct, al, 58.63f);
     const int bo = AddPlayer("Bo", 4);
-    SetWhole(report_, 4, bo, -12);
-    SetReal(report_, 7, bo, 0.5f);
-    SetReal(report_, 15, bo, 1234.56f);
-    SetWhole(report_, 1, 1, 8);
-    SetWhole(report_, 2, 1, 12345);
-    SetWhole(report_, 4, 1, 1638);
-    SetReal(report_, 7, 1, 3.5f);
-    SetReal(report_, 15, 1, 0);
-    SetColumns(report_, {1, 2, 4, 7, 15});
+    SetWhole(report_, PassingCol::Yds, bo, -12);
+    SetReal(report_, PassingCol::Sk, bo, 0.5f);
+    SetReal(report_, PassingCol::Pct, bo, 1234.56f);
+    SetWhole(report_, PassingCol::G, 1, 8);
+    SetWhole(report_, PassingCol::Att, 1, 12345);
+    SetWhole(report_, PassingCol::Yds, 1, 1638);
+    SetReal(report_, PassingCol::Sk, 1, 3.5f);
+    SetReal(report_, PassingCol::Pct, 1, 0);
+    SetColumns(report_,
+               {PassingCol::G, PassingCol::Att, PassingCol::Yds, PassingCol::Sk, PassingCol::Pct});
 
     const StatsButtons shown = Show();
 
@@ -87,7 +89,7 @@ TEST_F(StatsGridTest, LabelColumnWidthFollowsTheLongestName) {
         Category('R');
         AddPlayer("Al", 1);
         report_.Tables.NameWidth = nameWidth;
-        SetColumns(report_, {1});
+        SetColumns(report_, {RushingCol::G});
         Show();
         EXPECT_EQ(grid_.ColWidth(0), width) << nameWidth;
     }
@@ -100,7 +102,8 @@ TEST_F(StatsGridTest, HeaderWidthsOfUserNamedAndKickingColumns) {
     v.UserCols[1][3] = "Ab ";
     Category('C');
     AddPlayer("Al", 1);
-    SetColumns(report_, {7, 14, 18, 19, 20, 17});
+    SetColumns(report_, {ReceivingCol::YAC, ReceivingCol::YAtC, ReceivingCol::User1,
+                         ReceivingCol::User2, ReceivingCol::User3, ReceivingCol::FDPct});
     Show();
     EXPECT_EQ(Row(0), (Cells{"1 Player(s)", "YAC", "Y@C", "YAC", "", "Ab", "FD%"}));
     EXPECT_EQ(ColWidths(), (Widths{1100, 450, 450, 450, 550, 350, 400}));
@@ -108,9 +111,11 @@ TEST_F(StatsGridTest, HeaderWidthsOfUserNamedAndKickingColumns) {
     Category('K');
     AddPlayer("Al", 1);
     const int kicker = 2;
-    SetMadeAttempted(report_, 2, kicker, 7, 7);
-    SetMadeAttempted(report_, 11, 1, 10, 20);
-    SetColumns(report_, {2, 11, 12, 13, 14, 15, 3});
+    SetMadeAttempted(report_, KickingCol::ExtraPoints, kicker, 7, 7);
+    SetMadeAttempted(report_, KickingCol::FGAll, 1, 10, 20);
+    SetColumns(report_,
+               {KickingCol::ExtraPoints, KickingCol::FGAll, KickingCol::FG0To20,
+                KickingCol::FG21To30, KickingCol::FG31To40, KickingCol::FG40Plus, KickingCol::XB});
     Show();
     EXPECT_EQ(Row(0), (Cells{"1 Player(s)", "Extra Points", "FG All", "FG 0 to 20", "FG 21 to 30",
                              "FG 31 to 40", "FG 40+", "XB"}));
@@ -153,11 +158,11 @@ TEST_F(StatsGridTest, ReportWithoutColumnsSizesTheLastLabelColumnByItsText) {
 TEST_F(StatsGridTest, ZeroAndStrayCodesTakeNoColumn) {
     Category('R');
     const int al = AddPlayer("Al", 2);
-    SetWhole(report_, 2, al, 9);
-    SetReal(report_, 12, al, -1.25f);
+    SetWhole(report_, RushingCol::Rsh, al, 9);
+    SetReal(report_, RushingCol::Avg, al, -1.25f);
     // Rushing has 18 codes: 19 is no column, and position 20 lies beyond the walk.
-    SetColumns(report_, {1, 0, 2, 19, 12});
-    report_.ReportColumns[20] = 3;
+    SetColumns(report_, {RushingCol::G, 0, RushingCol::Rsh, 19, RushingCol::Avg});
+    report_.ReportColumns[20] = RushingCol::Yds;
     report_.ReportColumnCount = 5;
     Show();
     EXPECT_EQ(grid_.Cols(), 6);
@@ -171,11 +176,11 @@ TEST_F(StatsGridTest, SeveralTeamsHaveATeamColumnAndTheDividerAnEmptyTeamCell) {
     Vars().MinimumGames = 5;
     const int al = AddPlayer("Al", 6, 2);
     const int bo = AddPlayer("Bo", 2, 1);
-    SetWhole(report_, 2, al, 30);
-    SetWhole(report_, 2, bo, 4);
-    SetWhole(report_, 2, 1, 34);
-    SetWhole(report_, 1, 1, 6);
-    SetColumns(report_, {1, 2});
+    SetWhole(report_, PassingCol::Att, al, 30);
+    SetWhole(report_, PassingCol::Att, bo, 4);
+    SetWhole(report_, PassingCol::Att, 1, 34);
+    SetWhole(report_, PassingCol::G, 1, 6);
+    SetColumns(report_, {PassingCol::G, PassingCol::Att});
     report_.DividerRow = 3;
     report_.GridDividerText = "*  5 Games *";
     Show();
@@ -198,8 +203,8 @@ TEST_F(StatsGridTest, OnePlayerListingShowsOneGameARow) {
     v.PlayerNames[12] = "Al Adams";
     AddGame("Al Adams", 3, 1);
     AddGame("Al Adams", 14, 9);
-    SetWhole(report_, 1, 1, 2);
-    SetColumns(report_, {1, 2});
+    SetWhole(report_, PassingCol::G, 1, 2);
+    SetColumns(report_, {PassingCol::G, PassingCol::Att});
     const StatsButtons shown = Show();
     EXPECT_EQ(grid_.Cols(), 4);
     EXPECT_EQ(Row(0), (Cells{"Al Adams" + Blanks(9), "Game Type", "G", "Att"}));
@@ -216,18 +221,18 @@ TEST_F(StatsGridTest, OnePlayerListingShowsOneGameARow) {
                                    .Player = true}));
 
     // Without the G column, and in the other categories, the game-type column is 1000 wide.
-    SetColumns(report_, {2});
+    SetColumns(report_, {PassingCol::Att});
     Show();
     EXPECT_EQ(grid_.ColWidth(1), 1000);
     Category('R');
     AddGame("Al Adams", 3, 1);
-    SetColumns(report_, {1});
+    SetColumns(report_, {RushingCol::G});
     Show();
     EXPECT_EQ(grid_.ColWidth(1), 1000);
 }
 
 TEST_F(StatsGridTest, ReportWithoutRowsShowsNoPlayersOrNoGames) {
-    SetColumns(report_, {1, 2});
+    SetColumns(report_, {PassingCol::G, PassingCol::Att});
     StatsButtons shown = Show();
     EXPECT_EQ(grid_.Rows(), 3);
     EXPECT_EQ(Row(0)[0], "0 Player(s)");

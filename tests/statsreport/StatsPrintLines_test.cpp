@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "statsengine/ColumnCodes.h"
 #include "statsreport/StatsReportFixtures.h"
 
 using namespace statsreport_test;
@@ -25,17 +26,18 @@ class StatsPrintLinesTest : public StatsReportTest {
 
 TEST_F(StatsPrintLinesTest, HeaderLineHasTheWidthsOfThePrintedFields) {
     TwelvePassers();
-    SetColumns(report_, {1, 2, 3, 4});
+    SetColumns(report_, {PassingCol::G, PassingCol::Att, PassingCol::Cm, PassingCol::Yds});
     BuildPrintHeader(report_);
     EXPECT_EQ(report_.PrintHeaderLine, "12 Player(s)   G Att  Cm  Yds");
     EXPECT_EQ(report_.ReportWidth, 29);
 
-    SetColumns(report_, {1, 2, 3, 4, 15});
+    SetColumns(report_,
+               {PassingCol::G, PassingCol::Att, PassingCol::Cm, PassingCol::Yds, PassingCol::Pct});
     BuildPrintHeader(report_);
     EXPECT_EQ(report_.PrintHeaderLine, "12 Player(s)   G Att  Cm  Yds   Pct");
 
     Vars().SelectedTeamCount = 2;
-    SetColumns(report_, {1, 15});
+    SetColumns(report_, {PassingCol::G, PassingCol::Pct});
     BuildPrintHeader(report_);
     EXPECT_EQ(report_.PrintHeaderLine, "12 Player(s) Team         G   Pct");
     EXPECT_EQ(report_.ReportWidth, 33);
@@ -46,14 +48,14 @@ TEST_F(StatsPrintLinesTest, HeaderLineTakesUserNamesAndSkipsCodesOfNoColumn) {
     Vars().UserCols[0][2] = "   ";
     AddPlayer("Al", 1);
     // 0 and 24 take no column; a code beyond the category's last position is never shown.
-    SetColumns(report_, {1, 0, 19, 24, 20});
-    report_.ReportColumns[25] = 2;
+    SetColumns(report_, {PassingCol::G, 0, PassingCol::User1, 24, PassingCol::User2});
+    report_.ReportColumns[25] = PassingCol::Att;
     BuildPrintHeader(report_);
     EXPECT_EQ(report_.PrintHeaderLine, "1 Player(s)    G  Q1    ");
 
     Category('K');
     AddPlayer("Al", 1);
-    SetColumns(report_, {2, 11, 12});
+    SetColumns(report_, {KickingCol::ExtraPoints, KickingCol::FGAll, KickingCol::FG0To20});
     BuildPrintHeader(report_);
     EXPECT_EQ(report_.PrintHeaderLine, "1 Player(s)     Extra Points        FG All    FG 0 to 20");
 }
@@ -77,8 +79,8 @@ TEST_F(StatsPrintLinesTest, LeadingFieldWidthFollowsTheLongestName) {
 TEST_F(StatsPrintLinesTest, RowCountLabelThatDoesNotFitWidensEveryLeadingField) {
     for (int i = 1; i <= 1000; ++i)
         AddPlayer("P" + std::to_string(i), 2);
-    SetWhole(report_, 1, 1, 7);
-    SetColumns(report_, {1});
+    SetWhole(report_, PassingCol::G, 1, 7);
+    SetColumns(report_, {PassingCol::G});
     BuildPrintHeader(report_);
     BuildPrintLine(report_, 2);
     BuildPrintTotalsLine(report_);
@@ -92,15 +94,16 @@ TEST_F(StatsPrintLinesTest, RowCountLabelThatDoesNotFitWidensEveryLeadingField) 
 TEST_F(StatsPrintLinesTest, PlayerLinesHoldTheFieldsOfTheColumnTable) {
     Vars().SelectedTeamCount = 2;
     const int al = AddPlayer("  Al Adams", 8, 2);
-    SetWhole(report_, 2, al, 215);
-    SetWhole(report_, 4, al, -12);
-    SetReal(report_, 7, al, 2.5f);
-    SetReal(report_, 15, al, 58.63f);
-    SetReal(report_, 16, al, -1.25f);
+    SetWhole(report_, PassingCol::Att, al, 215);
+    SetWhole(report_, PassingCol::Yds, al, -12);
+    SetReal(report_, PassingCol::Sk, al, 2.5f);
+    SetReal(report_, PassingCol::Pct, al, 58.63f);
+    SetReal(report_, PassingCol::Avg, al, -1.25f);
     const int bo = AddPlayer("Bo", 3, 1);
-    SetReal(report_, 7, bo, 0.5f);
-    SetWhole(report_, 2, bo, 123456);
-    SetColumns(report_, {1, 2, 4, 7, 15, 16});
+    SetReal(report_, PassingCol::Sk, bo, 0.5f);
+    SetWhole(report_, PassingCol::Att, bo, 123456);
+    SetColumns(report_, {PassingCol::G, PassingCol::Att, PassingCol::Yds, PassingCol::Sk,
+                         PassingCol::Pct, PassingCol::Avg});
     BuildPrintLine(report_, 2);
     BuildPrintLine(report_, 3);
     EXPECT_EQ(RowLine(report_, 2), "Al Adams" + Blanks(5) + "T2" + Blanks(9) + "  8" + " 215" +
@@ -118,7 +121,7 @@ TEST_F(StatsPrintLinesTest, GameLinesOfTheOnePlayerListing) {
     AddGame("Al Adams", 123, 4);
     // A game type that is not 1..7 has a blank name.
     AddGame("Al Adams", 8, 0);
-    SetColumns(report_, {1});
+    SetColumns(report_, {PassingCol::G});
     BuildPrintHeader(report_);
     for (int p = 2; p <= 4; ++p)
         BuildPrintLine(report_, p);
@@ -131,11 +134,11 @@ TEST_F(StatsPrintLinesTest, GameLinesOfTheOnePlayerListing) {
 TEST_F(StatsPrintLinesTest, RowLinesWalkOnlyTheCategorysPositions) {
     Category('D');
     const int al = AddPlayer("Al", 2);
-    SetWhole(report_, 3, al, 9);
-    SetReal(report_, 10, al, 1.5f);
-    SetColumns(report_, {1, 3, 10});
+    SetWhole(report_, DefenseCol::Sol, al, 9);
+    SetReal(report_, DefenseCol::Sk, al, 1.5f);
+    SetColumns(report_, {DefenseCol::G, DefenseCol::Sol, DefenseCol::Sk});
     // Positions 18 to 31 lie beyond Defense's 17 codes: a stray code there prints nothing.
-    report_.ReportColumns[20] = 3;
+    report_.ReportColumns[20] = DefenseCol::Sol;
     BuildPrintLine(report_, 2);
     BuildPrintHeader(report_);
     EXPECT_EQ(report_.PrintHeaderLine, "1 Player(s)  " + std::string("  G Sol    Sk"));
@@ -144,7 +147,7 @@ TEST_F(StatsPrintLinesTest, RowLinesWalkOnlyTheCategorysPositions) {
 
 TEST_F(StatsPrintLinesTest, PositionWithoutASlotPrintsTheEmptyReportText) {
     report_.EmptyReportText = "No Players";
-    SetColumns(report_, {1, 2});
+    SetColumns(report_, {PassingCol::G, PassingCol::Att});
     BuildPrintLine(report_, 2);
     EXPECT_EQ(RowLine(report_, 2), "No Players");
 }
@@ -152,10 +155,10 @@ TEST_F(StatsPrintLinesTest, PositionWithoutASlotPrintsTheEmptyReportText) {
 TEST_F(StatsPrintLinesTest, KickingMadeAttemptedFields) {
     Category('K');
     const int al = AddPlayer("Al", 1);
-    SetMadeAttempted(report_, 2, al, 20, 25);
-    SetMadeAttempted(report_, 11, al, 1, 1);
-    SetMadeAttempted(report_, 2, 1, 20, 25);
-    SetColumns(report_, {2, 11});
+    SetMadeAttempted(report_, KickingCol::ExtraPoints, al, 20, 25);
+    SetMadeAttempted(report_, KickingCol::FGAll, al, 1, 1);
+    SetMadeAttempted(report_, KickingCol::ExtraPoints, 1, 20, 25);
+    SetColumns(report_, {KickingCol::ExtraPoints, KickingCol::FGAll});
     BuildPrintLine(report_, 2);
     BuildPrintTotalsLine(report_);
     EXPECT_EQ(RowLine(report_, 2), "Al" + Blanks(11) + "   20/25  80.0%" + "    1/1 100.0%");
@@ -165,14 +168,15 @@ TEST_F(StatsPrintLinesTest, KickingMadeAttemptedFields) {
 
 TEST_F(StatsPrintLinesTest, TotalsOfTheWorkedExampleStandOnTwoLines) {
     TwelvePassers();
-    SetWhole(report_, 1, 1, 12);
-    SetWhole(report_, 2, 1, 12345);
-    SetWhole(report_, 3, 1, 8000);
-    SetWhole(report_, 4, 1, 10234);
-    SetWhole(report_, 5, 1, 15);
-    SetWhole(report_, 6, 1, 120);
-    SetReal(report_, 15, 1, 8000.0f / 12345.0f * 100.0f);
-    SetColumns(report_, {1, 2, 3, 4, 5, 6, 15});
+    SetWhole(report_, PassingCol::G, 1, 12);
+    SetWhole(report_, PassingCol::Att, 1, 12345);
+    SetWhole(report_, PassingCol::Cm, 1, 8000);
+    SetWhole(report_, PassingCol::Yds, 1, 10234);
+    SetWhole(report_, PassingCol::Int, 1, 15);
+    SetWhole(report_, PassingCol::TD, 1, 120);
+    SetReal(report_, PassingCol::Pct, 1, 8000.0f / 12345.0f * 100.0f);
+    SetColumns(report_, {PassingCol::G, PassingCol::Att, PassingCol::Cm, PassingCol::Yds,
+                         PassingCol::Int, PassingCol::TD, PassingCol::Pct});
     BuildPrintTotalsLine(report_);
     EXPECT_EQ(report_.TotalsLine1, "Totals        12    800010234  15     64.8");
     EXPECT_EQ(report_.TotalsLine2, "               12345             120" + Blanks(6));
@@ -188,23 +192,23 @@ TEST_F(StatsPrintLinesTest, StaggeredTotalsTakeTheLineWhereTheFieldBeforeIsBlank
     const std::string label = "Totals" + Blanks(7);
     const Case cases[] = {
         {"three narrow totals of 150 after a field on line 1",
-         {{1, 5}, {6, 150}, {8, 150}, {10, 150}},
+         {{PassingCol::G, 5}, {PassingCol::TD, 150}, {PassingCol::Lg, 150}, {PassingCol::F, 150}},
          label + "  5" + Blanks(3) + "150" + Blanks(3),
          Blanks(13) + Blanks(3) + "150" + Blanks(3) + "150"},
         {"a narrow 1500 after a fixed field, then 500",
-         {{4, 300}, {6, 1500}, {8, 500}},
+         {{PassingCol::Yds, 300}, {PassingCol::TD, 1500}, {PassingCol::Lg, 500}},
          label + "  300" + Blanks(3) + "500",
          Blanks(16) + " 1500" + Blanks(3)},
         {"a negative total always on line 1",
-         {{6, 150}, {8, -7}},
+         {{PassingCol::TD, 150}, {PassingCol::Lg, -7}},
          label + Blanks(3) + " -7",
          Blanks(13) + "150" + Blanks(3)},
         {"standard totals: 999 on line 1, 1000 and 10000 staggered",
-         {{2, 999}, {5, 1000}, {9, 10000}},
+         {{PassingCol::Att, 999}, {PassingCol::Int, 1000}, {PassingCol::Big, 10000}},
          label + " 999" + Blanks(3) + "10000",
          Blanks(13) + Blanks(4) + "1000" + Blanks(4)},
         {"a narrow total of six digits leaves its line two shorter",
-         {{6, 100000}},
+         {{PassingCol::TD, 100000}},
          label + Blanks(3),
          Blanks(11)},
     };
@@ -226,14 +230,14 @@ TEST_F(StatsPrintLinesTest, StaggeredTotalsTakeTheLineWhereTheFieldBeforeIsBlank
 
 TEST_F(StatsPrintLinesTest, SacksTotalIsPlacedAsAWholeNumberHalvesToEven) {
     AddPlayer("Al", 1);
-    SetColumns(report_, {7});
+    SetColumns(report_, {PassingCol::Sk});
     const std::pair<float, std::string> cases[] = {{14.5f, " 14"}, {15.5f, " 16"}, {14.4f, " 14"}};
     for (const auto& [sacks, field] : cases) {
-        SetReal(report_, 7, 1, sacks);
+        SetReal(report_, PassingCol::Sk, 1, sacks);
         BuildPrintTotalsLine(report_);
         EXPECT_EQ(report_.TotalsLine1, "Totals" + Blanks(7) + field);
     }
-    SetReal(report_, 7, 1, 150.5f);
+    SetReal(report_, PassingCol::Sk, 1, 150.5f);
     BuildPrintTotalsLine(report_);
     EXPECT_EQ(report_.TotalsLine1, "Totals" + Blanks(10));
     EXPECT_EQ(report_.TotalsLine2, Blanks(13) + "150");

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "services/PrintOptions.h"
+#include "statsengine/ColumnCodes.h"
 #include "statsreport/StatsCommands.h"
 #include "statsreport/StatsFolder.h"
 #include "store/DataFiles.h"
@@ -91,7 +92,9 @@ TEST_F(StatsPrintoutTest, MinimumGamesDividerAndTopPlayers) {
 }
 
 TEST_F(StatsPrintoutTest, StaggeredTotalsPageBreaksAndCopies) {
-    SetList(Vars().CategoryColumns[0], {1, 2, 3, 4, 5, 6, 15});
+    SetList(Vars().CategoryColumns[0],
+            {PassingCol::G, PassingCol::Att, PassingCol::Cm, PassingCol::Yds, PassingCol::Int,
+             PassingCol::TD, PassingCol::Pct});
     Open('P', {3});
     Shared& v = Vars();
     v.LinesPerPage = 21;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "statsengine/ColumnCodes.h"
 #include "statsreport/StatsReport.h"
 #include "store/FixedText.h"
 #include "store/Shared.h"
@@ -22,7 +23,7 @@ inline std::string Blanks(int n) {
 // A value of a whole code (code 1: games played).
 inline void SetWhole(StatsReport& r, int code, int slot, std::int32_t value) {
     auto& t = r.Tables;
-    if (code == 1) {
+    if (code == kGamesCol) {
         t.SlotGames[static_cast<std::size_t>(slot)] = value;
     } else {
         t.WholeValues[static_cast<std::size_t>(code)][static_cast<std::size_t>(slot)] = value;
