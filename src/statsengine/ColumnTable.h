@@ -4,6 +4,7 @@
 // code 1..N (N = 23, 22, 18, 17, 22, 20), what a statistics slot holds for it, its header, its
 // grid width in twips, its printed width in characters and the kind of its cells. The last five
 // codes of every category are the user-named values 1..5, headed by the user's short names.
+// ColumnCodes.h names the codes.
 
 #include <cstdint>
 #include <string>

@@ -13,7 +13,7 @@
 //
 // Values. Category holds the report's category letter ("P", "C", "R", "D", "K" or "T"); the
 // tables hold a value per column code 1..ColumnCodeCount(Category) of the column table
-// (statsreport/ColumnTable.h) and slot. Read them through Whole, Real, Made and Attempted by the
+// (statsengine/ColumnTable.h) and slot. Read them through Whole, Real, Made and Attempted by the
 // code's ColumnType: Int16 and Int32 codes through Whole (the 16-bit ones, games, points, yards
 // at the catch and return maxima, are held in 32 bits so that totals above 32767 stay right),
 // Float codes through Real, MadeAttempted codes (Kicking 2 and 11 to 15) through Made and
