@@ -34,17 +34,19 @@ bool IsOwnName(const std::string& name) {
 }
 
 // Removes new and old files that no journal names: beside the folder's own files, and beside
-// the targets of its links.
+// the targets of its links. Only the links are looked up: the listing says which entries they
+// are.
 void RemoveLeftovers(const std::string& folder) {
-    std::vector<std::string> names;
-    if (OsListFolder(folder, names) != 0) return;
-    for (const std::string& name : names) {
+    std::vector<FolderEntry> entries;
+    if (OsListFolder(folder, entries) != 0) return;
+    for (const FolderEntry& entry : entries) {
+        const std::string& name = entry.Name;
         // A left-over that cannot be removed does no harm: it is never read.
         if (IsLeftoverName(name)) {
             OsDelete(folder + name);
             continue;
         }
-        if (!IsOwnName(name)) continue;
+        if (!entry.IsLink || !IsOwnName(name)) continue;
         std::string target;
         if (OsResolveLinks(folder + name, target) != 0 || target == folder + name) continue;
         if (HasJournal(FolderOf(target))) continue;  // that folder's change keeps its files

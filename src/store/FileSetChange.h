@@ -77,7 +77,8 @@ void AbandonFileChange();
 // beside their places (a damaged journal is dropped). Then every new or old file that no journal
 // names is removed, beside the folder's own files and beside the targets of its links. Returns
 // the paths (in folder) of the files it replaced, restored or deleted. A folder without a journal
-// costs one listing and a look at each of its data files that is a link.
+// costs one listing and a look at each of its data files that is a link (the listing says which
+// entries are links, so the others are not looked at).
 std::vector<std::string> RecoverFolder(const std::string& folder);
 
 // True when folder holds a journal (one look-up, for checks before every open).

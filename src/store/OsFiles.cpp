@@ -438,13 +438,23 @@ int OsReplaceContent(const std::string& path, const Bytes& content) {
     return OsSyncFolder(FolderOf(target));
 }
 
-int OsListFolder(const std::string& folder, std::vector<std::string>& names) {
+int OsListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
     if (int e = Injected(FileStep::List, folder)) return Fail(e);
-    std::vector<std::string> sysNames;
-    if (Sys().ListFolder(folder, sysNames) != 0) {
+    std::vector<FolderEntry> sysEntries;
+    if (Sys().ListFolder(folder, sysEntries) != 0) {
         return errno == ENOENT ? kErrPathNotFound : Fail(errno);
     }
-    names = std::move(sysNames);
+    entries = std::move(sysEntries);
+    return 0;
+}
+
+int OsListFolder(const std::string& folder, std::vector<std::string>& names) {
+    std::vector<FolderEntry> entries;
+    if (int e = OsListFolder(folder, entries)) return e;
+    names.clear();
+    names.reserve(entries.size());
+    for (FolderEntry& entry : entries)
+        names.push_back(std::move(entry.Name));
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "store/ByteCodec.h"
+#include "store/SystemCalls.h"
 
 enum class FileStep {
     Open,
@@ -117,6 +118,8 @@ int OsReadFile(const std::string& path, Bytes& content);
 int OsDigestFile(const std::string& path, FileDigest& digest);
 // The names in a folder, in the order the system lists them ("." and ".." left out).
 int OsListFolder(const std::string& folder, std::vector<std::string>& names);
+// The same with whether each entry is a symbolic link, from the listing alone.
+int OsListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
 int OsMakeFolder(const std::string& path);
 
 bool OsIsFile(const std::string& path);

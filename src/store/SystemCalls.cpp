@@ -101,13 +101,21 @@ int SystemCalls::Mkdir(const std::string& path, mode_t mode) {
     return ::mkdir(path.c_str(), mode);
 }
 
-int SystemCalls::ListFolder(const std::string& path, std::vector<std::string>& names) {
-    names.clear();
+int SystemCalls::ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {
+    entries.clear();
     DIR* dir = ::opendir(path.c_str());
     if (!dir) return -1;
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
+        FolderEntry e{entry->d_name};
+        if (e.Name == "." || e.Name == "..") continue;
+        // The folder says what kind each entry is; a file system that does not is asked.
+        e.IsLink = entry->d_type == DT_LNK;
+        struct stat st {};
+        if (entry->d_type == DT_UNKNOWN &&
+            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            e.IsLink = S_ISLNK(st.st_mode);
+        }
+        entries.push_back(std::move(e));
     }
     ::closedir(dir);
     return 0;

@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+// An entry of a folder: its name, and whether it is a symbolic link (the entry itself).
+struct FolderEntry {
+    std::string Name;
+    bool IsLink = false;
+};
+
 class SystemCalls {
   public:
     virtual ~SystemCalls() = default;
@@ -34,8 +40,8 @@ class SystemCalls {
     // (R_OK, W_OK, X_OK).
     virtual int Access(const std::string& path, int mode);
     virtual int Mkdir(const std::string& path, mode_t mode);
-    // The names in a folder in the order the system lists them, "." and ".." left out.
-    virtual int ListFolder(const std::string& path, std::vector<std::string>& names);
+    // The entries of a folder in the order the system lists them, "." and ".." left out.
+    virtual int ListFolder(const std::string& path, std::vector<FolderEntry>& entries);
 };
 
 // The installed calls; SetSystemCalls(nullptr) installs the real ones again.

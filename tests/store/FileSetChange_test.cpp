@@ -17,6 +17,7 @@
 #include "store/OsFiles.h"
 #include "store/Shared.h"
 #include "store/SystemCalls.h"
+#include "support/FaultyCalls.h"
 #include "support/FileKinds.h"
 #include "support/Fixtures.h"
 #include "support/OrdinaryUser.h"
@@ -229,6 +230,58 @@ TEST_F(FileSetChangeTest, LeftOversOfOtherNamesAreNotTouched) {
     Put("QZGS1.DAT", kOldGames);
     RecoverFolder(DataFolder());
     EXPECT_EQ(Folder().size(), 2u);
+}
+
+// Notes every path that is looked up (stat or lstat).
+class CountedLookups : public SystemCalls {
+  public:
+    std::map<std::string, int> Looked;
+    int Stat(const std::string& path, struct stat& st) override {
+        ++Looked[path];
+        return SystemCalls::Stat(path, st);
+    }
+    int Lstat(const std::string& path, struct stat& st) override {
+        ++Looked[path];
+        return SystemCalls::Lstat(path, st);
+    }
+};
+
+// Without a journal, recovery removes the left-overs beside the folder's files and beside the
+// targets of its links, and looks up only the links: a data folder of hundreds of plain files
+// costs a listing, not a look-up per file.
+TEST_F(FileSetChangeTest, RecoveryWithoutAJournalLooksUpOnlyTheFolderLinks) {
+    const std::string elsewhere =
+        fs::weakly_canonical(DataFolder() + "../elsewhere").string() + "/";
+    fs::create_directories(elsewhere);
+    for (int team = 1; team <= 20; ++team)
+        Put("QZGS" + std::to_string(team) + ".DAT", kOldGames);
+    Put("QZGS3.DAT.tmp-new", kNewGames);
+    WriteFileBytes(elsewhere + "results", kOldResults);
+    WriteFileBytes(elsewhere + "results.tmp-new", kNewResults);
+    WriteFileBytes(elsewhere + "results.tmp-old", kOldResults);
+    fs::create_symlink(elsewhere + "results", At("QZPS1.DAT"));
+    fs::create_symlink(elsewhere + "gone", At("QZPS2.DAT"));
+    fs::create_directories(At("QZFOLDER"));
+
+    CountedLookups counted;
+    {
+        InstalledCalls installed(counted);
+        RecoverFolder(DataFolder());
+    }
+    EXPECT_FALSE(PathExists(At("QZGS3.DAT.tmp-new")));
+    EXPECT_FALSE(PathExists(elsewhere + "results.tmp-new"));
+    EXPECT_FALSE(PathExists(elsewhere + "results.tmp-old"));
+    EXPECT_EQ(ReadFileBytes(elsewhere + "results"), kOldResults);
+    EXPECT_TRUE(fs::is_symlink(At("QZPS1.DAT")));
+    EXPECT_TRUE(fs::is_symlink(At("QZPS2.DAT")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), fs::directory_iterator()), 23);
+    for (int team = 1; team <= 20; ++team) {
+        const std::string path = At("QZGS" + std::to_string(team) + ".DAT");
+        EXPECT_EQ(counted.Looked.count(path), 0u) << path;
+    }
+    EXPECT_EQ(counted.Looked.count(At("QZFOLDER")), 0u);
+    EXPECT_GT(counted.Looked.count(At("QZPS1.DAT")), 0u);
+    EXPECT_TRUE(host_.Messages.empty());
 }
 
 // A private file, a link to a file elsewhere and a file of two hard links, replaced alone (a
