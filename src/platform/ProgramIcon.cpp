@@ -1,10 +1,15 @@
 #include "platform/ProgramIcon.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -58,13 +63,63 @@ QPixmap Football(int size) {
     return pixmap;
 }
 
+// The football as an icon that draws each size when it is first asked for, and keeps it: a
+// window asks for one or two sizes, and drawing every size up front slowed the start.
+class FootballEngine : public QIconEngine {
+  public:
+    FootballEngine() = default;
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap ball = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        ball.setDevicePixelRatio(ratio);
+        const QSize shown = ball.deviceIndependentSize().toSize();
+        const QPoint at = rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
+                                                  (rect.height() - shown.height()) / 2);
+        painter->drawPixmap(QRect(at, shown), ball);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(0, std::min(size.width(), size.height()));
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) return {};
+        QPixmap& drawn = drawn_[side];
+        if (drawn.isNull()) drawn = Football(side);
+        if (mode != QIcon::Disabled && mode != QIcon::Selected) return drawn;
+        // Greyed or tinted as the style does it for an icon given as pixmaps.
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        return pixmap(size, mode, state);
+    }
+
+    // The sizes the window system is handed for its title bars, task bar and window switcher.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    }
+
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("football"); }
+    QIconEngine* clone() const override { return new FootballEngine(*this); }
+
+  private:
+    FootballEngine(const FootballEngine&) = default;
+
+    std::map<int, QPixmap> drawn_;  // by side
+};
+
 }  // namespace
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(Football(size));
-    return icon;
+    return QIcon(new FootballEngine);
 }
 
 void InstallProgramIcon() {

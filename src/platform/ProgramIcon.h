@@ -1,5 +1,6 @@
 #pragma once
-// The program's icon: a football, drawn by the program at every size the windows ask for.
+// The program's icon: a football, drawn by the program at each size the windows ask for, when
+// they first ask for it.
 
 #include <QIcon>
 

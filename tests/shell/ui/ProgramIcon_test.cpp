@@ -90,4 +90,21 @@ TEST_F(ProgramIconTest, EveryWindowShowsTheFootball) {
     EXPECT_TRUE(IsProgramIcon(HelpWindow::Instance()->windowIcon()));
 }
 
+// The football is drawn whole at any size a window or the window system asks for, and sharp on
+// a screen of twice the pixel density.
+TEST(ProgramIconSizes, EverySizeAskedForShowsTheWholeFootball) {
+    const QIcon icon = ProgramIcon();
+    EXPECT_FALSE(icon.availableSizes().isEmpty());  // what the window system is handed
+    for (const int side : {16, 18, 22, 32, 48, 128, 256}) {
+        const QImage image = icon.pixmap(side).toImage();
+        ASSERT_EQ(image.size(), QSize(side, side));
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << side;
+        EXPECT_EQ(image.pixelColor(side / 2, side / 2).alpha(), 255) << side;
+    }
+    const QPixmap sharp = icon.pixmap(QSize(16, 16), 2.0);
+    EXPECT_EQ(sharp.size(), QSize(32, 32));
+    EXPECT_EQ(sharp.toImage().convertToFormat(QImage::Format_ARGB32),
+              icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
 }  // namespace
