@@ -3,10 +3,11 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "store/CodePage.h"
 
-inline QString FromAnsi(const std::string& ansi) {
+inline QString FromAnsi(std::string_view ansi) {
     return QString::fromStdString(AnsiToUtf8(ansi));
 }
 

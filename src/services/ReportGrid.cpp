@@ -1,12 +1,7 @@
 #include "services/ReportGrid.h"
 
 #include <algorithm>
-
-namespace {
-
-const std::string kNoText;
-
-}  // namespace
+#include <cstring>
 
 ReportGrid::ReportGrid() {
     SetCols(2);
@@ -15,7 +10,14 @@ ReportGrid::ReportGrid() {
 
 void ReportGrid::SetRows(int rows) {
     rows = std::max(rows, 0);
-    cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
+    const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_);
+    for (std::size_t dropped = cells; dropped < cells_.size(); ++dropped)
+        unused_ += cells_[dropped].Size;
+    cells_.resize(cells);
+    if (unused_ == texts_.size()) {
+        texts_.clear();  // no cell has a text: the block starts again
+        unused_ = 0;
+    }
     rowHeights_.resize(static_cast<std::size_t>(rows), 0);
     row_ = std::clamp(row_, 0, std::max(rows - 1, 0));
 }
@@ -32,11 +34,16 @@ void ReportGrid::SetCols(int cols) {
         // Each row keeps the cells of the columns that remain.
         const auto rows = static_cast<std::size_t>(Rows());
         const auto keep = static_cast<std::size_t>(std::min(cols, cols_));
-        std::vector<std::string> cells(rows * static_cast<std::size_t>(cols));
+        std::vector<CellText> cells(rows * static_cast<std::size_t>(cols));
         for (std::size_t r = 0; r < rows; ++r) {
-            for (std::size_t c = 0; c < keep; ++c)
-                cells[r * static_cast<std::size_t>(cols) + c] =
-                    std::move(cells_[r * static_cast<std::size_t>(cols_) + c]);
+            for (std::size_t c = 0; c < static_cast<std::size_t>(cols_); ++c) {
+                const CellText& cell = cells_[r * static_cast<std::size_t>(cols_) + c];
+                if (c < keep) {
+                    cells[r * static_cast<std::size_t>(cols) + c] = cell;
+                } else {
+                    unused_ += cell.Size;
+                }
+            }
         }
         cells_ = std::move(cells);
     }
@@ -64,15 +71,49 @@ void ReportGrid::SetCol(int col) {
     if (HasCol(col)) col_ = col;
 }
 
-const std::string& ReportGrid::Cell(int row, int col) const {
-    if (!HasRow(row) || !HasCol(col)) return kNoText;
-    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
-                  static_cast<std::size_t>(col)];
+std::string_view ReportGrid::Cell(int row, int col) const {
+    if (!HasRow(row) || !HasCol(col)) return {};
+    const CellText& cell = cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                                  static_cast<std::size_t>(col)];
+    return {texts_.data() + cell.At, cell.Size};
 }
 
 void ReportGrid::SetCell(int row, int col, std::string_view text) {
     if (!HasRow(row) || !HasCol(col)) return;
-    At(row, col).assign(text);
+    Put(At(row, col), text);
+}
+
+void ReportGrid::Put(CellText& cell, std::string_view text) {
+    // A text no longer than the cell's present one takes its place.
+    if (text.size() <= cell.Size) {
+        if (!text.empty()) std::memmove(texts_.data() + cell.At, text.data(), text.size());
+        unused_ += cell.Size - text.size();
+        cell.Size = static_cast<std::uint32_t>(text.size());
+        return;
+    }
+    // A text read from this grid is copied before the block may move.
+    if (text.data() >= texts_.data() && text.data() < texts_.data() + texts_.size()) {
+        const std::string copy(text);
+        Put(cell, copy);
+        return;
+    }
+    unused_ += cell.Size;
+    cell.At = static_cast<std::uint32_t>(texts_.size());
+    cell.Size = static_cast<std::uint32_t>(text.size());
+    texts_.append(text);
+    if (unused_ > 4096 && unused_ > texts_.size() / 2) Compact();
+}
+
+void ReportGrid::Compact() {
+    std::string texts;
+    texts.reserve(texts_.size() - unused_);
+    for (CellText& cell : cells_) {
+        const auto at = static_cast<std::uint32_t>(texts.size());
+        texts.append(texts_, cell.At, cell.Size);
+        cell.At = at;
+    }
+    texts_ = std::move(texts);
+    unused_ = 0;
 }
 
 int ReportGrid::ColWidth(int col) const {
@@ -122,14 +163,14 @@ void ReportGrid::AddItem(std::string_view rowText, int index) {
     if (at == cells_.size()) {
         cells_.resize(at + cols);  // the common case: a row at the end
     } else {
-        cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at), cols, std::string());
+        cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at), cols, CellText());
     }
     auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(at);
     std::size_t col = 0;
     std::size_t start = 0;
     while (col < cols) {
         const std::size_t tab = rowText.find('\t', start);
-        (cell++)->assign(rowText.substr(start, tab - start));
+        Put(*cell++, rowText.substr(start, tab - start));
         ++col;
         if (tab == std::string_view::npos) break;
         start = tab + 1;
@@ -140,6 +181,8 @@ void ReportGrid::AddItem(std::string_view rowText, int index) {
 void ReportGrid::RemoveItem(int row) {
     if (!HasRow(row)) return;
     const auto cols = static_cast<std::ptrdiff_t>(cols_);
+    for (auto cell = cells_.begin() + row * cols; cell != cells_.begin() + (row + 1) * cols; ++cell)
+        unused_ += cell->Size;
     cells_.erase(cells_.begin() + row * cols, cells_.begin() + (row + 1) * cols);
     rowHeights_.erase(rowHeights_.begin() + row);
     row_ = std::clamp(row_, 0, std::max(Rows() - 1, 0));

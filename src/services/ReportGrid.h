@@ -2,12 +2,15 @@
 // The grid of the report windows as plain data: rows and columns of ANSI cell texts, a current
 // cell, fixed (header) rows and columns, column widths and row heights in twips, and the
 // alignment of each column. The windows fill it cell by cell or a row at a time (a row given as
-// one text whose cells are separated by tabs); a view shows it on the screen.
+// one text whose cells are separated by tabs); a view shows it on the screen. The texts of all
+// cells lie in one block, so that filling a grid of thousands of cells allocates next to nothing;
+// a cell's text is read as a view that holds until the grid next changes.
 //
 // Rows and columns count from 0. Reading a cell outside the grid gives an empty text, writing
 // one does nothing; a row or column index outside the grid is ignored by every setter.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,11 +46,11 @@ class ReportGrid {
     int Col() const { return col_; }
     void SetRow(int row);
     void SetCol(int col);
-    const std::string& Text() const { return Cell(row_, col_); }
+    std::string_view Text() const { return Cell(row_, col_); }
     void SetText(std::string_view text) { SetCell(row_, col_, text); }
 
     // Any cell by row and column.
-    const std::string& Cell(int row, int col) const;
+    std::string_view Cell(int row, int col) const;
     void SetCell(int row, int col, std::string_view text);
 
     // Widths of columns and heights of rows in twips. A row height of 0 is the view's own
@@ -84,13 +87,24 @@ class ReportGrid {
   private:
     bool HasRow(int row) const { return row >= 0 && row < Rows(); }
     bool HasCol(int col) const { return col >= 0 && col < cols_; }
-    std::string& At(int row, int col) {
+    // Where a cell's text lies in texts_ (an empty cell has size 0).
+    struct CellText {
+        std::uint32_t At = 0;
+        std::uint32_t Size = 0;
+    };
+    CellText& At(int row, int col) {
         return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
                       static_cast<std::size_t>(col)];
     }
+    void Put(CellText& cell, std::string_view text);
+    // Drops the texts no cell uses any longer once they are most of the block.
+    void Compact();
 
     // The cells row after row, cols_ to a row: one block however many rows a report has.
-    std::vector<std::string> cells_;
+    std::vector<CellText> cells_;
+    // The cells' texts one after another; unused bytes are counted in unused_.
+    std::string texts_;
+    std::size_t unused_ = 0;
     std::vector<int> rowHeights_;
     std::vector<int> colWidths_;
     std::vector<int> colAlignments_;

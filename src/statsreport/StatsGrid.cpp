@@ -21,7 +21,7 @@ int NameColumnWidth(int nameWidth) {
 
 // Width of a header cell by its text; the made/attempted columns of Kicking and the Receiving
 // columns named "YAC" or "Y@C" have widths of their own.
-int HeaderCellWidth(char category, const std::string& text) {
+int HeaderCellWidth(char category, std::string_view text) {
     if (category == 'C' && (text == "YAC" || text == "Y@C")) return 450;
     if (category == 'K') {
         if (text == "Extra Points") return 1250;

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "services/NumberText.h"
@@ -25,7 +27,7 @@ constexpr std::size_t kScoresBlockWidth = 78;
 constexpr int kLinesOfAGame = 7;
 
 // The result for the current team: "Won" in the grid, "WON" in the printed lines.
-std::string ResultWord(GameOutcome outcome, bool printed) {
+std::string_view ResultWord(GameOutcome outcome, bool printed) {
     switch (outcome) {
         case GameOutcome::Won:
             return printed ? "WON" : "Won";
@@ -65,15 +67,38 @@ std::string_view TrimView(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Field: the text without its surrounding blanks, filled with blanks to the width on the left
-// ("L") or the right; nothing at all when it is longer than the width.
-void AppendField(std::string& line, std::string_view text, std::size_t width, bool left) {
-    text = TrimView(text);
-    if (text.size() > width) return;
-    if (left) line.append(width - text.size(), ' ');
-    line.append(text);
-    if (!left) line.append(width - text.size(), ' ');
-}
+// A text line composed in place and then stored at once, so that a line costs one allocation
+// at most. Its parts are fields of fixed widths: no line comes near the room it has.
+class LineText {
+  public:
+    LineText& Add(std::string_view text) {
+        const std::size_t n = std::min(text.size(), sizeof text_ - size_);
+        if (n > 0) std::memcpy(text_ + size_, text.data(), n);
+        size_ += n;
+        return *this;
+    }
+    LineText& Blanks(std::size_t count) {
+        const std::size_t n = std::min(count, sizeof text_ - size_);
+        std::memset(text_ + size_, ' ', n);
+        size_ += n;
+        return *this;
+    }
+    // Field: the text without its surrounding blanks, filled with blanks to the width on the
+    // left ("L") or the right; nothing at all when it is longer than the width.
+    LineText& Field(std::string_view text, std::size_t width, bool left) {
+        text = TrimView(text);
+        if (text.size() > width) return *this;
+        if (left) Blanks(width - text.size());
+        Add(text);
+        if (!left) Blanks(width - text.size());
+        return *this;
+    }
+    std::string_view View() const { return {text_, size_}; }
+
+  private:
+    char text_[256];
+    std::size_t size_ = 0;
+};
 
 class ScoresBuilder {
   public:
@@ -122,18 +147,30 @@ class ScoresBuilder {
         grid_.SetCol(0);
     }
 
-    // The next text line; the builders append to it.
-    std::string& NewLine() {
+    // Stores the next text line.
+    void NewLine(std::string_view text) {
         if (s_.ScoreLineCount == s_.ScoreLineCapacity) {
             s_.ScoreLineCapacity = s_.ScoreLineCount + kScoreLinesStep;
             s_.ScoreLines.resize(static_cast<std::size_t>(s_.ScoreLineCapacity));
         }
         ++s_.ScoreLineCount;
-        std::string& line = s_.ScoreLines[static_cast<std::size_t>(s_.ScoreLineCount - 1)];
-        line.clear();
-        return line;
+        s_.ScoreLines[static_cast<std::size_t>(s_.ScoreLineCount - 1)].assign(text);
     }
-    void NewLine(std::string_view text) { NewLine().assign(text); }
+
+    // The sequence number's cell: Str of the number and the blanks after its point.
+    void SequenceCell(std::string_view blanks) {
+        Cell(0, LineText().Add(" ").Add(Digits(gameSeq_).View()).Add(".").Add(blanks).View());
+    }
+
+    // The user's name of the game's type, 10 characters (blanks for a type that is not 1..7).
+    std::string_view TypeName(const GameRecord& game) {
+        const int type = GameTypeIndex(game);
+        if (!typeNames_[static_cast<std::size_t>(type)]) {
+            typeNames_[static_cast<std::size_t>(type)].emplace(GameTypeNameOf(game));
+        }
+        const auto& name = *typeNames_[static_cast<std::size_t>(type)];
+        return {name.bytes.data(), name.bytes.size()};
+    }
 
     // The grid gets one more row and the current row moves down to it.
     void NextGridRow() {
@@ -169,12 +206,13 @@ class ScoresBuilder {
         const Side& visitor = home ? opponent : team;
         const Side& homeTeam = home ? team : opponent;
         const bool overtime = game.Overtime != 0;
-        const std::string typeName = GameTypeNameOf(game);
+        const std::string_view typeName = TypeName(game);
         const Digits seq(gameSeq_);
         const std::string_view comment(game.Comment.bytes.data(), game.Comment.bytes.size());
+        const std::string_view location(game.Location.bytes.data(), game.Location.bytes.size());
 
         // Grid: the visitor's row, the home team's row, the location and an empty row.
-        Cell(0, Str(gameSeq_) + ".   ");
+        SequenceCell("   ");
         Cell(1, date);
         ScoreCells(visitor, overtime);
         Cell(10, ResultWord(outcome, false));
@@ -189,25 +227,23 @@ class ScoresBuilder {
         Cell(1, typeName);
         ScoreCells(homeTeam, overtime);
         NextGridRow();
-        Cell(1, {game.Location.bytes.data(), game.Location.bytes.size()});
+        Cell(1, location);
         NextGridRow();
         NextGridRow();
 
         // Text: the two score lines, location, an empty line, comment and the separator.
-        std::string& visitorLine = NewLine();
-        visitorLine.append(seq.View()).append(gameSeq_ < 10 ? ".  " : ". ");
-        AppendField(visitorLine, date, 23, false);
-        visitorLine.append(visitor.Name).append(" ");
-        AppendScorePart(visitorLine, visitor, overtime);
-        visitorLine.append("  ").append(ResultWord(outcome, true));
-        std::string& homeLine = NewLine();
-        homeLine.append("    ");
-        AppendField(homeLine, typeName, 23, false);
-        homeLine.append(homeTeam.Name).append(" ");
-        AppendScorePart(homeLine, homeTeam, overtime);
-        NewLine().append("    ").append(game.Location.bytes.data(), game.Location.bytes.size());
+        LineText visitorLine;
+        visitorLine.Add(seq.View()).Add(gameSeq_ < 10 ? ".  " : ". ");
+        visitorLine.Field(date, 23, false).Add(visitor.Name).Add(" ");
+        AddScorePart(visitorLine, visitor, overtime);
+        NewLine(visitorLine.Add("  ").Add(ResultWord(outcome, true)).View());
+        LineText homeLine;
+        homeLine.Add("    ").Field(typeName, 23, false).Add(homeTeam.Name).Add(" ");
+        AddScorePart(homeLine, homeTeam, overtime);
+        NewLine(homeLine.View());
+        NewLine(LineText().Add("    ").Add(location).View());
         NewLine("");
-        NewLine().append("    ").append(comment);
+        NewLine(LineText().Add("    ").Add(comment).View());
         NewLine(" ");
     }
 
@@ -222,24 +258,23 @@ class ScoresBuilder {
 
     // Quarters and overtime right-aligned in 3 characters each (blanks for an overtime that
     // was not played), " -" and the total.
-    static void AppendScorePart(std::string& line, const Side& side, bool overtime) {
+    static void AddScorePart(LineText& line, const Side& side, bool overtime) {
         for (int q = 0; q < 4; ++q)
-            AppendField(line, Digits((*side.Scores)[static_cast<std::size_t>(q)]).View(), 3, true);
+            line.Field(Digits((*side.Scores)[static_cast<std::size_t>(q)]).View(), 3, true);
         if (overtime) {
-            AppendField(line, Digits((*side.Scores)[4]).View(), 3, true);
+            line.Field(Digits((*side.Scores)[4]).View(), 3, true);
         } else {
-            line.append("   ");
+            line.Blanks(3);
         }
-        line.append(" -");
-        AppendField(line, Digits(side.Total).View(), 3, true);
+        line.Add(" -").Field(Digits(side.Total).View(), 3, true);
     }
 
     void AddShortForm(const GameRecord& game, std::string_view date, GameOutcome outcome) {
         const Shared& v = Vars();
-        const std::string typeName = GameTypeNameOf(game);
+        const std::string_view typeName = TypeName(game);
         const Digits seq(gameSeq_);
         const std::string_view opponent(game.Opponent.bytes.data(), game.Opponent.bytes.size());
-        Cell(0, Str(gameSeq_) + ".    ");
+        SequenceCell("    ");
         Cell(1, date);
         Cell(2, typeName);
         Cell(3, opponent);
@@ -249,13 +284,11 @@ class ScoresBuilder {
         Cell(7, ResultWord(outcome, false));
         NextGridRow();
 
-        std::string& line = NewLine();
-        AppendField(line, seq.View(), 4, true);
-        line.append(". ").append(date).append(" ").append(typeName).append("  ").append(opponent);
-        AppendField(line, Digits(v.TeamTotal).View(), 4, true);
-        line.append("-");
-        AppendField(line, Digits(v.OppTotal).View(), 4, false);
-        line.append(ResultWord(outcome, true));
+        LineText line;
+        line.Field(seq.View(), 4, true).Add(". ").Add(date).Add(" ").Add(typeName).Add("  ");
+        line.Add(opponent).Field(Digits(v.TeamTotal).View(), 4, true).Add("-");
+        line.Field(Digits(v.OppTotal).View(), 4, false).Add(ResultWord(outcome, true));
+        NewLine(line.View());
         NewLine(" ");
     }
 
@@ -263,6 +296,8 @@ class ScoresBuilder {
     ReportGrid& grid_;
     int gameSeq_ = 0;
     std::size_t longestComment_ = 0;
+    // The type names by GameTypeIndex, each found when a game of the type first comes.
+    std::array<std::optional<FixedText<10>>, 8> typeNames_;
 };
 
 class ScoresPrintout {

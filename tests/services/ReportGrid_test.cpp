@@ -10,7 +10,7 @@ namespace {
 std::vector<std::string> RowCells(const ReportGrid& g, int row) {
     std::vector<std::string> cells;
     for (int c = 0; c < g.Cols(); ++c)
-        cells.push_back(g.Cell(row, c));
+        cells.emplace_back(g.Cell(row, c));
     return cells;
 }
 
@@ -115,7 +115,7 @@ TEST(ReportGrid, AddItemAtAPositionAndRemoveItem) {
     EXPECT_EQ(g.Rows(), 5);
     std::vector<std::string> first;
     for (int r = 0; r < g.Rows(); ++r)
-        first.push_back(g.Cell(r, 0));
+        first.emplace_back(g.Cell(r, 0));
     EXPECT_EQ(first,
               (std::vector<std::string>{"header", "totals", "first", "second", "at the end"}));
     EXPECT_EQ(g.RowHeight(1), 250);

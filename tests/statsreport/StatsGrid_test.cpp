@@ -21,7 +21,7 @@ class StatsGridTest : public StatsReportTest {
     std::vector<std::string> Row(int row) const {
         std::vector<std::string> cells;
         for (int col = 0; col < grid_.Cols(); ++col)
-            cells.push_back(grid_.Cell(row, col));
+            cells.emplace_back(grid_.Cell(row, col));
         return cells;
     }
     std::vector<int> ColWidths() const {

@@ -22,7 +22,7 @@ class GameScoresTest : public TeamReportTest {
     std::vector<std::string> Row(int row) const {
         std::vector<std::string> cells;
         for (int c = 0; c < grid_.Cols(); ++c)
-            cells.push_back(grid_.Cell(row, c));
+            cells.emplace_back(grid_.Cell(row, c));
         return cells;
     }
 

@@ -15,7 +15,7 @@ class RecordReportTest : public TeamReportTest {
     static std::vector<std::string> Row(const ReportGrid& g, int row) {
         std::vector<std::string> cells;
         for (int c = 0; c < g.Cols(); ++c)
-            cells.push_back(g.Cell(row, c));
+            cells.emplace_back(g.Cell(row, c));
         return cells;
     }
 

@@ -144,8 +144,8 @@ TEST_F(StandingsTest, ComputesOverTheSelectedTeamsFiles) {
     EXPECT_EQ(grid.Cols(), 8);
     std::vector<std::string> header, eagles;
     for (int c = 0; c < grid.Cols(); ++c) {
-        header.push_back(grid.Cell(0, c));
-        eagles.push_back(grid.Cell(2, c));
+        header.emplace_back(grid.Cell(0, c));
+        eagles.emplace_back(grid.Cell(2, c));
     }
     EXPECT_EQ(header,
               (std::vector<std::string>{"Team", "Won", "Lost", "Pct", "Streak", "PF", "PA", "GB"}));
