@@ -28,23 +28,49 @@ std::optional<FixedText<kNameLength>> NameFilter(const Shared& v) {
     return filter;
 }
 
-// The eight tests of the report's selection, in order; the first that holds rejects.
-bool RecordAccepted(const ResultHeader& h, const Shared& v, char category,
-                    const std::optional<FixedText<kNameLength>>& nameFilter) {
-    const GameSelectionOptions& sel = v.GameSelection;
-    const int player = h.PlayerNo;
-    if (v.OnePlayerChosen == 'Y' && player != v.CurrentPlayer) return false;
-    if (h.Category.Code() != category) return false;
-    if (h.Status.Code() != 'A') return false;
-    if (h.GameNo < sel.FromGame) return false;
-    if (sel.PlayerNumberFilter > 0 && sel.PlayerNumberFilter != player) return false;
-    if (nameFilter && *nameFilter != FixedText<kNameLength>(LowerCaseAnsi(v.PlayerNames[player])))
-        return false;
-    const int type = GameTypeNumber(h.GameType.Code());
-    if (sel.AllGameTypes == 'N' && type > 0 && v.GameTypeSelected[type] == 'N') return false;
-    if (sel.SpecialSelectOnly == 'Y' && h.SpecialSelect.Code() != '2') return false;
-    return true;
-}
+// The eight tests of the report's selection, decided once for a computation: a record of the
+// report's category is kept when none of them rejects it.
+class RecordTest {
+  public:
+    RecordTest(const Shared& v, std::optional<FixedText<kNameLength>> nameFilter)
+        : v_(v),
+          onePlayer_(v.OnePlayerChosen == 'Y'),
+          currentPlayer_(v.CurrentPlayer),
+          fromGame_(v.GameSelection.FromGame),
+          playerNumber_(v.GameSelection.PlayerNumberFilter),
+          nameFilter_(nameFilter),
+          specialOnly_(v.GameSelection.SpecialSelectOnly == 'Y') {
+        for (int type = 1; type <= 7; ++type) {
+            typeRejected_[static_cast<std::size_t>(type)] =
+                v.GameSelection.AllGameTypes == 'N' && v.GameTypeSelected[type] == 'N';
+        }
+    }
+
+    // A record of the category whose player number is 1..99, as an image.
+    bool Accepts(const std::uint8_t* image, int player) const {
+        if (onePlayer_ && player != currentPlayer_) return false;
+        if (static_cast<char>(image[kResultStatusAt]) != 'A') return false;
+        if (GetI16(image, kResultGameNoAt) < fromGame_) return false;
+        if (playerNumber_ > 0 && playerNumber_ != player) return false;
+        if (nameFilter_ &&
+            *nameFilter_ != FixedText<kNameLength>(LowerCaseAnsi(v_.PlayerNames[player])))
+            return false;
+        if (typeRejected_[static_cast<std::size_t>(
+                GameTypeNumber(static_cast<char>(image[kResultGameTypeAt])))])
+            return false;
+        return !specialOnly_ || static_cast<char>(image[kResultSpecialAt]) == '2';
+    }
+
+  private:
+    const Shared& v_;
+    bool onePlayer_;
+    int currentPlayer_;
+    int fromGame_;
+    int playerNumber_;
+    std::optional<FixedText<kNameLength>> nameFilter_;
+    std::array<bool, 8> typeRejected_{};  // by game type 1..7; 0 for any other passes
+    bool specialOnly_;
+};
 
 class Computation {
   public:
@@ -53,7 +79,8 @@ class Computation {
 
     void Run() {
         t_.Reset(v_.ReportCategory);
-        nameFilter_ = NameFilter(v_);
+        sums_.emplace(t_);
+        test_.emplace(v_, NameFilter(v_));
         if (v_.OnePlayerChosen == 'Y') {
             Pass();
         } else {
@@ -65,6 +92,7 @@ class Computation {
                 Pass();
             }
         }
+        sums_->Finish();
         ComputeDerivedStats(t_);
         const auto* first = std::find(v_.TeamSelected.begin() + 1, v_.TeamSelected.end(), 'Y');
         if (first != v_.TeamSelected.end())
@@ -92,16 +120,16 @@ class Computation {
 
     // A record of the report's category: tested, and added when it is kept.
     [[gnu::noinline]] void Take(const std::uint8_t* bytes) {
-        Decode(bytes, header_);
         // A damaged record whose player number indexes nothing is passed over.
-        if (header_.PlayerNo < 1 || header_.PlayerNo > kMaxPlayerNo) return;
-        if (!RecordAccepted(header_, v_, t_.Category, nameFilter_)) return;
+        const int player = GetI16(bytes, kResultPlayerNoAt);
+        if (player < 1 || player > kMaxPlayerNo) return;
+        if (!test_->Accepts(bytes, player)) return;
+        Decode(bytes, header_);
         const int slot = ChooseSlot(header_);
         if (t_.Category == 'K' || t_.Category == 'T') {
-            Decode(bytes, kickReturn_);
-            AddKickReturnRecord(t_, slot, kickReturn_);
+            sums_->AddKickReturnRecord(slot, bytes);
         } else {
-            AddResultRecord(t_, slot, bytes);
+            sums_->AddResultRecord(slot, bytes);
         }
     }
 
@@ -162,9 +190,9 @@ class Computation {
     StatsSource& source_;
     Shared& v_;
     int lastGameNo_ = 0;
-    std::optional<FixedText<kNameLength>> nameFilter_;
+    std::optional<RecordTest> test_;
     ResultHeader header_;
-    KickReturnRecord kickReturn_;
+    std::optional<StatsAccumulator> sums_;
 };
 
 }  // namespace

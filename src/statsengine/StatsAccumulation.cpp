@@ -1,5 +1,6 @@
 #include "statsengine/StatsAccumulation.h"
 
+#include <algorithm>
 #include <span>
 
 #include "statsengine/ColumnCodes.h"
@@ -76,23 +77,20 @@ void TakeLongest(std::int32_t& longest, std::int32_t count, std::int32_t value) 
     if (count == 0 || value > longest) longest = value;
 }
 
+std::int32_t& WholeAt(StatsAccumulator& a, int code, int slot) {
+    return a.WholeRows[static_cast<std::size_t>(slot)][static_cast<std::size_t>(code)];
+}
+std::int32_t& MadeAt(StatsAccumulator& a, int code, int slot) {
+    return a.MadeRows[static_cast<std::size_t>(slot)][static_cast<std::size_t>(code)];
+}
 std::int32_t& WholeAt(PlayerStatsTables& t, int code, int slot) {
     return t.WholeValues[static_cast<std::size_t>(code)][static_cast<std::size_t>(slot)];
-}
-std::int32_t& MadeAt(PlayerStatsTables& t, int code, int slot) {
-    return t.MadeValues[static_cast<std::size_t>(code)][static_cast<std::size_t>(slot)];
 }
 float& RealAt(PlayerStatsTables& t, int code, int slot) {
     return t.FloatValues[static_cast<std::size_t>(code)][static_cast<std::size_t>(slot)];
 }
 
-void AddUserValues(PlayerStatsTables& t, int slot, const std::array<std::int16_t, 5>& values) {
-    const int first = ColumnCodeCount(t.Category) - 4;  // User1 of the category
-    for (int k = 0; k < 5; ++k)
-        AddTo(WholeAt(t, first + k, slot), values[static_cast<std::size_t>(k)]);
-}
-
-void AddKick(PlayerStatsTables& t, int s, char kind, int yards, int f) {
+void AddKick(StatsAccumulator& t, int s, char kind, int yards, int f) {
     if (kind == 'X') {
         AddTo(WholeAt(t, KickingCol::ExtraPoints, s), 1);
         if (f > 3) {
@@ -146,7 +144,7 @@ constexpr ReturnCodes kPuntReturns = {ReturnsCol::PLg, ReturnsCol::PRt, ReturnsC
 constexpr ReturnCodes kKickReturns = {ReturnsCol::KLg, ReturnsCol::KRt, ReturnsCol::KYd,
                                       ReturnsCol::KTD, ReturnsCol::KF,  ReturnsCol::KFC};
 
-void AddReturn(PlayerStatsTables& t, int s, const ReturnCodes& c, int yards, int f) {
+void AddReturn(StatsAccumulator& t, int s, const ReturnCodes& c, int yards, int f) {
     TakeLongest(WholeAt(t, c.Longest, s), WholeAt(t, c.Count, s), yards);
     AddTo(WholeAt(t, c.Count, s), 1);
     AddTo(WholeAt(t, c.Yards, s), yards);
@@ -246,51 +244,93 @@ void DeriveSlot(PlayerStatsTables& t, int s) {
     }
 }
 
+// Layout A: the user values, the "Lg" value (decided before the count it depends on takes the
+// record) and the sums of a category's fields, at offsets known when compiled.
+template <const auto& Sums, int LongestCode, int CountCode>
+void AddLayoutA(StatsAccumulator::Row& row, int firstUser, const std::uint8_t* image,
+                std::int32_t& totalLongest, std::int32_t& totalCount) {
+    for (std::size_t k = 0; k < 5; ++k)
+        AddTo(row[static_cast<std::size_t>(firstUser) + k],
+              GetI16(image, kResultUserValuesAt + 2 * k));
+    if constexpr (LongestCode > 0) {
+        const std::int32_t value = GetI16(image, kResultLongestAt);
+        TakeLongest(row[LongestCode], row[CountCode], value);
+        TakeLongest(totalLongest, totalCount, value);
+        for (const FieldSum& sum : Sums) {
+            if (sum.Code == CountCode) AddTo(totalCount, GetI16(image, sum.At));
+        }
+    }
+    for (const FieldSum& sum : Sums)
+        AddTo(row[static_cast<std::size_t>(sum.Code)], GetI16(image, sum.At));
+}
+
+// The "Lg" values of Kicking and Returns, whose counts grow by one a play: the totals line's is
+// the greatest of the slots that counted a play (of all slots for a code without a count).
+struct LongestOfSlots {
+    int Code, CountCode;
+};
+constexpr LongestOfSlots kKickingLongest[] = {{KickingCol::PLg, KickingCol::Pnt},
+                                              {KickingCol::FLg, 0}};
+constexpr LongestOfSlots kReturnsLongest[] = {{ReturnsCol::PLg, ReturnsCol::PRt},
+                                              {ReturnsCol::KLg, ReturnsCol::KRt}};
+
 }  // namespace
 
-// A kept record goes into its slot and into the totals line (slot 1): each value into both at
-// once. The steps of each slot keep their order, so every sum, "Lg" and float total comes out as
-// if the record had been added into one slot and then into the other.
+StatsAccumulator::StatsAccumulator(PlayerStatsTables& tables)
+    : t_(tables), firstUser_(ColumnCodeCount(tables.Category) - 4) {}  // User1 of the category
 
-void AddResultRecord(PlayerStatsTables& t, int slot, const std::uint8_t* image) {
-    const auto s = static_cast<std::size_t>(slot);
-    const auto both = [&](int code, std::int32_t value) {
-        std::int32_t* table = t.WholeValues[static_cast<std::size_t>(code)].data();
-        AddTo(table[s], value);
-        AddTo(table[1], value);
-    };
-    const int firstUser = ColumnCodeCount(t.Category) - 4;  // User1 of the category
-    for (int k = 0; k < 5; ++k)
-        both(firstUser + k, GetI16(image, kResultUserValuesAt + 2 * static_cast<std::size_t>(k)));
-    const LayoutA layout = LayoutOf(t.Category);
-    // The "Lg" value is decided before the count it depends on takes this record.
-    if (layout.LongestCode > 0) {
-        std::int32_t* longest = t.WholeValues[static_cast<std::size_t>(layout.LongestCode)].data();
-        const std::int32_t* count =
-            t.WholeValues[static_cast<std::size_t>(layout.CountCode)].data();
-        const std::int32_t value = GetI16(image, kResultLongestAt);
-        TakeLongest(longest[s], count[s], value);
-        TakeLongest(longest[1], count[1], value);
+void StatsAccumulator::Grow(int slot) {
+    const auto size = static_cast<std::size_t>(slot) + 1;
+    const std::size_t rows = std::max(size, 2 * WholeRows.size());
+    WholeRows.resize(rows);
+    if (t_.Category == 'K') {
+        MadeRows.resize(rows);
+        SlotPuntYards.resize(rows);
     }
-    for (const FieldSum& sum : layout.Sums)
-        both(sum.Code, GetI16(image, sum.At));
+}
+
+void StatsAccumulator::AddResultRecord(int slot, const std::uint8_t* image) {
+    Reach(slot);
+    Row& row = WholeRows[static_cast<std::size_t>(slot)];
+    const auto s = static_cast<std::size_t>(slot);
     const auto real = [&](int code, float value) {
-        float* table = t.FloatValues[static_cast<std::size_t>(code)].data();
+        float* table = t_.FloatValues[static_cast<std::size_t>(code)].data();
         table[s] += value;
         table[1] += value;
     };
-    if (t.Category == 'P') real(PassingCol::Sk, static_cast<float>(GetI16(image, kResultSacksAt)));
-    if (t.Category == 'D') real(DefenseCol::Sk, GetF32(image, kResultDefSacksAt));
+    switch (t_.Category) {
+        case 'P':
+            AddLayoutA<kPassingSums, PassingCol::Lg, PassingCol::Att>(row, firstUser_, image,
+                                                                      totalLongest_, totalCount_);
+            real(PassingCol::Sk, static_cast<float>(GetI16(image, kResultSacksAt)));
+            break;
+        case 'C':
+            AddLayoutA<kReceivingSums, ReceivingCol::Lg, ReceivingCol::Rec>(
+                row, firstUser_, image, totalLongest_, totalCount_);
+            break;
+        case 'R':
+            AddLayoutA<kRushingSums, RushingCol::Lg, RushingCol::Rsh>(row, firstUser_, image,
+                                                                      totalLongest_, totalCount_);
+            break;
+        case 'D':
+            AddLayoutA<kDefenseSums, 0, 0>(row, firstUser_, image, totalLongest_, totalCount_);
+            real(DefenseCol::Sk, GetF32(image, kResultDefSacksAt));
+            break;
+        default:
+            break;
+    }
 }
 
-void AddKickReturnRecord(PlayerStatsTables& t, int slot, const KickReturnRecord& record) {
-    for (int into : {slot, 1})
-        AddUserValues(t, into, record.UserValues);
-    const bool kicking = t.Category == 'K';
-    if (!kicking && t.Category != 'T') return;
-    for (std::size_t k = 0; k < record.PlayKind.size(); ++k) {
+void StatsAccumulator::AddKickReturnRecord(int slot, const std::uint8_t* image) {
+    Reach(slot);
+    for (int k = 0; k < 5; ++k)
+        AddTo(WholeAt(*this, firstUser_ + k, slot),
+              GetI16(image, kKickUserValuesAt + 2 * static_cast<std::size_t>(k)));
+    const bool kicking = t_.Category == 'K';
+    if (!kicking && t_.Category != 'T') return;
+    for (std::size_t k = 0; k < kMaxPlays; ++k) {
         // A play of a kind the category does not count (an empty line above all) adds nothing.
-        const char kind = record.PlayKind[k].Code();
+        const auto kind = static_cast<char>(image[kKickPlayKindsAt + k]);
         const ReturnCodes* returned = nullptr;
         if (kicking) {
             if (kind != 'X' && kind != 'P' && kind != 'F') continue;
@@ -298,15 +338,68 @@ void AddKickReturnRecord(PlayerStatsTables& t, int slot, const KickReturnRecord&
             returned = kind == 'P' ? &kPuntReturns : kind == 'K' ? &kKickReturns : nullptr;
             if (!returned) continue;
         }
-        const int yards = record.PlayYards[k];
-        const int flags = record.PlayFlags[k];
-        for (int into : {slot, 1}) {
-            if (returned) {
-                AddReturn(t, into, *returned, yards, flags);
-            } else {
-                AddKick(t, into, kind, yards, flags);
-            }
+        const int yards = GetI16(image, kKickPlayYardsAt + 2 * k);
+        const int flags = GetI16(image, kKickPlayFlagsAt + 2 * k);
+        if (returned) {
+            AddReturn(*this, slot, *returned, yards, flags);
+        } else {
+            AddKick(*this, slot, kind, yards, flags);
         }
+    }
+}
+
+void StatsAccumulator::Finish() {
+    const auto slots = static_cast<std::size_t>(t_.SlotCount);
+    Reach(t_.SlotCount);
+    Row wholeTotals{};
+    Row madeTotals{};
+    std::int32_t puntYards = 0;
+    // Each table of the category takes its column of the rows.
+    for (std::size_t code = 2; code < wholeTotals.size(); ++code) {
+        std::vector<std::int32_t>& table = t_.WholeValues[code];
+        if (table.empty()) continue;
+        for (std::size_t s = 2; s <= slots; ++s) {
+            table[s] = WholeRows[s][code];
+            AddTo(wholeTotals[code], table[s]);
+        }
+    }
+    for (std::size_t code = 2; code < madeTotals.size() && !MadeRows.empty(); ++code) {
+        std::vector<std::int32_t>& table = t_.MadeValues[code];
+        if (table.empty()) continue;
+        for (std::size_t s = 2; s <= slots; ++s) {
+            table[s] = MadeRows[s][code];
+            AddTo(madeTotals[code], table[s]);
+        }
+    }
+    if (!SlotPuntYards.empty() && !t_.SlotPuntYards.empty()) {
+        for (std::size_t s = 2; s <= slots; ++s) {
+            t_.SlotPuntYards[s] = SlotPuntYards[s];
+            AddTo(puntYards, SlotPuntYards[s]);
+        }
+        t_.SlotPuntYards[1] = puntYards;
+    }
+    const LayoutA layout = LayoutOf(t_.Category);
+    if (layout.LongestCode > 0)
+        wholeTotals[static_cast<std::size_t>(layout.LongestCode)] = totalLongest_;
+    const std::span<const LongestOfSlots> longest = t_.Category == 'K' ? kKickingLongest
+                                                    : t_.Category == 'T'
+                                                        ? kReturnsLongest
+                                                        : std::span<const LongestOfSlots>();
+    for (const LongestOfSlots& l : longest) {
+        std::int32_t greatest = 0;
+        bool counted = false;
+        for (std::size_t s = 2; s <= slots; ++s) {
+            if (l.CountCode > 0 && WholeRows[s][static_cast<std::size_t>(l.CountCode)] == 0)
+                continue;
+            const std::int32_t value = WholeRows[s][static_cast<std::size_t>(l.Code)];
+            if (!counted || value > greatest) greatest = value;
+            counted = true;
+        }
+        wholeTotals[static_cast<std::size_t>(l.Code)] = greatest;
+    }
+    for (std::size_t code = 2; code < wholeTotals.size(); ++code) {
+        if (!t_.WholeValues[code].empty()) t_.WholeValues[code][1] = wholeTotals[code];
+        if (!t_.MadeValues[code].empty()) t_.MadeValues[code][1] = madeTotals[code];
     }
 }
 

@@ -11,7 +11,13 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
+// One load where the processor is little-endian, as the files are.
 inline std::int16_t GetI16(const std::uint8_t* p, std::size_t off) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::int16_t v = 0;
+        std::memcpy(&v, p + off, sizeof v);
+        return v;
+    }
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[off]) |
                                      static_cast<std::uint16_t>(p[off + 1]) << 8);
 }
@@ -23,6 +29,11 @@ inline void PutI16(std::uint8_t* p, std::size_t off, std::int16_t v) {
 }
 
 inline float GetF32(const std::uint8_t* p, std::size_t off) {
+    if constexpr (std::endian::native == std::endian::little) {
+        float v = 0;
+        std::memcpy(&v, p + off, sizeof v);
+        return v;
+    }
     std::uint32_t u = 0;
     for (int i = 3; i >= 0; --i)
         u = (u << 8) | p[off + i];

@@ -315,19 +315,19 @@ void Decode(const std::uint8_t* p, PlayerResultRecord& r) {
 
 void Encode(const KickReturnRecord& r, std::uint8_t* p) {
     EncodeHeader(r, p);
-    PutI16s(p, 8, r.UserValues);
-    PutTexts(p, 18, r.PlayKind);
-    PutI16s(p, 36, r.PlayYards);
-    PutI16s(p, 72, r.PlayFlags);
+    PutI16s(p, kKickUserValuesAt, r.UserValues);
+    PutTexts(p, kKickPlayKindsAt, r.PlayKind);
+    PutI16s(p, kKickPlayYardsAt, r.PlayYards);
+    PutI16s(p, kKickPlayFlagsAt, r.PlayFlags);
     PutText(p, 108, r.Reserved);
 }
 
 void Decode(const std::uint8_t* p, KickReturnRecord& r) {
     DecodeHeader(p, r);
-    GetI16s(p, 8, r.UserValues);
-    GetTexts(p, 18, r.PlayKind);
-    GetI16s(p, 36, r.PlayYards);
-    GetI16s(p, 72, r.PlayFlags);
+    GetI16s(p, kKickUserValuesAt, r.UserValues);
+    GetTexts(p, kKickPlayKindsAt, r.PlayKind);
+    GetI16s(p, kKickPlayYardsAt, r.PlayYards);
+    GetI16s(p, kKickPlayFlagsAt, r.PlayFlags);
     GetText(p, 108, r.Reserved);
 }
 

@@ -66,6 +66,11 @@ constexpr std::size_t kResultBlockedPassesAt = 60;
 constexpr std::size_t kResultHurriesAt = 62;
 constexpr std::size_t kResultDefSacksAt = 64;  // a 32-bit float
 constexpr std::size_t kResultReserved2At = 68;
+// The fields of a results record of layout B after its header (KickReturnRecord).
+constexpr std::size_t kKickUserValuesAt = 8;  // five values
+constexpr std::size_t kKickPlayKindsAt = 18;  // 18 one-character kinds
+constexpr std::size_t kKickPlayYardsAt = 36;  // 18 values
+constexpr std::size_t kKickPlayFlagsAt = 72;  // 18 values
 
 constexpr int kTeamCount = 100;
 constexpr int kMaxPlayerNo = 99;
