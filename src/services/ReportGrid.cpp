@@ -165,16 +165,26 @@ void ReportGrid::AddItem(std::string_view rowText, int index) {
     } else {
         cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at), cols, CellText());
     }
-    auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(at);
-    std::size_t col = 0;
-    std::size_t start = 0;
-    while (col < cols) {
-        const std::size_t tab = rowText.find('\t', start);
-        Put(*cell++, rowText.substr(start, tab - start));
-        ++col;
-        if (tab == std::string_view::npos) break;
-        start = tab + 1;
+    // The row's text goes into the block as it is: its cells are the parts between the tabs.
+    if (rowText.data() >= texts_.data() && rowText.data() < texts_.data() + texts_.size()) {
+        const std::string copy(rowText);
+        AddItem(copy, index);
+        return;
     }
+    const std::size_t base = texts_.size();
+    texts_.append(rowText);
+    auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto end = cell + static_cast<std::ptrdiff_t>(cols);
+    std::size_t start = 0;
+    std::size_t used = 0;
+    for (std::size_t i = 0; cell != end; ++i) {
+        if (i < rowText.size() && rowText[i] != '\t') continue;
+        *cell++ = {static_cast<std::uint32_t>(base + start), static_cast<std::uint32_t>(i - start)};
+        used += i - start;
+        if (i >= rowText.size()) break;
+        start = i + 1;
+    }
+    unused_ += rowText.size() - used;  // the tabs, and cells beyond the last column
     rowHeights_.insert(rowHeights_.begin() + index, 0);
 }
 
