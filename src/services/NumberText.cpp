@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // Every conversion here goes through std::to_chars and std::from_chars, which always use the
@@ -125,11 +126,12 @@ std::string SingleText(float value) {
 
 namespace {
 
-// A value's decimal form with seven significant digits: value = d1.d2...d7 x 10^Exponent.
+// A value's decimal form with seven significant digits: value = d1.d2...d7 x 10^Exponent. The
+// texts below are put together in buffers of their own: a report formats thousands of them.
 struct SevenDigits {
     bool Negative = false;
     bool Zero = true;
-    std::string Digits;  // seven digits, the first not 0 (empty for zero)
+    char Digits[7] = {};  // the first not 0 (unused for zero)
     int Exponent = 0;
 };
 
@@ -145,42 +147,76 @@ SevenDigits ToSevenDigits(double value) {
         d.Negative = true;
         ++p;
     }
-    for (; p < end && *p != 'e'; ++p)
-        if (*p != '.') d.Digits += *p;
+    std::size_t count = 0;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p != '.' && count < sizeof d.Digits) d.Digits[count++] = *p;
+    }
     if (p < end && *p == 'e') {
         ++p;
         if (p < end && *p == '+') ++p;
         std::from_chars(p, end, d.Exponent);
     }
-    d.Zero = d.Digits.find_first_not_of('0') == std::string::npos;
-    if (d.Zero) d.Digits.clear();
+    d.Zero = std::all_of(d.Digits, d.Digits + count, [](char c) { return c == '0'; });
     return d;
 }
 
-// The decimal text of the whole number `digits` (leading zeros allowed) divided by
-// 10^decimals: no zero before the point unless leadDigit asks for one.
-std::string PlaceDecimals(std::string digits, int decimals, bool leadDigit) {
-    const std::size_t first = digits.find_first_not_of('0');
-    digits = first == std::string::npos ? std::string() : digits.substr(first);
-    const auto fraction = static_cast<std::size_t>(decimals);
-    if (digits.size() < fraction) digits.insert(0, fraction - digits.size(), '0');
-    std::string whole = digits.substr(0, digits.size() - fraction);
-    if (whole.empty() && leadDigit) whole = "0";
-    if (fraction == 0) return whole;
-    return whole + "." + digits.substr(digits.size() - fraction);
-}
+// A decimal text built in place: digits, then the point and sign put around them.
+class DecimalText {
+  public:
+    // Room for the digits of any double (up to 309 before the point) and a few decimals.
+    static constexpr std::size_t kRoom = 360;
 
-// Adds one unit in the last place of a digit string; "99" becomes "100".
-void IncrementDigits(std::string& digits) {
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return;
-        }
-        digits[i] = '0';
+    void Add(char c) {
+        if (size_ < kRoom) text_[size_++] = c;
     }
-    digits.insert(digits.begin(), '1');
-}
+    void Add(std::string_view digits) {
+        for (char c : digits)
+            Add(c);
+    }
+    // Adds one unit in the last place of the digits; "99" becomes "100".
+    void Increment() {
+        for (std::size_t i = size_; i-- > 0;) {
+            if (text_[i] != '9') {
+                ++text_[i];
+                return;
+            }
+            text_[i] = '0';
+        }
+        if (size_ < kRoom) {
+            std::memmove(text_ + 1, text_, size_);
+            ++size_;
+        }
+        text_[0] = '1';
+    }
+    bool AllZero() const {
+        return std::all_of(text_, text_ + size_, [](char c) { return c == '0'; });
+    }
+    // The whole number of the digits (leading zeros allowed) divided by 10^decimals, with the
+    // sign in front: no zero before the point unless leadDigit asks for one.
+    std::string Placed(std::string_view sign, int decimals, bool leadDigit) const {
+        const auto fraction = static_cast<std::size_t>(decimals);
+        std::size_t first = 0;
+        while (first < size_ && text_[first] == '0')
+            ++first;
+        const std::string_view digits(text_ + first, size_ - first);
+        std::string out(sign);
+        out.reserve(sign.size() + std::max(digits.size(), fraction) + 2);
+        if (digits.size() > fraction) {
+            out.append(digits.substr(0, digits.size() - fraction));
+        } else if (leadDigit) {
+            out += '0';
+        }
+        if (fraction == 0) return out;
+        out += '.';
+        if (digits.size() < fraction) out.append(fraction - digits.size(), '0');
+        out.append(digits.substr(digits.size() - std::min(digits.size(), fraction)));
+        return out;
+    }
+
+  private:
+    char text_[kRoom];
+    std::size_t size_ = 0;
+};
 
 std::string NonFiniteText(double value) {
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
@@ -197,14 +233,16 @@ std::string Str(float value) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     const SevenDigits d = ToSevenDigits(value);
     if (d.Zero) return " 0";
-    std::string digits = d.Digits.substr(0, d.Digits.find_last_not_of('0') + 1);
-    // digits = d1..dk stand for d1.d2...dk x 10^Exponent.
-    int decimals = static_cast<int>(digits.size()) - 1 - d.Exponent;
-    if (decimals < 0) {
-        digits.append(static_cast<std::size_t>(-decimals), '0');
-        decimals = 0;
-    }
-    return (d.Negative ? "-" : " ") + PlaceDecimals(digits, decimals, false);
+    // The digits without their trailing zeros: d1..dk stand for d1.d2...dk x 10^Exponent.
+    std::size_t k = sizeof d.Digits;
+    while (k > 1 && d.Digits[k - 1] == '0')
+        --k;
+    DecimalText digits;
+    digits.Add({d.Digits, k});
+    int decimals = static_cast<int>(k) - 1 - d.Exponent;
+    for (; decimals < 0; ++decimals)
+        digits.Add('0');
+    return digits.Placed(d.Negative ? "-" : " ", decimals, false);
 }
 
 std::string FormatMask(double value, std::string_view mask) {
@@ -217,18 +255,19 @@ std::string FormatMask(double value, std::string_view mask) {
 
     const SevenDigits d = ToSevenDigits(value);
     // The digits kept: those down to the mask's last decimal place.
-    std::string kept;
+    DecimalText kept;
     if (!d.Zero) {
         const int keep = d.Exponent + 1 + decimals;
         if (keep >= 7) {
-            kept = d.Digits + std::string(static_cast<std::size_t>(keep - 7), '0');
+            kept.Add({d.Digits, sizeof d.Digits});
+            for (int i = 7; i < keep; ++i)
+                kept.Add('0');
         } else if (keep >= 0) {
-            kept = d.Digits.substr(0, static_cast<std::size_t>(keep));
+            kept.Add({d.Digits, static_cast<std::size_t>(keep)});
             // Half away from zero: the first dropped digit decides.
-            if (d.Digits[static_cast<std::size_t>(keep)] >= '5') IncrementDigits(kept);
+            if (d.Digits[keep] >= '5') kept.Increment();
         }
     }
-    const bool roundsToZero = kept.find_first_not_of('0') == std::string::npos;
-    const std::string text = PlaceDecimals(kept, decimals, leadDigit);
-    return d.Negative && !roundsToZero ? "-" + text : text;
+    const bool roundsToZero = kept.AllZero();
+    return kept.Placed(d.Negative && !roundsToZero ? "-" : "", decimals, leadDigit);
 }
