@@ -81,6 +81,7 @@ class Computation {
         t_.Reset(v_.ReportCategory);
         sums_.emplace(t_);
         test_.emplace(v_, NameFilter(v_));
+        onePlayer_ = v_.OnePlayerChosen == 'Y';
         if (v_.OnePlayerChosen == 'Y') {
             Pass();
         } else {
@@ -124,8 +125,7 @@ class Computation {
         const int player = GetI16(bytes, kResultPlayerNoAt);
         if (player < 1 || player > kMaxPlayerNo) return;
         if (!test_->Accepts(bytes, player)) return;
-        Decode(bytes, header_);
-        const int slot = ChooseSlot(header_);
+        const int slot = ChooseSlot(player, GetI16(bytes, kResultGameNoAt), bytes);
         if (t_.Category == 'K' || t_.Category == 'T') {
             sums_->AddKickReturnRecord(slot, bytes);
         } else {
@@ -156,34 +156,38 @@ class Computation {
         });
     }
 
-    int ChooseSlot(const ResultHeader& h) {
-        const bool onePlayer = v_.OnePlayerChosen == 'Y';
-        int& playerSlot = t_.SlotOfPlayer[static_cast<std::size_t>(h.PlayerNo)];
-        if (playerSlot == 0 || onePlayer) {
-            playerSlot = t_.AddSlot();
-            // The name as a 17-character field, right-trimmed, then blank-padded to 17 again.
-            std::string_view name(v_.PlayerNames[h.PlayerNo]);
-            name = name.substr(0, kNameLength);
-            const std::size_t kept = name.find_last_not_of(' ');
-            name = name.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
-            t_.NameWidth = std::max(t_.NameWidth, static_cast<int>(name.size()));
-            std::string& slotName = t_.SlotPlayerName[static_cast<std::size_t>(playerSlot)];
-            slotName.assign(name);
-            slotName.resize(kNameLength, ' ');
-        }
-        const auto s = static_cast<std::size_t>(playerSlot);
+    int ChooseSlot(int player, int gameNo, const std::uint8_t* bytes) {
+        int& playerSlot = t_.SlotOfPlayer[static_cast<std::size_t>(player)];
+        if (playerSlot == 0 || onePlayer_) playerSlot = NewSlot(player, gameNo, bytes);
         // The records of one game stand together, so a change of game number is a new game.
-        if (h.GameNo != lastGameNo_) {
-            lastGameNo_ = h.GameNo;
+        if (gameNo != lastGameNo_) {
+            lastGameNo_ = gameNo;
             ++t_.SlotGames[1];
         }
-        t_.SlotTeam[s] = v_.CurrentTeam;
-        ++t_.SlotGames[s];
-        if (onePlayer) {
-            t_.SlotGameType[s] = GameTypeNumber(h.GameType.Code());
-            t_.SlotGameNo[s] = h.GameNo;
-        }
+        ++t_.SlotGames[static_cast<std::size_t>(playerSlot)];
         return playerSlot;
+    }
+
+    // A slot for the player's rows of the current team (for each record in the one-player
+    // listing), with its name, team, and in the one-player listing its game.
+    [[gnu::noinline]] int NewSlot(int player, int gameNo, const std::uint8_t* bytes) {
+        const int slot = t_.AddSlot();
+        const auto s = static_cast<std::size_t>(slot);
+        // The name as a 17-character field, right-trimmed, then blank-padded to 17 again.
+        std::string_view name(v_.PlayerNames[player]);
+        name = name.substr(0, kNameLength);
+        const std::size_t kept = name.find_last_not_of(' ');
+        name = name.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
+        t_.NameWidth = std::max(t_.NameWidth, static_cast<int>(name.size()));
+        std::string& slotName = t_.SlotPlayerName[s];
+        slotName.assign(name);
+        slotName.resize(kNameLength, ' ');
+        t_.SlotTeam[s] = v_.CurrentTeam;
+        if (onePlayer_) {
+            t_.SlotGameType[s] = GameTypeNumber(static_cast<char>(bytes[kResultGameTypeAt]));
+            t_.SlotGameNo[s] = gameNo;
+        }
+        return slot;
     }
 
     PlayerStatsTables& t_;
@@ -191,7 +195,7 @@ class Computation {
     Shared& v_;
     int lastGameNo_ = 0;
     std::optional<RecordTest> test_;
-    ResultHeader header_;
+    bool onePlayer_ = false;
     std::optional<StatsAccumulator> sums_;
 };
 
