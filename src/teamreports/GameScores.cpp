@@ -93,6 +93,16 @@ class LineText {
         if (!left) Blanks(width - text.size());
         return *this;
     }
+    // Field of a number's digits (Str without its leading blank), which have no blanks to trim.
+    LineText& Number(int value, std::size_t width, bool left) {
+        const Digits digits(value);
+        const std::string_view text = digits.View();
+        if (text.size() > width) return *this;
+        if (left) Blanks(width - text.size());
+        Add(text);
+        if (!left) Blanks(width - text.size());
+        return *this;
+    }
     std::string_view View() const { return {text_, size_}; }
 
   private:
@@ -105,12 +115,15 @@ class ScoresBuilder {
     ScoresBuilder(GameScores& scores, ReportGrid& grid) : s_(scores), grid_(grid) {}
 
     void Build() {
+        // Room for the lines and rows of every game the file could hold (six lines and four rows
+        // each in the long form), so that nothing moves as they are added.
+        const int games = DataFileRecordCount(kGamesFile);
+        s_.ScoreLines.reserve(static_cast<std::size_t>(kScoreLinesStep + (Long() ? 6 : 2) * games));
         s_.ScoreLines.assign(kScoreLinesStep, std::string());
         s_.ScoreLineCapacity = kScoreLinesStep;
         s_.ScoreLineCount = 0;
         LayOutGrid();
-        // Room for the rows of every game the file could hold (four each in the long form).
-        grid_.ReserveRows(1 + (Long() ? 4 : 1) * DataFileRecordCount(kGamesFile));
+        grid_.ReserveRows(1 + (Long() ? 4 : 1) * games);
         ForEachCountedGame([this](const GameRecord& game) { AddGame(game); });
         --s_.ScoreLineCount;  // the separator after the last game is not printed
     }
@@ -260,13 +273,13 @@ class ScoresBuilder {
     // was not played), " -" and the total.
     static void AddScorePart(LineText& line, const Side& side, bool overtime) {
         for (int q = 0; q < 4; ++q)
-            line.Field(Digits((*side.Scores)[static_cast<std::size_t>(q)]).View(), 3, true);
+            line.Number((*side.Scores)[static_cast<std::size_t>(q)], 3, true);
         if (overtime) {
-            line.Field(Digits((*side.Scores)[4]).View(), 3, true);
+            line.Number((*side.Scores)[4], 3, true);
         } else {
             line.Blanks(3);
         }
-        line.Add(" -").Field(Digits(side.Total).View(), 3, true);
+        line.Add(" -").Number(side.Total, 3, true);
     }
 
     void AddShortForm(const GameRecord& game, std::string_view date, GameOutcome outcome) {
@@ -286,8 +299,8 @@ class ScoresBuilder {
 
         LineText line;
         line.Field(seq.View(), 4, true).Add(". ").Add(date).Add(" ").Add(typeName).Add("  ");
-        line.Add(opponent).Field(Digits(v.TeamTotal).View(), 4, true).Add("-");
-        line.Field(Digits(v.OppTotal).View(), 4, false).Add(ResultWord(outcome, true));
+        line.Add(opponent).Number(v.TeamTotal, 4, true).Add("-");
+        line.Number(v.OppTotal, 4, false).Add(ResultWord(outcome, true));
         NewLine(line.View());
         NewLine(" ");
     }
