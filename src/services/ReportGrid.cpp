@@ -91,12 +91,7 @@ void ReportGrid::Put(CellText& cell, std::string_view text) {
         cell.Size = static_cast<std::uint32_t>(text.size());
         return;
     }
-    // A text read from this grid is copied before the block may move.
-    if (text.data() >= texts_.data() && text.data() < texts_.data() + texts_.size()) {
-        const std::string copy(text);
-        Put(cell, copy);
-        return;
-    }
+    // (Appending a text that lies in the block itself is safe: the string copies it first.)
     unused_ += cell.Size;
     cell.At = static_cast<std::uint32_t>(texts_.size());
     cell.Size = static_cast<std::uint32_t>(text.size());

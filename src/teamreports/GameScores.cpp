@@ -117,13 +117,13 @@ class ScoresBuilder {
     void Build() {
         // Room for the lines and rows of every game the file could hold (six lines and four rows
         // each in the long form), so that nothing moves as they are added.
-        const int games = DataFileRecordCount(kGamesFile);
-        s_.ScoreLines.reserve(static_cast<std::size_t>(kScoreLinesStep + (Long() ? 6 : 2) * games));
+        const auto games = static_cast<std::size_t>(DataFileRecordCount(kGamesFile));
+        s_.ScoreLines.reserve(kScoreLinesStep + (Long() ? 6 : 2) * games);
         s_.ScoreLines.assign(kScoreLinesStep, std::string());
         s_.ScoreLineCapacity = kScoreLinesStep;
         s_.ScoreLineCount = 0;
         LayOutGrid();
-        grid_.ReserveRows(1 + (Long() ? 4 : 1) * games);
+        grid_.ReserveRows(1 + (Long() ? 4 : 1) * static_cast<int>(games));
         ForEachCountedGame([this](const GameRecord& game) { AddGame(game); });
         --s_.ScoreLineCount;  // the separator after the last game is not printed
     }

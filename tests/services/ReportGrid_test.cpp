@@ -121,6 +121,53 @@ TEST(ReportGrid, AddItemAtAPositionAndRemoveItem) {
     EXPECT_EQ(g.RowHeight(1), 250);
 }
 
+// The cells' texts share one block: rewriting cells (shorter, longer, from another cell of the
+// same grid, many times over), adding a row from a row of the grid, removing rows and columns
+// leaves every cell with the text last written to it.
+TEST(ReportGrid, CellsKeepTheirTextsThroughRewritesCopiesAndRemovals) {
+    ReportGrid g;
+    g.SetCols(3);
+    g.SetRows(40);
+    std::vector<std::vector<std::string>> expected(40, std::vector<std::string>(3));
+    const auto set = [&](int row, int col, const std::string& text) {
+        g.SetCell(row, col, text);
+        expected[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
+    };
+    for (int round = 0; round < 30; ++round) {
+        for (int row = 0; row < 40; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                const std::size_t length =
+                    static_cast<std::size_t>((row * 7 + col * 3 + round) % 40);
+                set(row, col, std::string(length, static_cast<char>('a' + (row + round) % 26)));
+            }
+        }
+        // A cell copied from another cell of the grid, longer than the one it replaces.
+        set(round % 40, 0, std::string(g.Cell(39 - round % 40, 2)) + "+");
+        g.SetCell(round % 40, 1, g.Cell(39 - round % 40, 2));
+        expected[static_cast<std::size_t>(round % 40)][1] =
+            expected[static_cast<std::size_t>(39 - round % 40)][2];
+    }
+    g.AddItem(std::string(g.Cell(5, 0)) + "\t" + std::string(g.Cell(6, 1)));
+    expected.push_back({expected[5][0], expected[6][1], ""});
+    // Rows added from the text of a cell as the grid holds it, until the block has moved.
+    for (int n = 0; n < 2000; ++n) {
+        const auto row = static_cast<std::size_t>(n % 40);
+        g.AddItem(g.Cell(static_cast<int>(row), 2));
+        expected.push_back({expected[row][2], "", ""});
+    }
+    g.RemoveItem(3);
+    expected.erase(expected.begin() + 3);
+    ASSERT_EQ(g.Rows(), static_cast<int>(expected.size()));
+    for (int row = 0; row < g.Rows(); ++row)
+        EXPECT_EQ(RowCells(g, row), expected[static_cast<std::size_t>(row)]) << row;
+    g.SetCols(2);
+    g.SetCols(3);
+    for (int row = 0; row < g.Rows(); ++row) {
+        EXPECT_EQ(g.Cell(row, 1), expected[static_cast<std::size_t>(row)][1]) << row;
+        EXPECT_EQ(g.Cell(row, 2), "") << row;
+    }
+}
+
 TEST(ReportGrid, FixedRowsUseTheFixedAlignmentOtherRowsTheColumnAlignment) {
     ReportGrid g;
     g.SetCols(3);
