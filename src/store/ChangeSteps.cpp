@@ -44,12 +44,11 @@ bool Forward(const ChangeStep& s, Runner& run) {
     }
 }
 
-// Once every file is in place: the old files go.
+// Once every file is in place: the old files go (one already gone is no error, so they are not
+// looked up first).
 bool Finish(const ChangeStep& s, Runner& run) {
-    const std::string oldFile = OldContentPath(s.Path);
-    const std::string newFile = NewContentPath(s.Path);
-    if (s.Kind == 'W' && OsExists(newFile) && !run.Remove(newFile)) return false;
-    if (s.Old == 'K' && OsExists(oldFile) && !run.Remove(oldFile)) return false;
+    if (s.Kind == 'W' && !run.Remove(NewContentPath(s.Path))) return false;
+    if (s.Old == 'K' && !run.Remove(OldContentPath(s.Path))) return false;
     return true;
 }
 
@@ -166,7 +165,8 @@ bool CheckRunner::Rename(const std::string& from, const std::string& to) {
 }
 
 bool CheckRunner::Remove(const std::string& path) {
-    return May(path, OsMayChange(path));
+    // Removing a file that is not there is no step.
+    return !OsExists(path) || May(path, OsMayChange(path));
 }
 
 bool CheckRunner::WriteInPlace(const std::string& path, const std::string& from) {

@@ -126,10 +126,10 @@ int FileSetChange::WritePending() {
 // its old content.
 int FileSetChange::WriteEntry(Entry& e) {
     ChangeStep& s = e.Step;
-    if (const int err = OsResolveLinks(folder_ + s.Name, s.Path)) return err;
+    FileFacts facts;
+    if (const int err = OsResolveLinks(folder_ + s.Name, s.Path, facts)) return err;
     // The journal names the file on one line.
     if (s.Path.find('\n') != std::string::npos) return kErrBadFileName;
-    const FileFacts facts = OsFacts(s.Path);
     if (facts.IsFolder) return kErrPathFileAccess;
     const FileKeep keep{facts.Mode, facts.Owner, facts.Group};
     const FileKeep* kept = facts.Exists ? &keep : nullptr;
@@ -253,8 +253,8 @@ std::string RecoveryBlocker(const std::string& folder) {
 std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         std::string path;
-        if (OsResolveLinks(folder + name, path) != 0) return folder + name;
-        const FileFacts facts = OsFacts(path);
+        FileFacts facts;
+        if (OsResolveLinks(folder + name, path, facts) != 0) return folder + name;
         if (facts.IsFolder || !OsMayCreateIn(FolderOf(path))) return path;
         if (facts.Exists && !(facts.Links > 1 ? OsMayWrite(path) : OsMayChange(path))) {
             return path;

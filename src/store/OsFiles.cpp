@@ -423,12 +423,13 @@ int OsCopy(const std::string& source, const std::string& target) {
 int OsReplaceContent(const std::string& path, const Bytes& content) {
     // A link is replaced at its target, and a replaced file keeps its mode and owner.
     std::string target;
-    if (int e = OsResolveLinks(path, target)) return e;
-    struct stat st {};
-    const bool replaces = Sys().Stat(target, st) == 0;
-    const FileKeep keep = KeepOf(st);
+    FileFacts facts;
+    if (int e = OsResolveLinks(path, target, facts)) return e;
+    const FileKeep keep{facts.Mode, facts.Owner, facts.Group};
     FileDigest digest;
-    if (int e = OsWriteNewContent(target, content, digest, replaces ? &keep : nullptr)) return e;
+    if (int e = OsWriteNewContent(target, content, digest, facts.Exists ? &keep : nullptr)) {
+        return e;
+    }
     const std::string temp = NewContentPath(target);
     if (Sys().Rename(temp, target) != 0) {
         const int e = errno;
@@ -484,10 +485,10 @@ std::int64_t OsFileLength(const std::string& path) {
     return st.st_size;
 }
 
-FileFacts OsFacts(const std::string& path) {
+namespace {
+
+FileFacts FactsOf(const struct stat& st) {
     FileFacts facts;
-    struct stat st {};
-    if (Sys().Stat(path, st) != 0) return facts;
     facts.Exists = true;
     facts.IsFolder = S_ISDIR(st.st_mode);
     facts.Mode = static_cast<unsigned>(st.st_mode & 07777);
@@ -496,6 +497,8 @@ FileFacts OsFacts(const std::string& path) {
     facts.Links = st.st_nlink;
     return facts;
 }
+
+}  // namespace
 
 namespace {
 
@@ -516,11 +519,21 @@ bool MayFollow(const std::string& link, const struct stat& linkStat) {
 }  // namespace
 
 int OsResolveLinks(const std::string& path, std::string& target) {
+    FileFacts facts;
+    return OsResolveLinks(path, target, facts);
+}
+
+int OsResolveLinks(const std::string& path, std::string& target, FileFacts& facts) {
     constexpr int kMostLinks = 40;
     std::string at = path;
+    facts = FileFacts{};
     for (int followed = 0;; ++followed) {
         struct stat st {};
-        if (Sys().Lstat(at, st) != 0 || !S_ISLNK(st.st_mode)) break;
+        if (Sys().Lstat(at, st) != 0) break;
+        if (!S_ISLNK(st.st_mode)) {
+            facts = FactsOf(st);
+            break;
+        }
         if (followed == kMostLinks) return Fail(ELOOP);
         if (!MayFollow(at, st)) return Fail(EACCES);
         std::string text;

@@ -129,7 +129,7 @@ bool OsExists(const std::string& path);
 // The length of a file by its path, or -1 when it cannot be read.
 std::int64_t OsFileLength(const std::string& path);
 
-// What a path names (following symbolic links).
+// What a path names once its symbolic links are followed (nothing when it is missing).
 struct FileFacts {
     bool Exists = false;
     bool IsFolder = false;
@@ -138,13 +138,14 @@ struct FileFacts {
     unsigned Group = 0;
     std::uint64_t Links = 0;  // the number of hard links
 };
-FileFacts OsFacts(const std::string& path);
 
 // The file that path names once its symbolic links are followed: path itself when it is no link;
 // otherwise the last link's target, its folder given without links (the target itself may be
 // missing). A link loop fails; so does another user's link in a shared folder open to all, with
 // the sticky bit (which systems that protect such links do not follow either).
 int OsResolveLinks(const std::string& path, std::string& target);
+// The same with what the target is, from the look-up that found it is no link (no second look).
+int OsResolveLinks(const std::string& path, std::string& target, FileFacts& facts);
 
 // Whether this process may create files in a folder; rename or delete the entry at path (a
 // folder it may write to, and in a folder with the sticky bit an entry of its own or in a folder

@@ -112,6 +112,107 @@ TEST_F(FileSetChangeTest, CommitReplacesAndDeletesEveryFileAndLeavesNothingBesid
     EXPECT_TRUE(host_.Messages.empty());
 }
 
+// Counts the system calls of each kind.
+class CountedCalls : public SystemCalls {
+  public:
+    std::map<std::string, int> Calls;
+    int Open(const std::string& path, int flags, mode_t mode) override {
+        ++Calls["open"];
+        return SystemCalls::Open(path, flags, mode);
+    }
+    int Close(int fd) override {
+        ++Calls["close"];
+        return SystemCalls::Close(fd);
+    }
+    ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override {
+        ++Calls["write"];
+        return SystemCalls::PWrite(fd, buf, n, offset);
+    }
+    int Fsync(int fd) override {
+        ++Calls["fsync"];
+        return SystemCalls::Fsync(fd);
+    }
+    int Rename(const std::string& from, const std::string& to) override {
+        ++Calls["rename"];
+        return SystemCalls::Rename(from, to);
+    }
+    int Unlink(const std::string& path) override {
+        ++Calls["unlink"];
+        return SystemCalls::Unlink(path);
+    }
+    int Fstat(int fd, struct stat& st) override {
+        ++Calls["fstat"];
+        return SystemCalls::Fstat(fd, st);
+    }
+    int Stat(const std::string& path, struct stat& st) override {
+        ++Calls["stat"];
+        return SystemCalls::Stat(path, st);
+    }
+    int Lstat(const std::string& path, struct stat& st) override {
+        ++Calls["lstat"];
+        return SystemCalls::Lstat(path, st);
+    }
+    int Fchmod(int fd, mode_t mode) override {
+        ++Calls["fchmod"];
+        return SystemCalls::Fchmod(fd, mode);
+    }
+    int Fchown(int fd, uid_t owner, gid_t group) override {
+        ++Calls["fchown"];
+        return SystemCalls::Fchown(fd, owner, group);
+    }
+};
+
+// What a change of one file and of two files costs: each file is looked up once before its new
+// content is written (the look-up that finds it is no link tells its mode and owner), and the
+// old files kept during a journaled change are removed without looking them up first. The
+// flushes are those that the change needs: each new file, the journal, and the folder after the
+// journal is in place, after the files are, and after the journal is gone.
+TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
+    struct Row {
+        std::vector<std::string> Names;
+        std::map<std::string, int> Calls;
+    };
+    const std::vector<Row> rows = {
+        {{"QZPS1.DAT"},
+         {{"lstat", 1},
+          {"open", 2},
+          {"write", 1},
+          {"fstat", 1},
+          {"fchmod", 1},
+          {"fsync", 2},
+          {"close", 2},
+          {"rename", 1}}},
+        {{"QZGS1.DAT", "QZPS1.DAT"},
+         {{"lstat", 8},
+          {"open", 6},
+          {"write", 3},
+          {"fstat", 2},
+          {"fchmod", 2},
+          {"fsync", 6},
+          {"close", 6},
+          {"rename", 5},
+          {"unlink", 3}}},
+    };
+    for (const Row& row : rows) {
+        Put("QZGS1.DAT", kOldGames);
+        Put("QZPS1.DAT", kOldResults);
+        CountedCalls counted;
+        {
+            InstalledCalls installed(counted);
+            FileSetChange change(DataFolder());
+            for (const std::string& name : row.Names)
+                change.Replace(name, name == "QZGS1.DAT" ? kNewGames : kNewResults);
+            change.Commit();
+        }
+        EXPECT_EQ(counted.Calls, row.Calls) << row.Names.size() << " files";
+        const std::map<std::string, Bytes> expected = {
+            {"QZGS1.DAT", row.Names.size() > 1 ? kNewGames : kOldGames},
+            {"QZPS1.DAT", kNewResults}};
+        EXPECT_EQ(Folder(), expected);
+    }
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
 // The files of a folder, added to a base.
 std::map<std::string, Bytes> With(std::map<std::string, Bytes> base,
                                   const std::map<std::string, Bytes>& more) {
