@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "statsengine/ColumnCodes.h"
-#include "store/Shared.h"
 
-void SortPlayerRows(PlayerStatsTables& t) {
-    const Shared& v = Vars();
-    const int category = CategoryIndex(v.ReportCategory);
-    const SortSetting sort =
-        category >= 0 ? v.CategorySort[static_cast<std::size_t>(category)] : SortSetting{};
+void SortPlayerRows(PlayerStatsTables& t, const ReportQuery& query) {
+    const SortSetting sort = query.Sort;
     const bool descending = sort.Dir == 'D';
     const int count = t.SlotCount;
     auto& order = t.RowOrder;

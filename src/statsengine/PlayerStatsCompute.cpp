@@ -9,7 +9,6 @@
 #include "statsengine/StatsAccumulation.h"
 #include "store/DataFiles.h"
 #include "store/PlayerNames.h"
-#include "store/Shared.h"
 #include "store/TextUtil.h"
 
 namespace {
@@ -22,8 +21,8 @@ int GameTypeNumber(char type) {
 }
 
 // The player name filter as the records are tested against it; none when it is blank.
-std::optional<FixedText<kNameLength>> NameFilter(const Shared& v) {
-    const FixedText<kNameLength> filter(v.GameSelection.PlayerNameFilter);
+std::optional<FixedText<kNameLength>> NameFilter(const ReportQuery& q) {
+    const FixedText<kNameLength> filter(q.Games.PlayerNameFilter);
     if (filter == FixedText<kNameLength>()) return std::nullopt;
     return filter;
 }
@@ -32,28 +31,27 @@ std::optional<FixedText<kNameLength>> NameFilter(const Shared& v) {
 // report's category is kept when none of them rejects it.
 class RecordTest {
   public:
-    RecordTest(const Shared& v, std::optional<FixedText<kNameLength>> nameFilter)
-        : v_(v),
-          onePlayer_(v.OnePlayerChosen == 'Y'),
-          currentPlayer_(v.CurrentPlayer),
-          fromGame_(v.GameSelection.FromGame),
-          playerNumber_(v.GameSelection.PlayerNumberFilter),
+    RecordTest(const ReportQuery& q, std::optional<FixedText<kNameLength>> nameFilter)
+        : onePlayer_(q.OnePlayer),
+          currentPlayer_(q.Player),
+          fromGame_(q.Games.FromGame),
+          playerNumber_(q.Games.PlayerNumberFilter),
           nameFilter_(nameFilter),
-          specialOnly_(v.GameSelection.SpecialSelectOnly == 'Y') {
+          specialOnly_(q.Games.SpecialSelectOnly == 'Y') {
         for (int type = 1; type <= 7; ++type) {
             typeRejected_[static_cast<std::size_t>(type)] =
-                v.GameSelection.AllGameTypes == 'N' && v.GameTypeSelected[type] == 'N';
+                q.Games.AllGameTypes == 'N' && q.GameTypeSelected[type] == 'N';
         }
     }
 
-    // A record of the category whose player number is 1..99, as an image.
-    bool Accepts(const std::uint8_t* image, int player) const {
+    // A record of the category whose player number is 1..99, as an image; names are the names
+    // of the players of the team being read.
+    bool Accepts(const std::uint8_t* image, int player, const PlayerNameList& names) const {
         if (onePlayer_ && player != currentPlayer_) return false;
         if (static_cast<char>(image[kResultStatusAt]) != 'A') return false;
         if (GetI16(image, kResultGameNoAt) < fromGame_) return false;
         if (playerNumber_ > 0 && playerNumber_ != player) return false;
-        if (nameFilter_ &&
-            *nameFilter_ != FixedText<kNameLength>(LowerCaseAnsi(v_.PlayerNames[player])))
+        if (nameFilter_ && *nameFilter_ != FixedText<kNameLength>(LowerCaseAnsi(names[player])))
             return false;
         if (typeRejected_[static_cast<std::size_t>(
                 GameTypeNumber(static_cast<char>(image[kResultGameTypeAt])))])
@@ -62,7 +60,6 @@ class RecordTest {
     }
 
   private:
-    const Shared& v_;
     bool onePlayer_;
     int currentPlayer_;
     int fromGame_;
@@ -74,20 +71,21 @@ class RecordTest {
 
 class Computation {
   public:
-    Computation(PlayerStatsTables& tables, StatsSource& source)
-        : t_(tables), source_(source), v_(Vars()) {}
+    Computation(PlayerStatsTables& tables, StatsSource& source, const ReportQuery& query,
+                PlayerNameList& names)
+        : t_(tables), source_(source), q_(query), team_(query.CurrentTeam), names_(names) {}
 
-    void Run() {
-        t_.Reset(v_.ReportCategory);
+    PlayerStatsRun Run() {
+        t_.Reset(q_.Category);
         sums_.emplace(t_);
-        test_.emplace(v_, NameFilter(v_));
-        onePlayer_ = v_.OnePlayerChosen == 'Y';
-        if (v_.OnePlayerChosen == 'Y') {
+        test_.emplace(q_, NameFilter(q_));
+        onePlayer_ = q_.OnePlayer;
+        if (onePlayer_) {
             Pass();
         } else {
             for (int team = 1; team <= kTeamCount; ++team) {
-                if (v_.TeamSelected[team] != 'Y') continue;
-                v_.CurrentTeam = team;
+                if (q_.TeamSelected[team] != 'Y') continue;
+                team_ = team;
                 lastGameNo_ = 0;
                 t_.SlotOfPlayer.fill(0);
                 Pass();
@@ -95,16 +93,15 @@ class Computation {
         }
         sums_->Finish();
         ComputeDerivedStats(t_);
-        const auto* first = std::find(v_.TeamSelected.begin() + 1, v_.TeamSelected.end(), 'Y');
-        if (first != v_.TeamSelected.end())
-            v_.CurrentTeam = static_cast<int>(first - v_.TeamSelected.begin());
+        done_.FirstTeam = q_.FirstSelectedTeam();
+        return done_;
     }
 
   private:
     // One team's results, in file order, up to the first record past ToGame.
     void Pass() {
-        if (v_.SelectedTeamCount > 1) OpenTeam();
-        const int toGame = v_.GameSelection.ToGame;
+        if (q_.SelectedTeamCount > 1) OpenTeam();
+        const int toGame = q_.Games.ToGame;
         const char category = t_.Category;
         // Most records are of other categories: they are passed over here, before anything
         // else is done with them.
@@ -124,7 +121,7 @@ class Computation {
         // A damaged record whose player number indexes nothing is passed over.
         const int player = GetI16(bytes, kResultPlayerNoAt);
         if (player < 1 || player > kMaxPlayerNo) return;
-        if (!test_->Accepts(bytes, player)) return;
+        if (!test_->Accepts(bytes, player, names_)) return;
         const int slot = ChooseSlot(player, GetI16(bytes, kResultGameNoAt), bytes);
         if (t_.Category == 'K' || t_.Category == 'T') {
             sums_->AddKickReturnRecord(slot, bytes);
@@ -133,10 +130,10 @@ class Computation {
         }
     }
 
-    // Opens the roster and results files of CurrentTeam and loads its roster names.
+    // Opens the roster and results files of the team and loads its roster names.
     void OpenTeam() {
-        v_.TeamFileNo = std::to_string(v_.CurrentTeam);
-        source_.ReopenTeamFiles();
+        source_.ReopenTeamFiles(team_);
+        done_.LastTeamRead = team_;
         static const auto placeholders = [] {
             std::array<std::string, kMaxPlayerNo + 1> names;
             for (int n = 1; n <= kMaxPlayerNo; ++n)
@@ -144,13 +141,13 @@ class Computation {
             return names;
         }();
         for (int n = kMaxPlayerNo; n >= 1; --n)
-            v_.PlayerNames[n] = placeholders[static_cast<std::size_t>(n)];
+            names_[n] = placeholders[static_cast<std::size_t>(n)];
         // Only the player number and name of a roster record are needed.
         source_.ForEachRecord(kRosterFile, [&](int, std::span<const std::uint8_t> image) {
             const int player = GetI16(image.data(), kRosterPlayerNoAt);
             if (player >= 1 && player <= kMaxPlayerNo) {
                 const auto* name = reinterpret_cast<const char*>(image.data() + kRosterNameAt);
-                v_.PlayerNames[player].assign(name, RosterRecord().PlayerName.Width);
+                names_[player].assign(name, RosterRecord().PlayerName.Width);
             }
             return true;
         });
@@ -174,7 +171,7 @@ class Computation {
         const int slot = t_.AddSlot();
         const auto s = static_cast<std::size_t>(slot);
         // The name as a 17-character field, right-trimmed, then blank-padded to 17 again.
-        std::string_view name(v_.PlayerNames[player]);
+        std::string_view name(names_[player]);
         name = name.substr(0, kNameLength);
         const std::size_t kept = name.find_last_not_of(' ');
         name = name.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
@@ -182,7 +179,7 @@ class Computation {
         std::string& slotName = t_.SlotPlayerName[s];
         slotName.assign(name);
         slotName.resize(kNameLength, ' ');
-        t_.SlotTeam[s] = v_.CurrentTeam;
+        t_.SlotTeam[s] = team_;
         if (onePlayer_) {
             t_.SlotGameType[s] = GameTypeNumber(static_cast<char>(bytes[kResultGameTypeAt]));
             t_.SlotGameNo[s] = gameNo;
@@ -192,7 +189,10 @@ class Computation {
 
     PlayerStatsTables& t_;
     StatsSource& source_;
-    Shared& v_;
+    const ReportQuery& q_;
+    int team_;               // the team being read
+    PlayerNameList& names_;  // the names of its players
+    PlayerStatsRun done_;
     int lastGameNo_ = 0;
     std::optional<RecordTest> test_;
     bool onePlayer_ = false;
@@ -201,11 +201,7 @@ class Computation {
 
 }  // namespace
 
-void ComputePlayerStats(PlayerStatsTables& tables, StatsSource& source) {
-    Computation(tables, source).Run();
-}
-
-void ComputePlayerStats(PlayerStatsTables& tables) {
-    StoreStatsSource source;
-    ComputePlayerStats(tables, source);
+PlayerStatsRun ComputePlayerStats(PlayerStatsTables& tables, StatsSource& source,
+                                  const ReportQuery& query, PlayerNameList& names) {
+    return Computation(tables, source, query, names).Run();
 }

@@ -1,12 +1,16 @@
 #include "statsengine/StatsSource.h"
 
+#include <string>
+
 #include "store/DataFiles.h"
+#include "store/Shared.h"
 
 void StatsSource::ForEachBlock(int fileNo, const RecordBlockVisitor& visit) {
     ForEachRecord(fileNo, visit);
 }
 
-void StoreStatsSource::ReopenTeamFiles() {
+void StoreStatsSource::ReopenTeamFiles(int team) {
+    Vars().TeamFileNo = std::to_string(team);
     CloseDataFile(kRosterFile);
     CloseDataFile(kResultsFile);
     // The data folder is looked at for an interrupted change once, before the first team's files.

@@ -8,8 +8,8 @@ class StatsSource {
   public:
     virtual ~StatsSource() = default;
     // Closes the roster (3) and results (5) files and opens them again under the same numbers,
-    // for the team that TeamFileNo names.
-    virtual void ReopenTeamFiles() = 0;
+    // for the given team.
+    virtual void ReopenTeamFiles(int team) = 0;
     // Hands every whole record of an open file (kRosterFile or kResultsFile) in file order,
     // until visit returns false or the records end. A partial record at the end is not read.
     virtual void ForEachRecord(int fileNo, const RecordVisitor& visit) = 0;
@@ -18,12 +18,13 @@ class StatsSource {
     virtual void ForEachBlock(int fileNo, const RecordBlockVisitor& visit);
 };
 
-// The open data files of the store; file errors go to the store's file-error handling. The
+// The open data files of the store (a team's files are those TeamFileNo names, which
+// ReopenTeamFiles sets); file errors go to the store's file-error handling. The
 // files it opens again are opened to read only, each read in one block (one source serves one
 // computation: it looks for an interrupted change in the data folder before the first).
 class StoreStatsSource : public StatsSource {
   public:
-    void ReopenTeamFiles() override;
+    void ReopenTeamFiles(int team) override;
     void ForEachRecord(int fileNo, const RecordVisitor& visit) override;
     void ForEachBlock(int fileNo, const RecordBlockVisitor& visit) override;
 

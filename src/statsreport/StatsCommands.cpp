@@ -3,52 +3,67 @@
 #include "services/NumberText.h"
 #include "statsengine/PlayerRowSort.h"
 #include "statsengine/PlayerStatsCompute.h"
+#include "statsengine/SharedReportQuery.h"
 #include "store/Shared.h"
 
-void RedoReport(StatsReport& report, StatsCommand command, StatsSource& source) {
-    Shared& v = Vars();
+std::optional<PlayerStatsRun> RedoReport(StatsReport& report, StatsCommand command,
+                                         StatsSource& source, ReportQuery& query,
+                                         PlayerNameList& names) {
+    std::optional<PlayerStatsRun> run;
     switch (command) {
         case StatsCommand::Load:
             report.DividerRow = 0;
-            v.CurrentPlayer = 0;
-            ComputePlayerStats(report.Tables, source);
-            SortPlayerRows(report.Tables);
+            query.Player = 0;
+            run = ComputePlayerStats(report.Tables, source, query, names);
+            SortPlayerRows(report.Tables, query);
             LoadReportColumns(report);
             break;
         case StatsCommand::Compute:
             report.DividerRow = 0;
-            ComputePlayerStats(report.Tables, source);
-            if (v.OnePlayerChosen != 'Y') SortPlayerRows(report.Tables);
+            run = ComputePlayerStats(report.Tables, source, query, names);
+            if (!query.OnePlayer) SortPlayerRows(report.Tables, query);
             break;
         case StatsCommand::Format:
             report.DividerRow = 0;
             LoadReportColumns(report);
-            if (v.OnePlayerChosen == 'N') SortPlayerRows(report.Tables);
+            if (!query.OnePlayer) SortPlayerRows(report.Tables, query);
             break;
         case StatsCommand::Minimum:
-            SplitByMinimumGames(report);
+            SplitByMinimumGames(report, query.MinimumGames);
             break;
         case StatsCommand::Player:
             report.DividerRow = 0;
-            ComputePlayerStats(report.Tables, source);
+            run = ComputePlayerStats(report.Tables, source, query, names);
             LoadReportColumns(report);
             break;
         case StatsCommand::Sort:
             report.DividerRow = 0;
-            SortPlayerRows(report.Tables);
+            SortPlayerRows(report.Tables, query);
             break;
         case StatsCommand::Team:
-            v.OnePlayerChosen = 'N';
+            query.OnePlayer = false;
             report.DividerRow = 0;
-            ComputePlayerStats(report.Tables, source);
-            SortPlayerRows(report.Tables);
+            run = ComputePlayerStats(report.Tables, source, query, names);
+            SortPlayerRows(report.Tables, query);
             LoadReportColumns(report);
             break;
     }
+    return run;
+}
+
+void RedoReport(StatsReport& report, StatsCommand command, StatsSource& source) {
+    ReportQuery query = SharedReportQuery();
+    std::optional<PlayerStatsRun> run =
+        RedoReport(report, command, source, query, Vars().PlayerNames);
+    KeepReportListing(query);
+    if (run) KeepPlayerStatsRun(*run);
 }
 
 void SplitByMinimumGames(StatsReport& report) {
-    const int minimum = Vars().MinimumGames;
+    SplitByMinimumGames(report, SharedReportQuery().MinimumGames);
+}
+
+void SplitByMinimumGames(StatsReport& report, int minimum) {
     PlayerStatsTables& t = report.Tables;
     report.GridDividerText = "* " + Str(minimum) + " Games *";
     report.PrintDividerText = "Less than" + Str(minimum) + " Games";

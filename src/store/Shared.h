@@ -12,6 +12,7 @@
 #include <string>
 
 #include "store/Records.h"
+#include "store/ReportOptions.h"
 
 constexpr int kCategoryCount = 6;
 // The category letters in their fixed order.
@@ -38,20 +39,6 @@ enum FormFlag {
     kFormNameYourOwn = 13,
     kFormDatapath = 14,
     kFormBackup = 15,
-};
-
-struct SortSetting {
-    std::int16_t Col = 0;
-    char Dir = ' ';  // 'D' descending; anything else ascending
-};
-
-struct GameSelectionOptions {
-    int FromGame = 1;
-    int ToGame = 999;
-    char AllGameTypes = 'Y';
-    char SpecialSelectOnly = 'N';
-    int PlayerNumberFilter = 0;
-    std::string PlayerNameFilter;
 };
 
 struct PrintOptionValues {

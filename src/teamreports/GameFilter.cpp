@@ -3,21 +3,24 @@
 #include <algorithm>
 #include <array>
 
+#include "statsengine/SharedReportQuery.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
 
-void GamePassesFilter(const GameRecord& game, char& answer) {
-    const Shared& v = Vars();
-    const GameSelectionOptions& s = v.GameSelection;
-    answer = 'N';
-    if (game.Status.Code() != 'A') return;
-    if (game.GameNo < s.FromGame || game.GameNo > s.ToGame) return;
+bool GamePassesFilter(const GameRecord& game, const ReportQuery& query) {
+    const GameSelectionOptions& s = query.Games;
+    if (game.Status.Code() != 'A') return false;
+    if (game.GameNo < s.FromGame || game.GameNo > s.ToGame) return false;
     if (s.AllGameTypes == 'N') {
         const int type = GameTypeIndex(game);
-        if (type != 0 && v.GameTypeSelected[static_cast<std::size_t>(type)] == 'N') return;
+        if (type != 0 && query.GameTypeSelected[static_cast<std::size_t>(type)] == 'N')
+            return false;
     }
-    if (s.SpecialSelectOnly == 'Y' && game.SpecialSelect.Code() != '2') return;
-    answer = 'Y';
+    return s.SpecialSelectOnly != 'Y' || game.SpecialSelect.Code() == '2';
+}
+
+void GamePassesFilter(const GameRecord& game, char& answer) {
+    answer = GamePassesFilter(game, SharedReportQuery()) ? 'Y' : 'N';
 }
 
 GameOutcome OutcomeOf(int teamTotal, int oppTotal) {
@@ -37,47 +40,70 @@ std::string GameTypeNameOf(const GameRecord& game) {
     return FixedText<10>(Vars().GameTypeNames[static_cast<std::size_t>(type)]).Str();
 }
 
-void ForEachCountedGame(const std::function<void(const GameRecord& game)>& counted) {
-    Shared& v = Vars();
-    GameRecord& game = v.GameBuf;
+LastGameTotals ForEachCountedGame(const ReportQuery& query, GameRecord& game,
+                                  const CountedGame& counted) {
+    LastGameTotals last;
     // A game numbered g lies at record g or later, so no counted game lies before FromGame.
-    const int first = std::max(v.GameSelection.FromGame, 1);
+    const int first = std::max(query.Games.FromGame, 1);
     ForEachDataRecord(kGamesFile, first, [&](int, std::span<const std::uint8_t> record) {
         Decode(record.data(), game);
-        v.OppTotal = SumScores(game.OppScores);
-        v.TeamTotal = SumScores(game.TeamScores);
-        if (game.GameNo > v.GameSelection.ToGame) return false;
-        char accepted = 'N';
-        GamePassesFilter(game, accepted);
-        if (accepted == 'Y') counted(game);
+        last = {true, SumScores(game.TeamScores), SumScores(game.OppScores)};
+        if (game.GameNo > query.Games.ToGame) return false;
+        if (GamePassesFilter(game, query)) counted(game, last.TeamTotal, last.OppTotal);
         return true;
     });
+    return last;
 }
 
-void ForEachCountedGameTotals(const std::function<void()>& counted) {
-    Shared& v = Vars();
+LastGameTotals ForEachCountedGameTotals(
+    const ReportQuery& query, GameRecord& lastRead,
+    const std::function<void(int teamTotal, int oppTotal)>& counted) {
+    LastGameTotals last;
     GameRecord game;  // the fields the test and the totals read
-    std::array<std::uint8_t, kGameLen> last{};
-    bool read = false;
-    const int first = std::max(v.GameSelection.FromGame, 1);
+    std::array<std::uint8_t, kGameLen> lastBytes{};
+    const int first = std::max(query.Games.FromGame, 1);
     ForEachDataRecord(kGamesFile, first, [&](int, std::span<const std::uint8_t> record) {
         const std::uint8_t* p = record.data();
-        std::copy(record.begin(), record.end(), last.begin());
-        read = true;
+        std::copy(record.begin(), record.end(), lastBytes.begin());
         game.GameNo = GetI16(p, kGameNoAt);
         GetText(p, kGameStatusAt, game.Status);
         GetI16s(p, kGameOppScoresAt, game.OppScores);
         GetI16s(p, kGameTeamScoresAt, game.TeamScores);
         GetText(p, kGameTypeAt, game.GameType);
         GetText(p, kGameSpecialAt, game.SpecialSelect);
-        v.OppTotal = SumScores(game.OppScores);
-        v.TeamTotal = SumScores(game.TeamScores);
-        if (game.GameNo > v.GameSelection.ToGame) return false;
-        char accepted = 'N';
-        GamePassesFilter(game, accepted);
-        if (accepted == 'Y') counted();
+        last = {true, SumScores(game.TeamScores), SumScores(game.OppScores)};
+        if (game.GameNo > query.Games.ToGame) return false;
+        if (GamePassesFilter(game, query)) counted(last.TeamTotal, last.OppTotal);
         return true;
     });
-    // Every record read is read into the shared game buffer: it holds the last one.
-    if (read) Decode(last.data(), v.GameBuf);
+    // Every record read is read whole into the buffer: it holds the last one.
+    if (last.Read) Decode(lastBytes.data(), lastRead);
+    return last;
+}
+
+void KeepGameTotals(const LastGameTotals& last) {
+    if (!last.Read) return;
+    Shared& v = Vars();
+    v.TeamTotal = last.TeamTotal;
+    v.OppTotal = last.OppTotal;
+}
+
+void ForEachCountedGame(const std::function<void(const GameRecord& game)>& counted) {
+    Shared& v = Vars();
+    KeepGameTotals(ForEachCountedGame(SharedReportQuery(), v.GameBuf,
+                                      [&](const GameRecord& game, int teamTotal, int oppTotal) {
+                                          v.TeamTotal = teamTotal;
+                                          v.OppTotal = oppTotal;
+                                          counted(game);
+                                      }));
+}
+
+void ForEachCountedGameTotals(const std::function<void()>& counted) {
+    Shared& v = Vars();
+    KeepGameTotals(
+        ForEachCountedGameTotals(SharedReportQuery(), v.GameBuf, [&](int teamTotal, int oppTotal) {
+            v.TeamTotal = teamTotal;
+            v.OppTotal = oppTotal;
+            counted();
+        }));
 }

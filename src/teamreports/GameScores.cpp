@@ -12,6 +12,7 @@
 #include "services/ReportGrid.h"
 #include "services/ReportPrintout.h"
 #include "services/TextHelpers.h"
+#include "statsengine/SharedReportQuery.h"
 #include "store/DataFiles.h"
 #include "store/Records.h"
 #include "store/Shared.h"
@@ -112,7 +113,8 @@ class LineText {
 
 class ScoresBuilder {
   public:
-    ScoresBuilder(GameScores& scores, ReportGrid& grid) : s_(scores), grid_(grid) {}
+    ScoresBuilder(GameScores& scores, ReportGrid& grid, const ReportQuery& query)
+        : s_(scores), grid_(grid), q_(query) {}
 
     void Build() {
         // Room for the lines and rows of every game the file could hold (six lines and four rows
@@ -124,7 +126,10 @@ class ScoresBuilder {
         s_.ScoreLineCount = 0;
         LayOutGrid();
         grid_.ReserveRows(1 + (Long() ? 4 : 1) * static_cast<int>(games));
-        ForEachCountedGame([this](const GameRecord& game) { AddGame(game); });
+        KeepGameTotals(ForEachCountedGame(
+            q_, Vars().GameBuf, [this](const GameRecord& game, int teamTotal, int oppTotal) {
+                AddGame(game, teamTotal, oppTotal);
+            }));
         --s_.ScoreLineCount;  // the separator after the last game is not printed
     }
 
@@ -193,14 +198,15 @@ class ScoresBuilder {
 
     void Cell(int col, std::string_view text) { grid_.SetCell(grid_.Row(), col, text); }
 
-    void AddGame(const GameRecord& game) {
-        const Shared& v = Vars();
+    void AddGame(const GameRecord& game, int teamTotal, int oppTotal) {
+        teamTotal_ = teamTotal;
+        oppTotal_ = oppTotal;
         ++gameSeq_;
         // The date as FormatShortDate shows it: MM/DD/YY.
         const auto& d = game.GameDate.bytes;
         const char dateText[8] = {d[0], d[1], '/', d[2], d[3], '/', d[4], d[5]};
         const std::string_view date(dateText, sizeof dateText);
-        const GameOutcome outcome = OutcomeOf(v.TeamTotal, v.OppTotal);
+        const GameOutcome outcome = OutcomeOf(teamTotal, oppTotal);
         if (Long()) {
             AddLongForm(game, date, outcome);
         } else {
@@ -209,12 +215,11 @@ class ScoresBuilder {
     }
 
     void AddLongForm(const GameRecord& game, std::string_view date, GameOutcome outcome) {
-        const Shared& v = Vars();
-        const FixedText<25> teamName(v.TeamNames[v.CurrentTeam]);
+        const FixedText<25> teamName(Vars().TeamNames[q_.CurrentTeam]);
         const Side opponent{
-            {game.Opponent.bytes.data(), game.Opponent.bytes.size()}, &game.OppScores, v.OppTotal};
+            {game.Opponent.bytes.data(), game.Opponent.bytes.size()}, &game.OppScores, oppTotal_};
         const Side team{
-            {teamName.bytes.data(), teamName.bytes.size()}, &game.TeamScores, v.TeamTotal};
+            {teamName.bytes.data(), teamName.bytes.size()}, &game.TeamScores, teamTotal_};
         const bool home = game.Home.Code() == '1';
         const Side& visitor = home ? opponent : team;
         const Side& homeTeam = home ? team : opponent;
@@ -283,7 +288,6 @@ class ScoresBuilder {
     }
 
     void AddShortForm(const GameRecord& game, std::string_view date, GameOutcome outcome) {
-        const Shared& v = Vars();
         const std::string_view typeName = TypeName(game);
         const Digits seq(gameSeq_);
         const std::string_view opponent(game.Opponent.bytes.data(), game.Opponent.bytes.size());
@@ -291,23 +295,26 @@ class ScoresBuilder {
         Cell(1, date);
         Cell(2, typeName);
         Cell(3, opponent);
-        Cell(4, Digits(v.TeamTotal).View());
+        Cell(4, Digits(teamTotal_).View());
         Cell(5, "-");
-        Cell(6, Digits(v.OppTotal).View());
+        Cell(6, Digits(oppTotal_).View());
         Cell(7, ResultWord(outcome, false));
         NextGridRow();
 
         LineText line;
         line.Field(seq.View(), 4, true).Add(". ").Add(date).Add(" ").Add(typeName).Add("  ");
-        line.Add(opponent).Number(v.TeamTotal, 4, true).Add("-");
-        line.Number(v.OppTotal, 4, false).Add(ResultWord(outcome, true));
+        line.Add(opponent).Number(teamTotal_, 4, true).Add("-");
+        line.Number(oppTotal_, 4, false).Add(ResultWord(outcome, true));
         NewLine(line.View());
         NewLine(" ");
     }
 
     GameScores& s_;
     ReportGrid& grid_;
+    const ReportQuery& q_;
     int gameSeq_ = 0;
+    int teamTotal_ = 0;  // the points of the game being added, and the opponent's
+    int oppTotal_ = 0;
     std::size_t longestComment_ = 0;
     // The type names by GameTypeIndex, each found when a game of the type first comes.
     std::array<std::optional<FixedText<10>>, 8> typeNames_;
@@ -358,8 +365,12 @@ class ScoresPrintout {
 
 }  // namespace
 
+void BuildScores(GameScores& scores, ReportGrid& grid, const ReportQuery& query) {
+    ScoresBuilder(scores, grid, query).Build();
+}
+
 void BuildScores(GameScores& scores, ReportGrid& grid) {
-    ScoresBuilder(scores, grid).Build();
+    BuildScores(scores, grid, SharedReportQuery());
 }
 
 bool PrintScores(const GameScores& scores) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "statsengine/ReportQuery.h"
+
 class ReportGrid;
 
 struct GameScores {
@@ -18,8 +20,11 @@ struct GameScores {
     int ScoreLineCapacity = 0;
 };
 
-// Lays out the grid for the form, reads the counted games of the open games file and fills the
-// grid and the text lines.
+// Lays out the grid for the form, reads the games of the open games file that the query's game
+// selection counts (through the shared game buffer, ForEachCountedGame) and fills the grid and
+// the text lines; the team is the query's CurrentTeam.
+void BuildScores(GameScores& scores, ReportGrid& grid, const ReportQuery& query);
+// The same with the query of the shared variables.
 void BuildScores(GameScores& scores, ReportGrid& grid);
 
 // Prints the lines with the print options chosen: a heading with the report title and the

@@ -4,6 +4,7 @@
 #include "services/PrintService.h"
 #include "services/ReportGrid.h"
 #include "services/ReportPrintout.h"
+#include "statsengine/SharedReportQuery.h"
 #include "store/Records.h"
 #include "store/Shared.h"
 #include "teamreports/GameFilter.h"
@@ -38,16 +39,16 @@ std::string RecordLine(const RecordFigures& f, int i, const std::string& name, b
 
 }  // namespace
 
-RecordFigures ComputeRecord() {
+RecordFigures ComputeRecord(const ReportQuery& query) {
     RecordFigures f;
-    const Shared& v = Vars();
-    ForEachCountedGame([&](const GameRecord& game) {
+    Shared& v = Vars();
+    const auto count = [&](const GameRecord& game, int teamTotal, int oppTotal) {
         const int type = GameTypeIndex(game);
         auto add = [&](std::array<int, 9>& counts) {
             if (type != 0) ++counts[type];
             ++counts[kRecordTotals];
         };
-        switch (OutcomeOf(v.TeamTotal, v.OppTotal)) {
+        switch (OutcomeOf(teamTotal, oppTotal)) {
             case GameOutcome::Won:
                 add(f.Won);
                 break;
@@ -60,16 +61,21 @@ RecordFigures ComputeRecord() {
         }
         for (int i : {type, kRecordTotals}) {
             if (i == 0) continue;
-            f.PointsFor[i] += v.TeamTotal;
-            f.PointsAgainst[i] += v.OppTotal;
+            f.PointsFor[i] += teamTotal;
+            f.PointsAgainst[i] += oppTotal;
         }
-    });
+    };
+    KeepGameTotals(ForEachCountedGame(query, v.GameBuf, count));
     for (int i = 1; i <= kRecordTotals; ++i) {
         f.GamesCounted = f.Games(i);
         if (f.GamesCounted > 0)
             f.Pct[i] = static_cast<float>((f.Ties[i] * 0.5 + f.Won[i]) / f.GamesCounted);
     }
     return f;
+}
+
+RecordFigures ComputeRecord() {
+    return ComputeRecord(SharedReportQuery());
 }
 
 bool ShowRecordGrid(const RecordFigures& f, ReportGrid& grid) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "statsengine/ReportQuery.h"
+
 class ReportGrid;
 
 // Index 1..7 is the game type, index 8 the totals (element 0 unused).
@@ -24,8 +26,11 @@ struct RecordFigures {
     int Games(int i) const { return Won[i] + Lost[i] + Ties[i]; }
 };
 
-// Counts the games of the open games file that the report game selection counts. A game whose
-// type is not 1..7 is counted in the totals only.
+// Counts the games of the open games file that the query's game selection counts. A game whose
+// type is not 1..7 is counted in the totals only. The games are read through the shared game
+// buffer (ForEachCountedGame).
+RecordFigures ComputeRecord(const ReportQuery& query);
+// The same with the query of the shared variables.
 RecordFigures ComputeRecord();
 
 // Writes the figures into the grid (10 rows, row 0 the headers): a row per game type with

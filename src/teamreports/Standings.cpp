@@ -8,6 +8,7 @@
 #include "services/PrintService.h"
 #include "services/ReportGrid.h"
 #include "services/ReportPrintout.h"
+#include "statsengine/SharedReportQuery.h"
 #include "store/DataFiles.h"
 #include "store/Records.h"
 #include "store/Shared.h"
@@ -134,7 +135,7 @@ std::string GamesBehindText(int best, int wonLessLost) {
     return FormatMask(static_cast<double>(behind), "####.0");
 }
 
-StandingsTable ComputeStandings() {
+StandingsTable ComputeStandings(const ReportQuery& query) {
     Shared& v = Vars();
     StandingsTable table;
     CloseDataFile(kGamesFile);
@@ -142,13 +143,14 @@ StandingsTable ComputeStandings() {
     // at for an interrupted change once, before the first.
     CompleteInterruptedChange(kGamesFile);
     for (int team = 1; team <= kTeamCount; ++team) {
-        if (v.TeamSelected[team] != 'Y') continue;
+        if (query.TeamSelected[team] != 'Y') continue;
         TeamStanding standing;
         standing.Team = team;
-        v.CurrentTeam = team;
         v.TeamFileNo = std::to_string(team);
         OpenDataFileToRead(kGamesFile);
-        ForEachCountedGameTotals([&] { CountStandingsGame(standing, v.TeamTotal, v.OppTotal); });
+        KeepGameTotals(ForEachCountedGameTotals(query, v.GameBuf, [&](int teamTotal, int oppTotal) {
+            CountStandingsGame(standing, teamTotal, oppTotal);
+        }));
         CloseDataFile(kGamesFile);
         SetStandingsPct(standing);
         if (standing.Ties > 0) table.AnyTies = true;
@@ -160,8 +162,12 @@ StandingsTable ComputeStandings() {
     table.DashLine = std::string(table.Header.size(), '-');
     for (const TeamStanding& t : table.Teams)
         table.Lines.push_back(PrintedLine(t, table.AnyTies, table.Best));
-    CurrentTeamToFirstSelected();
+    if (const int first = query.FirstSelectedTeam(); first > 0) v.CurrentTeam = first;
     return table;
+}
+
+StandingsTable ComputeStandings() {
+    return ComputeStandings(SharedReportQuery());
 }
 
 void CurrentTeamToFirstSelected() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "statsengine/ReportQuery.h"
+
 class ReportGrid;
 
 struct TeamStanding {
@@ -52,9 +54,12 @@ struct StandingsTable {
     std::vector<std::string> Lines;  // the printed line of each team, 76 characters
 };
 
-// Reads the games file of every selected team in turn (file 4, closed afterwards; a team
-// without a games file gets an empty one), counts, orders and builds the lines. CurrentTeam is
-// the first selected team afterwards, TeamFileNo the last.
+// Reads the games file of every team the query selects in turn (file 4, closed afterwards; a
+// team without a games file gets an empty one), counts the games its game selection counts,
+// orders and builds the lines. CurrentTeam is the first selected team afterwards, TeamFileNo the
+// last.
+StandingsTable ComputeStandings(const ReportQuery& query);
+// The same with the query of the shared variables.
 StandingsTable ComputeStandings();
 
 // Sets CurrentTeam back to the first selected team.

@@ -16,12 +16,12 @@
 #include "store/Records.h"
 #include "store/Shared.h"
 
-// The files of each team by team number; the open team is the one TeamFileNo named when the
-// files were last reopened (team 1 at the start).
+// The files of each team by team number; the open team is the one the files were last reopened
+// for (team 1 at the start).
 class MemoryStatsSource : public StatsSource {
   public:
-    void ReopenTeamFiles() override {
-        OpenTeam = std::stoi(Vars().TeamFileNo);
+    void ReopenTeamFiles(int team) override {
+        OpenTeam = team;
         Reopened.push_back(OpenTeam);
     }
     void ForEachRecord(int fileNo, const RecordVisitor& visit) override {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "statsengine/ColumnCodes.h"
+#include "statsengine/SharedReportQuery.h"
 #include "statsengine/StatsFixtures.h"
 #include "statsreport/StatsGrid.h"
 
@@ -135,6 +137,35 @@ TEST_F(StatsCommandsTest, PlayerListsOneGameARowInTheComputedOrder) {
     EXPECT_EQ(v.OnePlayerChosen, 'N');
     EXPECT_EQ(Rows(), (Slots{4, 2, 3}));
     EXPECT_EQ(report_.ReportColumnCount, 2);
+}
+
+// With a query of its own, a command changes the listing in the query and reports what the
+// computation left; the shared variables keep their listing.
+TEST_F(StatsCommandsTest, ACommandWithAQueryChangesTheQueryNotTheSharedListing) {
+    Shared& v = Vars();
+    v.OnePlayerChosen = 'Y';
+    v.CurrentPlayer = 5;
+    ReportQuery query = SharedReportQuery();
+    query.Sort = {RushingCol::Yds, 'A'};  // the shared sort is descending
+    std::optional<PlayerStatsRun> run =
+        RedoReport(report_, StatsCommand::Team, source_, query, v.PlayerNames);
+    EXPECT_FALSE(query.OnePlayer);
+    EXPECT_EQ(Rows(), (Slots{4, 2, 3}));
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->FirstTeam, 1);
+    EXPECT_EQ(v.OnePlayerChosen, 'Y');
+
+    query.MinimumGames = 2;
+    v.MinimumGames = 0;
+    run = RedoReport(report_, StatsCommand::Minimum, source_, query, v.PlayerNames);
+    EXPECT_FALSE(run.has_value());
+    EXPECT_EQ(report_.DividerRow, 4);
+    EXPECT_EQ(report_.GridDividerText, "*  2 Games *");
+
+    query.Player = 7;
+    RedoReport(report_, StatsCommand::Load, source_, query, v.PlayerNames);
+    EXPECT_EQ(query.Player, 0);
+    EXPECT_EQ(v.CurrentPlayer, 5);
 }
 
 TEST_F(StatsCommandsTest, MinimumSplitsTheSortedRowsKeepingTheirOrder) {

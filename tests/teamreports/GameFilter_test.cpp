@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "statsengine/SharedReportQuery.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
 #include "support/Fixtures.h"
@@ -68,6 +72,27 @@ TEST_F(GameFilterTest, AnswersByStatusRangeTypeAndSpecialSelect) {
     }
 }
 
+// The query's game selection decides; the shared one is not read.
+TEST_F(GameFilterTest, TheQuerysSelectionDecides) {
+    GameRecord game;
+    game.GameNo = 3;
+    game.Status = "A";
+    game.GameType = "2";
+    game.SpecialSelect = "1";
+    Shared& v = Vars();
+    v.GameSelection.FromGame = 10;  // would leave the game out
+    ReportQuery query;
+    EXPECT_TRUE(GamePassesFilter(game, query));
+    query.Games.AllGameTypes = 'N';
+    query.GameTypeSelected.fill('Y');
+    query.GameTypeSelected[2] = 'N';
+    EXPECT_FALSE(GamePassesFilter(game, query));
+    v.GameSelection.FromGame = 1;
+    query = ReportQuery();
+    query.Games.SpecialSelectOnly = 'Y';
+    EXPECT_FALSE(GamePassesFilter(game, query));
+}
+
 TEST_F(GameFilterTest, OutcomeAndTypeName) {
     EXPECT_EQ(OutcomeOf(17, 14), GameOutcome::Won);
     EXPECT_EQ(OutcomeOf(14, 17), GameOutcome::Lost);
@@ -82,6 +107,38 @@ TEST_F(GameFilterTest, OutcomeAndTypeName) {
 }
 
 class CountedGamesTest : public StoreTest {};
+
+// With a query and a buffer of its own, the pass reads the games into the buffer and hands the
+// totals to its caller; the shared game buffer and totals are left alone.
+TEST_F(CountedGamesTest, AQueryPassLeavesTheSharedGameAlone) {
+    InstallTeamReportFolder(DataFolder());
+    SelectTeams({2});
+    Shared& v = Vars();
+    ForEachCountedGame([](const GameRecord&) {});
+    const GameRecord sharedLast = v.GameBuf;
+    const std::pair<int, int> sharedTotals(v.TeamTotal, v.OppTotal);
+    std::vector<std::pair<int, int>> full;
+    ForEachCountedGame([&](const GameRecord&) { full.emplace_back(v.TeamTotal, v.OppTotal); });
+    v.GameBuf = GameRecord();
+    v.TeamTotal = v.OppTotal = -1;
+
+    ReportQuery query = SharedReportQuery();
+    GameRecord buffer;
+    std::vector<std::pair<int, int>> counted;
+    const LastGameTotals last =
+        ForEachCountedGame(query, buffer, [&](const GameRecord& game, int team, int opp) {
+            EXPECT_EQ(&game, &buffer);
+            counted.emplace_back(team, opp);
+        });
+    EXPECT_EQ(counted, full);
+    EXPECT_EQ(buffer, sharedLast);
+    EXPECT_TRUE(last.Read);
+    EXPECT_EQ(std::make_pair(last.TeamTotal, last.OppTotal), sharedTotals);
+    EXPECT_EQ(v.GameBuf, GameRecord());
+    EXPECT_EQ(v.TeamTotal, -1);
+    EXPECT_EQ(v.OppTotal, -1);
+    EXPECT_GT(counted.size(), 1u);
+}
 
 // Reading only what the totals need counts the same games with the same totals as reading every
 // field, and leaves the shared game buffer and totals alike, whatever the game selection.

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <optional>
 
 #include "platform/Ansi.h"
 #include "platform/GridTable.h"
@@ -15,6 +16,7 @@
 #include "services/PrintOptions.h"
 #include "services/PrintService.h"
 #include "services/ui/frmPrint.h"
+#include "statsengine/SharedReportQuery.h"
 #include "statsengine/ui/frmCompute.h"
 #include "statsengine/ui/frmIndividual.h"
 #include "statsengine/ui/frmMinimum.h"
@@ -145,7 +147,11 @@ void frmStats::ShowTeamLine() {
 void frmStats::Redo(StatsCommand command) {
     ShowHourglassPointer();
     StoreStatsSource source;
-    RedoReport(report_, command, source);
+    ReportQuery query = SharedReportQuery();
+    std::optional<PlayerStatsRun> run =
+        RedoReport(report_, command, source, query, Vars().PlayerNames);
+    KeepReportListing(query);
+    if (run) KeepPlayerStatsRun(*run);
     ShowStatsGrid();
     ShowArrowPointer();
 }

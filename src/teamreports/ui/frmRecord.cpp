@@ -7,6 +7,7 @@
 #include "platform/GridTable.h"
 #include "platform/Navigation.h"
 #include "services/PrintService.h"
+#include "statsengine/SharedReportQuery.h"
 #include "store/Shared.h"
 
 namespace {
@@ -55,7 +56,7 @@ frmRecord::frmRecord() : ReportWindow(kFormRecord) {
 void frmRecord::Form_Load() {
     CenterForm(*this);
     ShowHourglassPointer();
-    Figures = ComputeRecord();
+    Figures = ComputeRecord(SharedReportQuery());
     ShowRecord();
     if (Figures.GamesCounted == 0) cmdCompute->hide();
     ShowArrowPointer();
@@ -81,7 +82,7 @@ void frmRecord::ShowRecord() {
 void frmRecord::cmdCompute_Click() {
     if (!ChooseGames()) return;
     ShowHourglassPointer();
-    Figures = ComputeRecord();
+    Figures = ComputeRecord(SharedReportQuery());
     ShowRecord();
     ShowArrowPointer();
 }

@@ -7,6 +7,7 @@
 #include "platform/GridTable.h"
 #include "platform/Navigation.h"
 #include "services/PrintService.h"
+#include "statsengine/SharedReportQuery.h"
 #include "store/Shared.h"
 
 namespace {
@@ -65,7 +66,7 @@ void frmScores::Form_Unload(bool& cancel) {
 }
 
 void frmScores::BuildScores() {
-    ::BuildScores(Scores_, TblScores->Grid());
+    ::BuildScores(Scores_, TblScores->Grid(), SharedReportQuery());
     TblScores->Refresh();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/GridTable.h"
 #include "platform/Navigation.h"
 #include "services/PrintService.h"
+#include "statsengine/SharedReportQuery.h"
 #include "store/Shared.h"
 
 namespace {
@@ -46,7 +47,7 @@ void frmStandings::Form_Unload(bool& cancel) {
 }
 
 void frmStandings::Compute() {
-    Table = ComputeStandings();
+    Table = ComputeStandings(SharedReportQuery());
     ShowStandingsGrid(Table, tblStandings->Grid());
     tblStandings->Refresh();
 }
