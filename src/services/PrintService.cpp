@@ -25,8 +25,7 @@ std::string ErrorText(int code, bool toPrinter) {
 }
 
 // Runs an output step until it succeeds or the user cancels its error. Returns false after
-// Cancel, which sets PrintError and ends the output, so that a caller that stops leaves
-// nothing open.
+// Cancel, which ends the output, so that a caller that stops leaves nothing open.
 template <class Step>
 bool Attempt(bool toPrinter, Step step) {
     for (;;) {
@@ -34,7 +33,6 @@ bool Attempt(bool toPrinter, Step step) {
         if (err == 0) return true;
         if (err == kErrPrintCancelled || Ask(ErrorText(err, toPrinter), "Printer/File Error",
                                              MsgButtons::RetryCancel) != Answer::Retry) {
-            Vars().PrintError = 'Y';
             ResetPrintOutput();
             return false;
         }
@@ -61,45 +59,54 @@ void ResetPrintOutput() {
     if (printer) printer->Discard();
 }
 
-void PrintLine(const std::string& text, std::string_view mode) {
-    Shared& v = Vars();
-    v.PrintError = 'N';
+bool PrintLine(const std::string& text, std::string_view mode, const PrintTarget& target) {
     WithPrinter([](PrinterDevice& p) { p.SetFontName(kPrintFontName); });
-    const std::string& fileName = v.PrintOptions.PrintFileName;
+    const std::string& fileName = target.FileName;
     const bool toFile = !fileName.empty();
 
     if (mode == "O") {
         // Output an earlier printout left open is ended first.
         ResetPrintOutput();
-        if (toFile) {
-            const bool append = v.PrintOptions.PrintFileMode == 'A';
-            Attempt(false, [&] { return printFile.Open(fileName, append); });
-        }
-        return;
+        if (!toFile) return true;
+        return Attempt(false, [&] { return printFile.Open(fileName, target.Append); });
     }
     if (mode == "C") {
-        if (toFile) {
-            Attempt(false, [] { return printFile.Close(); });
-        } else {
-            Attempt(true, [] { return printer ? printer->EndDoc() : 0; });
-        }
-        return;
+        if (toFile) return Attempt(false, [] { return printFile.Close(); });
+        return Attempt(true, [] { return printer ? printer->EndDoc() : 0; });
     }
     if (toFile) {
         if (printFile.IsOpen()) printFile.AddLine(text);
-        Attempt(false, [] { return printFile.Flush(); });
-        return;
+        return Attempt(false, [] { return printFile.Flush(); });
     }
-    Attempt(true, [&] {
+    return Attempt(true, [&] {
         if (!printer) return static_cast<int>(kErrDiskNotReady);
         return text == kFormFeedLine ? printer->NewPage() : printer->PrintText(text);
     });
 }
 
-void SetPrinterFont(int which) {
+bool PrintLine(const std::string& text, std::string_view mode) {
+    const bool printed = PrintLine(text, mode, SharedPrintTarget());
+    Vars().PrintError = printed ? 'N' : 'Y';
+    return printed;
+}
+
+PrintTarget SharedPrintTarget() {
+    const PrintOptionValues& o = Vars().PrintOptions;
+    return {o.PrintFileName, o.PrintFileMode == 'A'};
+}
+
+PrintFonts SharedPrintFonts() {
     const Shared& v = Vars();
-    const int size = which == 1 ? v.TitleFontSize : v.ReportFontSize;
-    const bool bold = (which == 1 ? v.TitleBold : v.ReportBold) != 0;
+    return {v.TitleFontSize, v.TitleBold != 0, v.ReportFontSize, v.ReportBold != 0};
+}
+
+void SetPrinterFont(int which) {
+    SetPrinterFont(which, SharedPrintFonts());
+}
+
+void SetPrinterFont(int which, const PrintFonts& fonts) {
+    const int size = which == 1 ? fonts.TitleSize : fonts.ReportSize;
+    const bool bold = which == 1 ? fonts.TitleBold : fonts.ReportBold;
     WithPrinter([&](PrinterDevice& p) {
         p.SetFontBold(bold);
         p.SetFontSize(size >= 2 ? size : 12);

@@ -1,20 +1,19 @@
 #pragma once
 // The print service: every printout writes its lines through PrintLine, one line per call, to
-// the printer or into a text file (Vars().PrintOptions.PrintFileName; empty means the printer).
+// the printer or into a text file (the target's FileName; empty means the printer).
 // A line holding only the form-feed character is a page break and the end of a copy.
 //
 // A printout runs so:
 //   1. Vars().DialogCancelled = 'N'; show frmPrint; stop when it is 'Y'.
-//   2. ShowHourglassPointer(); PrintLine("", "O"); when PrintError is 'Y': ShowArrowPointer(),
-//   stop.
+//   2. ShowHourglassPointer(); PrintLine("", "O"); when it fails: ShowArrowPointer(), stop.
 //   3. For every copy: SetPrinterFont(1), CenterPrintText(title) and PrintLine(title, "P") for
 //      each title line; SetPrinterFont(2) and PrintLine(line, "P") for each body line; a
-//      kFormFeedLine at a page break and at the end of the copy. After every line, when
-//      PrintError is 'Y': ShowArrowPointer(), stop at once.
+//      kFormFeedLine at a page break and at the end of the copy. After every line that fails:
+//      ShowArrowPointer(), stop at once.
 //   4. PrintLine("", "C"); ShowArrowPointer().
 //
 // Output errors show a Retry/Cancel box titled "Printer/File Error"; Retry repeats the failed
-// step, Cancel sets Vars().PrintError to 'Y' and ends the output (the text file is closed with
+// step, Cancel makes PrintLine fail and ends the output (the text file is closed with
 // what was written so far, the printer document is dropped), so a caller that stops leaves
 // nothing open.
 
@@ -60,10 +59,36 @@ class PrinterDevice {
 void SetPrinterDevice(PrinterDevice* device);
 PrinterDevice* InstalledPrinterDevice();
 
-// Mode "O" opens the output, "C" closes it, any other mode prints the text as one line.
-void PrintLine(const std::string& text, std::string_view mode);
+// Where a printout goes: a text file, or the printer when FileName is empty.
+struct PrintTarget {
+    std::string FileName;
+    bool Append = false;  // the file is added to; else it is replaced
+};
+
+// The fonts of the printed lines: the title font and the report font (sizes in points; a size
+// below 2 prints in 12).
+struct PrintFonts {
+    int TitleSize = 0;
+    bool TitleBold = false;
+    int ReportSize = 0;
+    bool ReportBold = false;
+};
+
+// Mode "O" opens the output, "C" closes it, any other mode prints the text as one line. False
+// when the user cancelled an output error (the output is then ended).
+[[nodiscard]] bool PrintLine(const std::string& text, std::string_view mode,
+                             const PrintTarget& target);
+// The same to the target of the shared print options; PrintError becomes 'Y' after a failure
+// and 'N' otherwise.
+bool PrintLine(const std::string& text, std::string_view mode);
 // 1 selects the title font, any other value the report font.
+void SetPrinterFont(int which, const PrintFonts& fonts);
+// The same with the fonts of the shared settings.
 void SetPrinterFont(int which);
+
+// The target and the fonts of the shared print options and settings.
+PrintTarget SharedPrintTarget();
+PrintFonts SharedPrintFonts();
 // Places the printer's position so that the text, printed next in the current font, is centred.
 void CenterPrintText(const std::string& text);
 void ShowHourglassPointer();

@@ -1,37 +1,53 @@
 #include "services/ReportPrintout.h"
 
-#include "services/PrintService.h"
+#include <utility>
+
 #include "services/TextHelpers.h"
 #include "store/Shared.h"
 #include "store/TextUtil.h"
 
+PrintJob SharedPrintJob() {
+    const Shared& v = Vars();
+    PrintJob job;
+    job.ReportTitle = v.PrintOptions.ReportTitle;
+    job.Target = SharedPrintTarget();
+    job.Copies = v.PrintOptions.PrintCopies;
+    job.TopN = v.PrintOptions.PrintTopN;
+    job.LinesPerPage = v.LinesPerPage;
+    job.Fonts = SharedPrintFonts();
+    return job;
+}
+
+ReportPrintout::ReportPrintout(PrintJob job) : job_(std::move(job)), copiesLeft_(job_.Copies) {}
+
+bool ReportPrintout::Output(const std::string& text, std::string_view mode) {
+    failed_ = !PrintLine(text, mode, job_.Target);
+    return !failed_;
+}
+
 bool ReportPrintout::Run(const std::function<bool(ReportPrintout&)>& copy,
                          const std::function<void()>& afterOpen) {
-    Shared& v = Vars();
     ShowHourglassPointer();
-    v.PrintLineCount = 0;
-    PrintLine("", "O");
-    if (v.PrintError == 'Y') {
+    lineCount_ = 0;
+    if (!Output("", "O")) {
         ShowArrowPointer();
         return false;
     }
     if (afterOpen) afterOpen();
     for (;;) {
         if (!copy(*this)) return false;
-        --v.PrintOptions.PrintCopies;
-        if (v.PrintOptions.PrintCopies <= 0) break;
-        v.PrintLineCount = 0;
+        --copiesLeft_;
+        if (copiesLeft_ <= 0) break;
+        lineCount_ = 0;
     }
-    PrintLine("", "C");
+    const bool closed = Output("", "C");
     ShowArrowPointer();
-    return true;
+    return closed;
 }
 
 bool ReportPrintout::Line(const std::string& text) {
-    Shared& v = Vars();
-    ++v.PrintLineCount;
-    PrintLine(text, "P");
-    if (v.PrintError == 'Y') {
+    ++lineCount_;
+    if (!Output(text, "P")) {
         ShowArrowPointer();
         return false;
     }
@@ -51,6 +67,21 @@ bool ReportPrintout::InBlock(const std::string& text, std::size_t blockWidth) {
 
 bool ReportPrintout::FormFeed() {
     return Line(kFormFeedLine);
+}
+
+void ReportPrintout::Font(int which) const {
+    SetPrinterFont(which, job_.Fonts);
+}
+
+bool RunSharedPrintout(const std::function<bool(ReportPrintout&)>& copy,
+                       const std::function<void()>& afterOpen) {
+    ReportPrintout out(SharedPrintJob());
+    const bool printed = out.Run(copy, afterOpen);
+    Shared& v = Vars();
+    v.PrintOptions.PrintCopies = out.CopiesLeft();
+    v.PrintLineCount = out.LineCount();
+    v.PrintError = out.Failed() ? 'Y' : 'N';
+    return printed;
 }
 
 std::string Field(std::string text, int width, const char* side) {

@@ -1,17 +1,35 @@
 #pragma once
-// The print flow every printout shares: the output opened under the hourglass pointer, lines
-// counted in PrintLineCount, a copy printed PrintCopies times, and the printout ended at once
-// (arrow pointer; the print service has ended the output) when the user cancels an output error.
+// The print flow every printout shares: the output opened under the hourglass pointer, the lines
+// of each page counted, a copy printed as many times as the job asks, and the printout ended at
+// once (arrow pointer; the print service has ended the output) when the user cancels an output
+// error. A printout keeps its own copy of the options it prints with and its own counts.
 
 #include <functional>
 #include <string>
 
+#include "services/PrintService.h"
+
+// What a printout prints with, taken when it starts.
+struct PrintJob {
+    std::string ReportTitle;
+    PrintTarget Target;
+    int Copies = 1;
+    int TopN = 0;  // the player statistics report lists its first TopN rows
+    int LinesPerPage = 0;
+    PrintFonts Fonts;
+};
+
+// The job of the shared print options and settings.
+PrintJob SharedPrintJob();
+
 class ReportPrintout {
   public:
+    explicit ReportPrintout(PrintJob job);
+
     // Prints every copy: opens the output (then runs afterOpen, when given), runs copy (which
-    // prints one copy, form feed included) until PrintCopies is counted down to 0, starting
-    // every later copy with PrintLineCount at 0, and closes the output. Returns false when the
-    // printout stopped.
+    // prints one copy, form feed included) until the copies are counted down to 0, starting
+    // every later copy with the line count at 0, and closes the output. Returns false when the
+    // printout stopped or its output could not be closed.
     bool Run(const std::function<bool(ReportPrintout&)>& copy,
              const std::function<void()>& afterOpen = {});
 
@@ -23,7 +41,33 @@ class ReportPrintout {
     bool InBlock(const std::string& text, std::size_t blockWidth);
     // The line that ends a page and every copy.
     bool FormFeed();
+    // 1 selects the job's title font, any other value its report font.
+    void Font(int which) const;
+
+    const PrintJob& Job() const { return job_; }
+    // The lines printed since the copy or the page began (a printout may set it, to end a page
+    // early).
+    int LineCount() const { return lineCount_; }
+    void SetLineCount(int count) { lineCount_ = count; }
+    // The copies not yet printed: 0 (or less) once every copy is printed.
+    int CopiesLeft() const { return copiesLeft_; }
+    // True when the last output step failed.
+    bool Failed() const { return failed_; }
+
+  private:
+    bool Output(const std::string& text, std::string_view mode);
+
+    PrintJob job_;
+    int lineCount_ = 0;
+    int copiesLeft_;
+    bool failed_ = false;
 };
+
+// Prints with the job of the shared print options, and leaves in them what the printout counted:
+// PrintCopies the copies left, PrintLineCount the lines of its last page, PrintError 'Y' when
+// its last output step failed. Returns what Run returns.
+bool RunSharedPrintout(const std::function<bool(ReportPrintout&)>& copy,
+                       const std::function<void()>& afterOpen = {});
 
 // A text fitted to a field as PadString fits it: "L" right-aligned, "R" left-aligned; empty
 // when the trimmed text is longer than the field.

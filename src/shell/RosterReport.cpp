@@ -35,20 +35,19 @@ class RosterPrintout {
         const std::string team =
             v.CurrentTeam >= 1 && v.CurrentTeam <= kTeamCount ? v.TeamNames[v.CurrentTeam] : "";
         if (!out.Line("")) return false;
-        SetPrinterFont(1);
-        if (!out.Centred(v.PrintOptions.ReportTitle) || !out.Line("") || !out.Centred(team) ||
+        out.Font(1);
+        if (!out.Centred(out.Job().ReportTitle) || !out.Line("") || !out.Centred(team) ||
             !out.Line(""))
             return false;
-        SetPrinterFont(2);
+        out.Font(2);
         return true;
     }
 
     // A body line, after a page break when the page is full.
     static bool BodyLine(ReportPrintout& out, const std::string& text) {
-        Shared& v = Vars();
-        if (v.PrintLineCount >= v.LinesPerPage) {
+        if (out.LineCount() >= out.Job().LinesPerPage) {
             if (!out.FormFeed()) return false;
-            v.PrintLineCount = 0;
+            out.SetLineCount(0);
             if (!Headings(out)) return false;
         }
         return out.InBlock(TrimRight(text), kBodyWidth);
@@ -82,6 +81,6 @@ std::vector<std::string> RosterPlayerLines(int number, const PlayerInfoEntry& in
 
 void PrintRoster(const PlayerInfoTable& info) {
     RosterPrintout printout(info);
-    ReportPrintout().Run([&](ReportPrintout& out) { return printout.Copy(out); },
-                         [] { WaitSeconds(0.5f); });
+    RunSharedPrintout([&](ReportPrintout& out) { return printout.Copy(out); },
+                      [] { WaitSeconds(0.5f); });
 }

@@ -33,30 +33,28 @@ class StatsPrintout {
     bool Heading(ReportPrintout& out) const {
         const Shared& v = Vars();
         if (!out.Line(" ")) return false;
-        SetPrinterFont(1);
+        out.Font(1);
         if (v.SelectedTeamCount == 1) {
             const std::string team = v.CurrentTeam >= 1 && v.CurrentTeam <= kTeamCount
                                          ? v.TeamNames[static_cast<std::size_t>(v.CurrentTeam)]
                                          : std::string();
             if (!out.Centred(team) || !out.Line(" ")) return false;
         }
-        if (!out.Centred(v.PrintOptions.ReportTitle)) return false;
-        SetPrinterFont(3);
+        if (!out.Centred(out.Job().ReportTitle)) return false;
+        out.Font(3);
         return out.Line(" ") && ReportLine(out, r_.PrintHeaderLine) &&
                ReportLine(out, r_.PrintDashLine);
     }
 
     // Before each body line: a full page gets a form feed and the heading again.
     bool PageCheck(ReportPrintout& out) const {
-        Shared& v = Vars();
-        if (v.PrintLineCount < v.LinesPerPage) return true;
-        v.PrintLineCount = 0;
+        if (out.LineCount() < out.Job().LinesPerPage) return true;
+        out.SetLineCount(0);
         return out.FormFeed() && Heading(out);
     }
 
     bool Body(ReportPrintout& out) {
-        const Shared& v = Vars();
-        const int topN = v.PrintOptions.PrintTopN;
+        const int topN = out.Job().TopN;
         bool topReached = false;
         if (SlotAt(r_, 2) > 0) {
             for (int row = 2; row <= r_.Tables.SlotCount; ++row) {
@@ -93,9 +91,9 @@ class StatsPrintout {
 bool PrintStatsReport(StatsReport& report) {
     BuildPrintHeader(report);
     StatsPrintout printout(report);
-    return ReportPrintout().Run([&](ReportPrintout& out) { return printout.Copy(out); },
-                                [&] {
-                                    report.PrintDashLine = std::string(
-                                        static_cast<std::size_t>(report.ReportWidth), '-');
-                                });
+    return RunSharedPrintout([&](ReportPrintout& out) { return printout.Copy(out); },
+                             [&] {
+                                 report.PrintDashLine =
+                                     std::string(static_cast<std::size_t>(report.ReportWidth), '-');
+                             });
 }

@@ -325,15 +325,14 @@ class ScoresPrintout {
     explicit ScoresPrintout(const GameScores& scores) : s_(scores) {}
 
     bool Copy(ReportPrintout& out) {
-        Shared& v = Vars();
         if (!Heading(out)) return false;
         for (int p = 1; p <= s_.ScoreLineCount; ++p) {
             if (!PageCheck(out)) return false;
             const std::string& line = s_.ScoreLines[static_cast<std::size_t>(p - 1)];
             if (!out.InBlock(line, kScoresBlockWidth)) return false;
             if (s_.ScoresForm != 'S' && line == " " &&
-                v.PrintLineCount > v.LinesPerPage - kLinesOfAGame) {
-                v.PrintLineCount = 999;
+                out.LineCount() > out.Job().LinesPerPage - kLinesOfAGame) {
+                out.SetLineCount(999);
                 if (!PageCheck(out)) return false;
             }
         }
@@ -346,17 +345,16 @@ class ScoresPrintout {
         const std::string team =
             v.CurrentTeam >= 1 && v.CurrentTeam <= kTeamCount ? v.TeamNames[v.CurrentTeam] : "";
         if (!out.Line(" ")) return false;
-        SetPrinterFont(1);
-        if (!out.Centred(v.PrintOptions.ReportTitle) || !out.Line(" ") || !out.Centred(team))
+        out.Font(1);
+        if (!out.Centred(out.Job().ReportTitle) || !out.Line(" ") || !out.Centred(team))
             return false;
-        SetPrinterFont(3);
+        out.Font(3);
         return out.Line(" ") && out.Line(" ");
     }
 
     static bool PageCheck(ReportPrintout& out) {
-        Shared& v = Vars();
-        if (v.PrintLineCount < v.LinesPerPage) return true;
-        v.PrintLineCount = 0;
+        if (out.LineCount() < out.Job().LinesPerPage) return true;
+        out.SetLineCount(0);
         return out.FormFeed() && Heading(out);
     }
 
@@ -375,5 +373,5 @@ void BuildScores(GameScores& scores, ReportGrid& grid) {
 
 bool PrintScores(const GameScores& scores) {
     ScoresPrintout printout(scores);
-    return ReportPrintout().Run([&](ReportPrintout& out) { return printout.Copy(out); });
+    return RunSharedPrintout([&](ReportPrintout& out) { return printout.Copy(out); });
 }

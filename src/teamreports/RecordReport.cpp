@@ -143,12 +143,12 @@ bool PrintRecord(const RecordLines& lines) {
     const Shared& v = Vars();
     const std::string team =
         v.CurrentTeam >= 1 && v.CurrentTeam <= kTeamCount ? v.TeamNames[v.CurrentTeam] : "";
-    return ReportPrintout().Run([&](ReportPrintout& out) {
-        SetPrinterFont(1);
-        if (!out.Centred("") || !out.Centred(v.PrintOptions.ReportTitle) || !out.Centred("") ||
+    return RunSharedPrintout([&](ReportPrintout& out) {
+        out.Font(1);
+        if (!out.Centred("") || !out.Centred(out.Job().ReportTitle) || !out.Centred("") ||
             !out.Centred(team))
             return false;
-        SetPrinterFont(3);
+        out.Font(3);
         if (!out.Centred("") || !out.Centred(lines.Header) || !out.Centred(lines.Dashes))
             return false;
         for (const std::string& line : lines.Types) {

@@ -51,16 +51,15 @@ class StandingsPrintout {
   private:
     bool Heading(ReportPrintout& out) const {
         if (!out.Centred(" ")) return false;
-        SetPrinterFont(1);
-        if (!out.Centred(Vars().PrintOptions.ReportTitle)) return false;
-        SetPrinterFont(3);
+        out.Font(1);
+        if (!out.Centred(out.Job().ReportTitle)) return false;
+        out.Font(3);
         return out.Centred(" ") && out.Centred(t_.Header) && out.Centred(t_.DashLine);
     }
 
     bool PageCheck(ReportPrintout& out) const {
-        Shared& v = Vars();
-        if (v.PrintLineCount < v.LinesPerPage) return true;
-        v.PrintLineCount = 0;
+        if (out.LineCount() < out.Job().LinesPerPage) return true;
+        out.SetLineCount(0);
         return out.Centred(kFormFeedLine) && Heading(out);
     }
 
@@ -221,5 +220,5 @@ void ShowStandingsGrid(const StandingsTable& table, ReportGrid& grid) {
 
 bool PrintStandings(const StandingsTable& table) {
     StandingsPrintout printout(table);
-    return ReportPrintout().Run([&](ReportPrintout& out) { return printout.Copy(out); });
+    return RunSharedPrintout([&](ReportPrintout& out) { return printout.Copy(out); });
 }
