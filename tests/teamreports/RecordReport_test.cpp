@@ -215,5 +215,23 @@ TEST_F(RecordReportTest, ACancelledErrorStopsAtOnce) {
     SetPrinterDevice(nullptr);
 }
 
+// A document the printer cannot end is a printout that failed, and its caller is told so.
+TEST_F(RecordReportTest, ADocumentThePrinterCannotEndIsAFailedPrintout) {
+    struct NoEnd : RecordingPrinter {
+        int EndDoc() override { return kErrDeviceIO; }
+    } printer;
+    SetPrinterDevice(&printer);
+    Vars().PrintOptions.PrintFileName = "";
+    host_.Will(Answer::Cancel);
+    SelectTeams({3});
+    EXPECT_FALSE(PrintRecord(BuildRecordLines(ComputeRecord())));
+    EXPECT_EQ(Vars().PrintError, 'Y');
+    EXPECT_EQ(Vars().PrintOptions.PrintCopies, 0);
+    EXPECT_FALSE(host_.Busy);
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Printer/File Error: Device I/O error"});
+    SetPrinterDevice(nullptr);
+}
+
 }  // namespace
 }  // namespace teamreports_test
