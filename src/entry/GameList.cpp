@@ -1,9 +1,9 @@
 #include "entry/GameList.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
+#include "services/NumberText.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
 
@@ -21,12 +21,11 @@ void AppendFitted(std::string& line, std::string_view text, std::size_t width) {
 // A total in a column of four, right-aligned or left-aligned; one too wide for the column
 // leaves no text at all, as PadString does.
 void AppendTotal(std::string& line, int total, bool rightAligned) {
-    char digits[12];
-    const std::size_t n =
-        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, total).ptr - digits);
+    const IntDigits digits(total);
+    const std::size_t n = digits.Size();
     if (n > 4) return;
     if (rightAligned) line.append(4 - n, ' ');
-    line.append(digits, n);
+    line.append(digits.View());
     if (!rightAligned) line.append(4 - n, ' ');
 }
 
@@ -46,10 +45,7 @@ std::string FormatGameLine(const GameRecord& game) {
     const int oppTotal = SumScores(game.OppScores);
     std::string line;
     line.reserve(64);
-    char number[8];
-    const std::size_t digits = static_cast<std::size_t>(
-        std::to_chars(number, number + sizeof number, game.GameNo).ptr - number);
-    AppendFitted(line, std::string_view(number, digits), 3);
+    AppendFitted(line, IntDigits(game.GameNo).View(), 3);
     line += ' ';
     // The six characters MMDDYY as FormatShortDate shows them: MM/DD/YY.
     const auto& date = game.GameDate.bytes;

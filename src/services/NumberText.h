@@ -2,6 +2,8 @@
 // Numbers typed into boxes: a box's number is the leading number of its text; empty or
 // non-numeric text counts as 0.
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +28,21 @@ std::string SingleText(float value);
 // A number as the program writes it into a text: a leading blank when it is not negative, a
 // minus sign when it is (" 12", "-3", " 0").
 std::string Str(std::int32_t value);
+
+// The digits of a whole number, with a minus sign when it is negative (Str without its leading
+// blank), held in place: no allocation, for texts built in bulk.
+class IntDigits {
+  public:
+    explicit IntDigits(std::int32_t value)
+        : size_(static_cast<std::size_t>(std::to_chars(text_, text_ + sizeof text_, value).ptr -
+                                         text_)) {}
+    std::string_view View() const { return {text_, size_}; }
+    std::size_t Size() const { return size_; }
+
+  private:
+    char text_[12];
+    std::size_t size_;
+};
 
 // A single-precision value the same way, written from its decimal form with seven significant
 // digits: no trailing zeros, no point for a whole value and no zero before the point of a value

@@ -1,7 +1,6 @@
 #include "teamreports/GameScores.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -49,19 +48,6 @@ struct Side {
 // The texts of a game are built by appending to one string each, without temporaries: a season
 // of many games is listed when the window opens.
 
-// A number's digits, with a minus sign when it is negative (Str without its leading blank).
-class Digits {
-  public:
-    explicit Digits(int value)
-        : size_(static_cast<std::size_t>(std::to_chars(text_, text_ + sizeof text_, value).ptr -
-                                         text_)) {}
-    std::string_view View() const { return {text_, size_}; }
-
-  private:
-    char text_[12];
-    std::size_t size_;
-};
-
 std::string_view TrimView(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -96,7 +82,7 @@ class LineText {
     }
     // Field of a number's digits (Str without its leading blank), which have no blanks to trim.
     LineText& Number(int value, std::size_t width, bool left) {
-        const Digits digits(value);
+        const IntDigits digits(value);
         const std::string_view text = digits.View();
         if (text.size() > width) return *this;
         if (left) Blanks(width - text.size());
@@ -177,7 +163,7 @@ class ScoresBuilder {
 
     // The sequence number's cell: Str of the number and the blanks after its point.
     void SequenceCell(std::string_view blanks) {
-        Cell(0, LineText().Add(" ").Add(Digits(gameSeq_).View()).Add(".").Add(blanks).View());
+        Cell(0, LineText().Add(" ").Add(IntDigits(gameSeq_).View()).Add(".").Add(blanks).View());
     }
 
     // The user's name of the game's type, 10 characters (blanks for a type that is not 1..7).
@@ -225,7 +211,7 @@ class ScoresBuilder {
         const Side& homeTeam = home ? team : opponent;
         const bool overtime = game.Overtime != 0;
         const std::string_view typeName = TypeName(game);
-        const Digits seq(gameSeq_);
+        const IntDigits seq(gameSeq_);
         const std::string_view comment(game.Comment.bytes.data(), game.Comment.bytes.size());
         const std::string_view location(game.Location.bytes.data(), game.Location.bytes.size());
 
@@ -268,10 +254,10 @@ class ScoresBuilder {
     void ScoreCells(const Side& side, bool overtime) {
         Cell(2, side.Name);
         for (int q = 0; q < 4; ++q)
-            Cell(3 + q, Digits((*side.Scores)[static_cast<std::size_t>(q)]).View());
-        Cell(7, overtime ? Digits((*side.Scores)[4]).View() : std::string_view());
+            Cell(3 + q, IntDigits((*side.Scores)[static_cast<std::size_t>(q)]).View());
+        Cell(7, overtime ? IntDigits((*side.Scores)[4]).View() : std::string_view());
         Cell(8, "-");
-        Cell(9, Digits(side.Total).View());
+        Cell(9, IntDigits(side.Total).View());
     }
 
     // Quarters and overtime right-aligned in 3 characters each (blanks for an overtime that
@@ -289,15 +275,15 @@ class ScoresBuilder {
 
     void AddShortForm(const GameRecord& game, std::string_view date, GameOutcome outcome) {
         const std::string_view typeName = TypeName(game);
-        const Digits seq(gameSeq_);
+        const IntDigits seq(gameSeq_);
         const std::string_view opponent(game.Opponent.bytes.data(), game.Opponent.bytes.size());
         SequenceCell("    ");
         Cell(1, date);
         Cell(2, typeName);
         Cell(3, opponent);
-        Cell(4, Digits(teamTotal_).View());
+        Cell(4, IntDigits(teamTotal_).View());
         Cell(5, "-");
-        Cell(6, Digits(oppTotal_).View());
+        Cell(6, IntDigits(oppTotal_).View());
         Cell(7, ResultWord(outcome, false));
         NextGridRow();
 
