@@ -1,6 +1,7 @@
 #include "statsengine/StatsAccumulation.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 #include "statsengine/ColumnCodes.h"
@@ -74,15 +75,9 @@ LayoutA LayoutOf(char category) {
 
 // While the count is still 0 the value takes every new one; afterwards only a greater one.
 void TakeLongest(std::int32_t& longest, std::int32_t count, std::int32_t value) {
-    if (count == 0 || value > longest) longest = value;
+    longest = count == 0 || value > longest ? value : longest;
 }
 
-std::int32_t& WholeAt(StatsAccumulator& a, int code, int slot) {
-    return a.WholeRows[static_cast<std::size_t>(slot)][static_cast<std::size_t>(code)];
-}
-std::int32_t& MadeAt(StatsAccumulator& a, int code, int slot) {
-    return a.MadeRows[static_cast<std::size_t>(slot)][static_cast<std::size_t>(code)];
-}
 std::int32_t& WholeAt(PlayerStatsTables& t, int code, int slot) {
     return t.WholeValues[static_cast<std::size_t>(code)][static_cast<std::size_t>(slot)];
 }
@@ -90,49 +85,45 @@ float& RealAt(PlayerStatsTables& t, int code, int slot) {
     return t.FloatValues[static_cast<std::size_t>(code)][static_cast<std::size_t>(slot)];
 }
 
-void AddKick(StatsAccumulator& t, int s, char kind, int yards, int f) {
-    if (kind == 'X') {
-        AddTo(WholeAt(t, KickingCol::ExtraPoints, s), 1);
-        if (f > 3) {
-            f -= 4;
-            AddTo(WholeAt(t, KickingCol::XB, s), 1);
-        }
-        if (f == 2) AddTo(MadeAt(t, KickingCol::ExtraPoints, s), 1);
-    } else if (kind == 'P') {
-        TakeLongest(WholeAt(t, KickingCol::PLg, s), WholeAt(t, KickingCol::Pnt, s), yards);
-        AddTo(WholeAt(t, KickingCol::Pnt, s), 1);
-        AddTo(t.SlotPuntYards[static_cast<std::size_t>(s)], yards);
-        // The flags are peeled from the top bit down.
-        if (f > 31) {
-            f -= 32;
-            AddTo(WholeAt(t, KickingCol::PTB, s), 1);
-        }
-        if (f > 15) {
-            f -= 16;
-            AddTo(WholeAt(t, KickingCol::P20, s), 1);
-        }
-        if (f > 7) {
-            f -= 8;
-            AddTo(WholeAt(t, KickingCol::PFC, s), 1);
-        }
-        if (f > 3) AddTo(WholeAt(t, KickingCol::PB, s), 1);
-    } else if (kind == 'F') {
-        const int band = yards > 40   ? KickingCol::FG40Plus
-                         : yards > 30 ? KickingCol::FG31To40
-                         : yards > 20 ? KickingCol::FG21To30
-                                      : KickingCol::FG0To20;
-        AddTo(WholeAt(t, KickingCol::FGAll, s), 1);
-        AddTo(WholeAt(t, band, s), 1);
-        if (f > 3) {
-            f -= 4;
-            AddTo(WholeAt(t, KickingCol::FGB, s), 1);
-        }
-        if (f == 2) {
-            AddTo(MadeAt(t, KickingCol::FGAll, s), 1);
-            if (yards > WholeAt(t, KickingCol::FLg, s)) WholeAt(t, KickingCol::FLg, s) = yards;
-            AddTo(MadeAt(t, band, s), 1);
-        }
+// A flag peeled from the top bit down: 1 when f holds it (and f loses it), else 0. Plays come in
+// no order a branch could learn, so the flags are counted without branches.
+std::int32_t Peel(int& f, int bit) {
+    const std::int32_t held = f > bit - 1;
+    f -= bit * held;
+    return held;
+}
+
+// Row entry 0 is no code's: what a play does not count is added there.
+constexpr int kNoCode = 0;
+
+void AddKick(StatsAccumulator::Row& whole, StatsAccumulator::Row& made, std::int32_t& puntYards,
+             char kind, int yards, int f) {
+    if (kind == 'P') {
+        TakeLongest(whole[KickingCol::PLg], whole[KickingCol::Pnt], yards);
+        AddTo(whole[KickingCol::Pnt], 1);
+        AddTo(puntYards, yards);
+        AddTo(whole[KickingCol::PTB], Peel(f, 32));
+        AddTo(whole[KickingCol::P20], Peel(f, 16));
+        AddTo(whole[KickingCol::PFC], Peel(f, 8));
+        AddTo(whole[KickingCol::PB], Peel(f, 4));
+        return;
     }
+    // An extra point or a field goal: attempted, blocked, made; a field goal also by distance.
+    const bool fieldGoal = kind == 'F';
+    const int band = !fieldGoal   ? kNoCode
+                     : yards > 40 ? KickingCol::FG40Plus
+                     : yards > 30 ? KickingCol::FG31To40
+                     : yards > 20 ? KickingCol::FG21To30
+                                  : KickingCol::FG0To20;
+    const int attempts = fieldGoal ? KickingCol::FGAll : KickingCol::ExtraPoints;
+    AddTo(whole[static_cast<std::size_t>(attempts)], 1);
+    AddTo(whole[static_cast<std::size_t>(band)], 1);
+    AddTo(whole[fieldGoal ? KickingCol::FGB : KickingCol::XB], Peel(f, 4));
+    const std::int32_t good = f == 2;
+    AddTo(made[static_cast<std::size_t>(attempts)], good);
+    AddTo(made[static_cast<std::size_t>(band)], good);
+    std::int32_t& longest = whole[KickingCol::FLg];
+    longest = fieldGoal && good && yards > longest ? yards : longest;
 }
 
 // The codes of one kind of return: longest, count, yards, touchdowns, fumbles, fair catches.
@@ -144,19 +135,14 @@ constexpr ReturnCodes kPuntReturns = {ReturnsCol::PLg, ReturnsCol::PRt, ReturnsC
 constexpr ReturnCodes kKickReturns = {ReturnsCol::KLg, ReturnsCol::KRt, ReturnsCol::KYd,
                                       ReturnsCol::KTD, ReturnsCol::KF,  ReturnsCol::KFC};
 
-void AddReturn(StatsAccumulator& t, int s, const ReturnCodes& c, int yards, int f) {
-    TakeLongest(WholeAt(t, c.Longest, s), WholeAt(t, c.Count, s), yards);
-    AddTo(WholeAt(t, c.Count, s), 1);
-    AddTo(WholeAt(t, c.Yards, s), yards);
-    if (f > 7) {
-        f -= 8;
-        AddTo(WholeAt(t, c.Touchdowns, s), 1);
-    }
-    if (f > 3) {
-        f -= 4;
-        AddTo(WholeAt(t, c.Fumbles, s), 1);
-    }
-    if (f == 2) AddTo(WholeAt(t, c.FairCatches, s), 1);
+void AddReturn(StatsAccumulator::Row& whole, const ReturnCodes& c, int yards, int f) {
+    TakeLongest(whole[static_cast<std::size_t>(c.Longest)],
+                whole[static_cast<std::size_t>(c.Count)], yards);
+    AddTo(whole[static_cast<std::size_t>(c.Count)], 1);
+    AddTo(whole[static_cast<std::size_t>(c.Yards)], yards);
+    AddTo(whole[static_cast<std::size_t>(c.Touchdowns)], Peel(f, 8));
+    AddTo(whole[static_cast<std::size_t>(c.Fumbles)], Peel(f, 4));
+    AddTo(whole[static_cast<std::size_t>(c.FairCatches)], f == 2);
 }
 
 // A quotient of two sums in double precision, stored as a float; 0 unless the divisor is above 0.
@@ -323,27 +309,32 @@ void StatsAccumulator::AddResultRecord(int slot, const std::uint8_t* image) {
 
 void StatsAccumulator::AddKickReturnRecord(int slot, const std::uint8_t* image) {
     Reach(slot);
-    for (int k = 0; k < 5; ++k)
-        AddTo(WholeAt(*this, firstUser_ + k, slot),
-              GetI16(image, kKickUserValuesAt + 2 * static_cast<std::size_t>(k)));
+    const auto s = static_cast<std::size_t>(slot);
+    Row& row = WholeRows[s];
+    for (std::size_t k = 0; k < 5; ++k)
+        AddTo(row[static_cast<std::size_t>(firstUser_) + k],
+              GetI16(image, kKickUserValuesAt + 2 * k));
     const bool kicking = t_.Category == 'K';
     if (!kicking && t_.Category != 'T') return;
+    // Most lines of a record are empty: the plays the category counts are found first, without
+    // a branch per line, and only they are added.
+    const std::uint8_t* kinds = image + kKickPlayKindsAt;
+    std::uint32_t counted = 0;
     for (std::size_t k = 0; k < kMaxPlays; ++k) {
-        // A play of a kind the category does not count (an empty line above all) adds nothing.
-        const auto kind = static_cast<char>(image[kKickPlayKindsAt + k]);
-        const ReturnCodes* returned = nullptr;
-        if (kicking) {
-            if (kind != 'X' && kind != 'P' && kind != 'F') continue;
-        } else {
-            returned = kind == 'P' ? &kPuntReturns : kind == 'K' ? &kKickReturns : nullptr;
-            if (!returned) continue;
-        }
+        const std::uint8_t kind = kinds[k];
+        const bool counts =
+            kicking ? (kind == 'X') | (kind == 'P') | (kind == 'F') : (kind == 'P') | (kind == 'K');
+        counted |= static_cast<std::uint32_t>(counts) << k;
+    }
+    for (; counted != 0; counted &= counted - 1) {
+        const auto k = static_cast<std::size_t>(std::countr_zero(counted));
+        const auto kind = static_cast<char>(kinds[k]);
         const int yards = GetI16(image, kKickPlayYardsAt + 2 * k);
         const int flags = GetI16(image, kKickPlayFlagsAt + 2 * k);
-        if (returned) {
-            AddReturn(*this, slot, *returned, yards, flags);
+        if (kicking) {
+            AddKick(row, MadeRows[s], SlotPuntYards[s], kind, yards, flags);
         } else {
-            AddKick(*this, slot, kind, yards, flags);
+            AddReturn(row, kind == 'P' ? kPuntReturns : kKickReturns, yards, flags);
         }
     }
 }
