@@ -19,6 +19,7 @@ void ReportGrid::SetRows(int rows) {
         unused_ = 0;
     }
     rowHeights_.resize(static_cast<std::size_t>(rows), 0);
+    if (!pending_.empty()) pending_.resize(static_cast<std::size_t>(rows), 0);
     row_ = std::clamp(row_, 0, std::max(rows - 1, 0));
 }
 
@@ -31,6 +32,7 @@ void ReportGrid::ReserveRows(int rows) {
 void ReportGrid::SetCols(int cols) {
     cols = std::max(cols, 0);
     if (cols != cols_) {
+        RealiseAll();  // a source writes the columns it had
         // Each row keeps the cells of the columns that remain.
         const auto rows = static_cast<std::size_t>(Rows());
         const auto keep = static_cast<std::size_t>(std::min(cols, cols_));
@@ -73,6 +75,10 @@ void ReportGrid::SetCol(int col) {
 
 std::string_view ReportGrid::Cell(int row, int col) const {
     if (!HasRow(row) || !HasCol(col)) return {};
+    // Reading a row the source has not written yet writes it: the grid reads as if it had
+    // been written in full (and a grid read through const is never a const object: the
+    // windows own theirs).
+    const_cast<ReportGrid*>(this)->Realise(row);
     const CellText& cell = cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
                                   static_cast<std::size_t>(col)];
     return {texts_.data() + cell.At, cell.Size};
@@ -80,7 +86,33 @@ std::string_view ReportGrid::Cell(int row, int col) const {
 
 void ReportGrid::SetCell(int row, int col, std::string_view text) {
     if (!HasRow(row) || !HasCol(col)) return;
+    Realise(row);
     Put(At(row, col), text);
+}
+
+void ReportGrid::SetRowSource(int first, int count, RowSource source) {
+    pending_.clear();
+    source_ = nullptr;
+    first = std::max(first, 0);
+    const int last = std::min(first + std::max(count, 0), Rows());
+    if (!source || first >= last) return;
+    source_ = std::move(source);
+    pending_.assign(static_cast<std::size_t>(Rows()), 0);
+    for (int row = first; row < last; ++row)
+        pending_[static_cast<std::size_t>(row)] = row + 1;
+}
+
+void ReportGrid::WriteSourceRow(int row) {
+    int& pending = pending_[static_cast<std::size_t>(row)];
+    const int sourceRow = pending - 1;
+    pending = 0;  // first: the source writes with SetCell
+    RowWriter out(*this, row);
+    source_(sourceRow, out);
+}
+
+void ReportGrid::RealiseAll() {
+    for (int row = 0; row < static_cast<int>(pending_.size()); ++row)
+        Realise(row);
 }
 
 void ReportGrid::Put(CellText& cell, std::string_view text) {
@@ -152,6 +184,12 @@ void ReportGrid::AddItem(std::string_view rowText) {
 }
 
 void ReportGrid::AddItem(std::string_view rowText, int index) {
+    // A text out of the block itself is copied first: the block may move as it grows.
+    if (rowText.data() >= texts_.data() && rowText.data() < texts_.data() + texts_.size()) {
+        const std::string copy(rowText);
+        AddItem(copy, index);
+        return;
+    }
     if (!HasRow(index)) index = Rows();
     const auto cols = static_cast<std::size_t>(cols_);
     const auto at = static_cast<std::size_t>(index) * cols;
@@ -161,11 +199,6 @@ void ReportGrid::AddItem(std::string_view rowText, int index) {
         cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at), cols, CellText());
     }
     // The row's text goes into the block as it is: its cells are the parts between the tabs.
-    if (rowText.data() >= texts_.data() && rowText.data() < texts_.data() + texts_.size()) {
-        const std::string copy(rowText);
-        AddItem(copy, index);
-        return;
-    }
     const std::size_t base = texts_.size();
     texts_.append(rowText);
     auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(at);
@@ -181,6 +214,7 @@ void ReportGrid::AddItem(std::string_view rowText, int index) {
     }
     unused_ += rowText.size() - used;  // the tabs, and cells beyond the last column
     rowHeights_.insert(rowHeights_.begin() + index, 0);
+    if (!pending_.empty()) pending_.insert(pending_.begin() + index, 0);
 }
 
 void ReportGrid::RemoveItem(int row) {
@@ -190,6 +224,7 @@ void ReportGrid::RemoveItem(int row) {
         unused_ += cell->Size;
     cells_.erase(cells_.begin() + row * cols, cells_.begin() + (row + 1) * cols);
     rowHeights_.erase(rowHeights_.begin() + row);
+    if (!pending_.empty()) pending_.erase(pending_.begin() + row);
     row_ = std::clamp(row_, 0, std::max(Rows() - 1, 0));
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 // The grid of the report windows as plain data: rows and columns of ANSI cell texts, a current
 // cell, fixed (header) rows and columns, column widths and row heights in twips, and the
-// alignment of each column. The windows fill it cell by cell or a row at a time (a row given as
-// one text whose cells are separated by tabs); a view shows it on the screen. The texts of all
-// cells lie in one block, so that filling a grid of thousands of cells allocates next to nothing;
-// a cell's text is read as a view that holds until the grid next changes.
+// alignment of each column. The windows fill it cell by cell, a row at a time (a row given as
+// one text whose cells are separated by tabs), or through a row source that writes a row when one
+// of its cells is first read (a report of thousands of rows shows a few dozen at a time); a view
+// shows it on the screen. The texts of all cells lie in one block, so that filling a grid of
+// thousands of cells allocates next to nothing; a cell's text is read as a view that holds until
+// the grid next changes (a row source writing a row is a change).
 //
 // Rows and columns count from 0. Reading a cell outside the grid gives an empty text, writing
 // one does nothing; a row or column index outside the grid is ignored by every setter.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +81,14 @@ class ReportGrid {
     // Removes a row; the rows below move up.
     void RemoveItem(int row);
 
+    // Rows first .. first + count - 1 take their cells from source, which writes a row (known by
+    // the number it had here, however rows are added or removed later) through a RowWriter when
+    // one of its cells is first read or written. Rows that an earlier source had not written yet
+    // stay as they are; a source of no rows (or none) only drops the earlier one.
+    class RowWriter;
+    using RowSource = std::function<void(int row, RowWriter& out)>;
+    void SetRowSource(int first, int count, RowSource source);
+
     // Writes the current cell and widens its column to fit the text, never narrowing it.
     void SetGridCell(std::string_view text);
     // The width a column needs for a text of this many characters: 300 twips for 1 character,
@@ -97,6 +108,15 @@ class ReportGrid {
                       static_cast<std::size_t>(col)];
     }
     void Put(CellText& cell, std::string_view text);
+    // Has the row source write the row, when it has not yet; every pending row, before the
+    // columns change.
+    void Realise(int row) {
+        if (static_cast<std::size_t>(row) < pending_.size() &&
+            pending_[static_cast<std::size_t>(row)] != 0)
+            WriteSourceRow(row);
+    }
+    void WriteSourceRow(int row);
+    void RealiseAll();
     // Drops the texts no cell uses any longer once they are most of the block.
     void Compact();
 
@@ -109,9 +129,24 @@ class ReportGrid {
     std::vector<int> colWidths_;
     std::vector<int> colAlignments_;
     std::vector<int> fixedAlignments_;
+    // The row source, and by row the source's number for it plus 1 while it is still to write
+    // it, else 0 (empty without a source).
+    RowSource source_;
+    std::vector<int> pending_;
     int cols_ = 0;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int row_ = 0;
     int col_ = 0;
+};
+
+// Where a row source writes the cells of one row.
+class ReportGrid::RowWriter {
+  public:
+    RowWriter(ReportGrid& grid, int row) : grid_(grid), row_(row) {}
+    void Cell(int col, std::string_view text) { grid_.SetCell(row_, col, text); }
+
+  private:
+    ReportGrid& grid_;
+    int row_;
 };

@@ -1,10 +1,11 @@
 #include "teamreports/GameScores.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "services/NumberText.h"
 #include "services/PrintService.h"
@@ -44,9 +45,6 @@ struct Side {
     const std::array<std::int16_t, 5>* Scores;
     int Total;
 };
-
-// The texts of a game are built by appending to one string each, without temporaries: a season
-// of many games is listed when the window opens.
 
 std::string_view TrimView(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -97,32 +95,223 @@ class LineText {
     std::size_t size_ = 0;
 };
 
+}  // namespace
+
+// A counted game with its points and the opponent's.
+struct ScoredGame {
+    GameRecord Game;
+    int TeamTotal = 0;
+    int OppTotal = 0;
+};
+
+struct ScoredGames {
+    bool LongForm = true;
+    FixedText<25> TeamName;
+    // The user's names of the game types by GameTypeIndex (blanks for 0), as they were when
+    // the games were read.
+    std::array<FixedText<10>, 8> TypeNames;
+    std::vector<ScoredGame> Games;
+};
+
+namespace {
+
+// The texts of one game, in the grid and in the printed lines.
+class GameTexts {
+  public:
+    GameTexts(const ScoredGames& games, std::size_t index)
+        : all_(games),
+          g_(games.Games[index]),
+          seq_(static_cast<int>(index) + 1),
+          outcome_(OutcomeOf(g_.TeamTotal, g_.OppTotal)) {
+        // The date as FormatShortDate shows it: MM/DD/YY.
+        const auto& d = g_.Game.GameDate.bytes;
+        date_ = {d[0], d[1], '/', d[2], d[3], '/', d[4], d[5]};
+    }
+
+    // Long form: the visitor's row, the home team's row, the location and an empty row.
+    void LongRow(int part, ReportGrid::RowWriter& out) const {
+        if (part == 0) {
+            SequenceCell(out, "   ");
+            out.Cell(1, Date());
+            ScoreCells(out, Visitor());
+            out.Cell(10, ResultWord(outcome_, false));
+            out.Cell(11, Comment());
+        } else if (part == 1) {
+            out.Cell(1, TypeName());
+            ScoreCells(out, HomeTeam());
+        } else if (part == 2) {
+            out.Cell(1, View(g_.Game.Location));
+        }
+    }
+
+    // Long form: the two score lines, location, an empty line, comment and the separator.
+    void LongLine(int part, LineText& line) const {
+        switch (part) {
+            case 0: {
+                const Side visitor = Visitor();
+                line.Add(IntDigits(seq_).View()).Add(seq_ < 10 ? ".  " : ". ");
+                line.Field(Date(), 23, false).Add(visitor.Name).Add(" ");
+                AddScorePart(line, visitor, Overtime());
+                line.Add("  ").Add(ResultWord(outcome_, true));
+                break;
+            }
+            case 1: {
+                const Side home = HomeTeam();
+                line.Add("    ").Field(TypeName(), 23, false).Add(home.Name).Add(" ");
+                AddScorePart(line, home, Overtime());
+                break;
+            }
+            case 2:
+                line.Add("    ").Add(View(g_.Game.Location));
+                break;
+            case 4:
+                line.Add("    ").Add(Comment());
+                break;
+            case 5:
+                line.Add(" ");
+                break;
+            default:
+                break;
+        }
+    }
+
+    void ShortRow(ReportGrid::RowWriter& out) const {
+        SequenceCell(out, "    ");
+        out.Cell(1, Date());
+        out.Cell(2, TypeName());
+        out.Cell(3, View(g_.Game.Opponent));
+        out.Cell(4, IntDigits(g_.TeamTotal).View());
+        out.Cell(5, "-");
+        out.Cell(6, IntDigits(g_.OppTotal).View());
+        out.Cell(7, ResultWord(outcome_, false));
+    }
+
+    // Short form: the game's line and the separator.
+    void ShortLine(int part, LineText& line) const {
+        if (part == 1) {
+            line.Add(" ");
+            return;
+        }
+        line.Field(IntDigits(seq_).View(), 4, true).Add(". ").Add(Date()).Add(" ");
+        line.Add(TypeName()).Add("  ").Add(View(g_.Game.Opponent));
+        line.Number(g_.TeamTotal, 4, true).Add("-");
+        line.Number(g_.OppTotal, 4, false).Add(ResultWord(outcome_, true));
+    }
+
+  private:
+    template <std::size_t N>
+    static std::string_view View(const FixedText<N>& text) {
+        return {text.bytes.data(), text.bytes.size()};
+    }
+    std::string_view Date() const { return {date_.data(), date_.size()}; }
+    std::string_view Comment() const { return View(g_.Game.Comment); }
+    std::string_view TypeName() const {
+        return View(all_.TypeNames[static_cast<std::size_t>(GameTypeIndex(g_.Game))]);
+    }
+    bool Overtime() const { return g_.Game.Overtime != 0; }
+    bool Home() const { return g_.Game.Home.Code() == '1'; }
+    Side Opponent() const { return {View(g_.Game.Opponent), &g_.Game.OppScores, g_.OppTotal}; }
+    Side Team() const { return {View(all_.TeamName), &g_.Game.TeamScores, g_.TeamTotal}; }
+    Side Visitor() const { return Home() ? Opponent() : Team(); }
+    Side HomeTeam() const { return Home() ? Team() : Opponent(); }
+
+    // The sequence number's cell: Str of the number and the blanks after its point.
+    void SequenceCell(ReportGrid::RowWriter& out, std::string_view blanks) const {
+        out.Cell(0, LineText().Add(" ").Add(IntDigits(seq_).View()).Add(".").Add(blanks).View());
+    }
+
+    void ScoreCells(ReportGrid::RowWriter& out, const Side& side) const {
+        out.Cell(2, side.Name);
+        for (int q = 0; q < 4; ++q)
+            out.Cell(3 + q, IntDigits((*side.Scores)[static_cast<std::size_t>(q)]).View());
+        out.Cell(7, Overtime() ? IntDigits((*side.Scores)[4]).View() : std::string_view());
+        out.Cell(8, "-");
+        out.Cell(9, IntDigits(side.Total).View());
+    }
+
+    // Quarters and overtime right-aligned in 3 characters each (blanks for an overtime that
+    // was not played), " -" and the total.
+    static void AddScorePart(LineText& line, const Side& side, bool overtime) {
+        for (int q = 0; q < 4; ++q)
+            line.Number((*side.Scores)[static_cast<std::size_t>(q)], 3, true);
+        if (overtime) {
+            line.Number((*side.Scores)[4], 3, true);
+        } else {
+            line.Blanks(3);
+        }
+        line.Add(" -").Number(side.Total, 3, true);
+    }
+
+    const ScoredGames& all_;
+    const ScoredGame& g_;
+    int seq_;
+    GameOutcome outcome_;
+    std::array<char, 8> date_{};
+};
+
+// Grid rows and text lines per game in each form.
+constexpr int kLongRows = 4;
+constexpr int kLongLines = 6;
+constexpr int kShortLines = 2;
+
 class ScoresBuilder {
   public:
     ScoresBuilder(GameScores& scores, ReportGrid& grid, const ReportQuery& query)
         : s_(scores), grid_(grid), q_(query) {}
 
+    // The games are read and kept; the grid's rows and the text lines are made from them when
+    // they are shown or printed.
     void Build() {
-        // Room for the lines and rows of every game the file could hold (six lines and four rows
-        // each in the long form), so that nothing moves as they are added.
-        const auto games = static_cast<std::size_t>(DataFileRecordCount(kGamesFile));
-        s_.ScoreLines.reserve(kScoreLinesStep + (Long() ? 6 : 2) * games);
-        s_.ScoreLines.assign(kScoreLinesStep, std::string());
-        s_.ScoreLineCapacity = kScoreLinesStep;
-        s_.ScoreLineCount = 0;
-        LayOutGrid();
-        grid_.ReserveRows(1 + (Long() ? 4 : 1) * static_cast<int>(games));
+        auto games = std::make_shared<ScoredGames>();
+        games->LongForm = Long();
+        games->TeamName = FixedText<25>(Vars().TeamNames[q_.CurrentTeam]);
+        games->Games.reserve(static_cast<std::size_t>(DataFileRecordCount(kGamesFile)));
+        std::array<bool, 8> typeNamed{};
+        std::size_t longestComment = 0;
         KeepGameTotals(ForEachCountedGame(
-            q_, Vars().GameBuf, [this](const GameRecord& game, int teamTotal, int oppTotal) {
-                AddGame(game, teamTotal, oppTotal);
+            q_, Vars().GameBuf, [&](const GameRecord& game, int teamTotal, int oppTotal) {
+                games->Games.push_back({game, teamTotal, oppTotal});
+                const auto type = static_cast<std::size_t>(GameTypeIndex(game));
+                if (!typeNamed[type]) {
+                    typeNamed[type] = true;
+                    games->TypeNames[type] = FixedText<10>(GameTypeNameOf(game));
+                }
+                const std::string_view comment(game.Comment.bytes.data(),
+                                               game.Comment.bytes.size());
+                const std::size_t trimmed = comment.find_last_not_of(' ');
+                longestComment =
+                    std::max(longestComment, trimmed == std::string_view::npos ? 0 : trimmed + 1);
             }));
-        --s_.ScoreLineCount;  // the separator after the last game is not printed
+        const int count = static_cast<int>(games->Games.size());
+        const int lines = count * (Long() ? kLongLines : kShortLines);
+        s_.ScoreLineCount = lines - 1;  // the separator after the last game is not printed
+        s_.ScoreLineCapacity =
+            kScoreLinesStep * std::max(1, (lines + kScoreLinesStep - 1) / kScoreLinesStep);
+        s_.Games = games;
+
+        LayOutGrid();
+        // Each game's rows, and one empty row more; the current row is that last one.
+        const int rows = count * (Long() ? kLongRows : 1);
+        grid_.SetRows(rows + 1);
+        grid_.SetRow(rows);
+        if (Long() && longestComment > 0)
+            grid_.SetColWidth(11, 120 * static_cast<int>(longestComment));
+        const bool longForm = Long();
+        grid_.SetRowSource(0, rows, [games, longForm](int row, ReportGrid::RowWriter& out) {
+            if (longForm) {
+                GameTexts(*games, static_cast<std::size_t>(row / kLongRows))
+                    .LongRow(row % kLongRows, out);
+            } else {
+                GameTexts(*games, static_cast<std::size_t>(row)).ShortRow(out);
+            }
+        });
     }
 
   private:
     bool Long() const { return s_.ScoresForm != 'S'; }
 
     void LayOutGrid() {
+        grid_.SetRowSource(0, 0, nullptr);  // the rows of an earlier build are not written
         grid_.SetFixedRows(0);
         grid_.SetFixedCols(0);
         if (Long()) {
@@ -151,159 +340,9 @@ class ScoresBuilder {
         grid_.SetCol(0);
     }
 
-    // Stores the next text line.
-    void NewLine(std::string_view text) {
-        if (s_.ScoreLineCount == s_.ScoreLineCapacity) {
-            s_.ScoreLineCapacity = s_.ScoreLineCount + kScoreLinesStep;
-            s_.ScoreLines.resize(static_cast<std::size_t>(s_.ScoreLineCapacity));
-        }
-        ++s_.ScoreLineCount;
-        s_.ScoreLines[static_cast<std::size_t>(s_.ScoreLineCount - 1)].assign(text);
-    }
-
-    // The sequence number's cell: Str of the number and the blanks after its point.
-    void SequenceCell(std::string_view blanks) {
-        Cell(0, LineText().Add(" ").Add(IntDigits(gameSeq_).View()).Add(".").Add(blanks).View());
-    }
-
-    // The user's name of the game's type, 10 characters (blanks for a type that is not 1..7).
-    std::string_view TypeName(const GameRecord& game) {
-        const int type = GameTypeIndex(game);
-        if (!typeNames_[static_cast<std::size_t>(type)]) {
-            typeNames_[static_cast<std::size_t>(type)].emplace(GameTypeNameOf(game));
-        }
-        const auto& name = *typeNames_[static_cast<std::size_t>(type)];
-        return {name.bytes.data(), name.bytes.size()};
-    }
-
-    // The grid gets one more row and the current row moves down to it.
-    void NextGridRow() {
-        grid_.SetRows(grid_.Rows() + 1);
-        grid_.SetRow(grid_.Row() + 1);
-    }
-
-    void Cell(int col, std::string_view text) { grid_.SetCell(grid_.Row(), col, text); }
-
-    void AddGame(const GameRecord& game, int teamTotal, int oppTotal) {
-        teamTotal_ = teamTotal;
-        oppTotal_ = oppTotal;
-        ++gameSeq_;
-        // The date as FormatShortDate shows it: MM/DD/YY.
-        const auto& d = game.GameDate.bytes;
-        const char dateText[8] = {d[0], d[1], '/', d[2], d[3], '/', d[4], d[5]};
-        const std::string_view date(dateText, sizeof dateText);
-        const GameOutcome outcome = OutcomeOf(teamTotal, oppTotal);
-        if (Long()) {
-            AddLongForm(game, date, outcome);
-        } else {
-            AddShortForm(game, date, outcome);
-        }
-    }
-
-    void AddLongForm(const GameRecord& game, std::string_view date, GameOutcome outcome) {
-        const FixedText<25> teamName(Vars().TeamNames[q_.CurrentTeam]);
-        const Side opponent{
-            {game.Opponent.bytes.data(), game.Opponent.bytes.size()}, &game.OppScores, oppTotal_};
-        const Side team{
-            {teamName.bytes.data(), teamName.bytes.size()}, &game.TeamScores, teamTotal_};
-        const bool home = game.Home.Code() == '1';
-        const Side& visitor = home ? opponent : team;
-        const Side& homeTeam = home ? team : opponent;
-        const bool overtime = game.Overtime != 0;
-        const std::string_view typeName = TypeName(game);
-        const IntDigits seq(gameSeq_);
-        const std::string_view comment(game.Comment.bytes.data(), game.Comment.bytes.size());
-        const std::string_view location(game.Location.bytes.data(), game.Location.bytes.size());
-
-        // Grid: the visitor's row, the home team's row, the location and an empty row.
-        SequenceCell("   ");
-        Cell(1, date);
-        ScoreCells(visitor, overtime);
-        Cell(10, ResultWord(outcome, false));
-        Cell(11, comment);
-        const std::size_t trimmed = comment.find_last_not_of(' ');
-        const std::size_t length = trimmed == std::string_view::npos ? 0 : trimmed + 1;
-        if (length > longestComment_) {
-            longestComment_ = length;
-            grid_.SetColWidth(11, 120 * static_cast<int>(length));
-        }
-        NextGridRow();
-        Cell(1, typeName);
-        ScoreCells(homeTeam, overtime);
-        NextGridRow();
-        Cell(1, location);
-        NextGridRow();
-        NextGridRow();
-
-        // Text: the two score lines, location, an empty line, comment and the separator.
-        LineText visitorLine;
-        visitorLine.Add(seq.View()).Add(gameSeq_ < 10 ? ".  " : ". ");
-        visitorLine.Field(date, 23, false).Add(visitor.Name).Add(" ");
-        AddScorePart(visitorLine, visitor, overtime);
-        NewLine(visitorLine.Add("  ").Add(ResultWord(outcome, true)).View());
-        LineText homeLine;
-        homeLine.Add("    ").Field(typeName, 23, false).Add(homeTeam.Name).Add(" ");
-        AddScorePart(homeLine, homeTeam, overtime);
-        NewLine(homeLine.View());
-        NewLine(LineText().Add("    ").Add(location).View());
-        NewLine("");
-        NewLine(LineText().Add("    ").Add(comment).View());
-        NewLine(" ");
-    }
-
-    void ScoreCells(const Side& side, bool overtime) {
-        Cell(2, side.Name);
-        for (int q = 0; q < 4; ++q)
-            Cell(3 + q, IntDigits((*side.Scores)[static_cast<std::size_t>(q)]).View());
-        Cell(7, overtime ? IntDigits((*side.Scores)[4]).View() : std::string_view());
-        Cell(8, "-");
-        Cell(9, IntDigits(side.Total).View());
-    }
-
-    // Quarters and overtime right-aligned in 3 characters each (blanks for an overtime that
-    // was not played), " -" and the total.
-    static void AddScorePart(LineText& line, const Side& side, bool overtime) {
-        for (int q = 0; q < 4; ++q)
-            line.Number((*side.Scores)[static_cast<std::size_t>(q)], 3, true);
-        if (overtime) {
-            line.Number((*side.Scores)[4], 3, true);
-        } else {
-            line.Blanks(3);
-        }
-        line.Add(" -").Number(side.Total, 3, true);
-    }
-
-    void AddShortForm(const GameRecord& game, std::string_view date, GameOutcome outcome) {
-        const std::string_view typeName = TypeName(game);
-        const IntDigits seq(gameSeq_);
-        const std::string_view opponent(game.Opponent.bytes.data(), game.Opponent.bytes.size());
-        SequenceCell("    ");
-        Cell(1, date);
-        Cell(2, typeName);
-        Cell(3, opponent);
-        Cell(4, IntDigits(teamTotal_).View());
-        Cell(5, "-");
-        Cell(6, IntDigits(oppTotal_).View());
-        Cell(7, ResultWord(outcome, false));
-        NextGridRow();
-
-        LineText line;
-        line.Field(seq.View(), 4, true).Add(". ").Add(date).Add(" ").Add(typeName).Add("  ");
-        line.Add(opponent).Number(teamTotal_, 4, true).Add("-");
-        line.Number(oppTotal_, 4, false).Add(ResultWord(outcome, true));
-        NewLine(line.View());
-        NewLine(" ");
-    }
-
     GameScores& s_;
     ReportGrid& grid_;
     const ReportQuery& q_;
-    int gameSeq_ = 0;
-    int teamTotal_ = 0;  // the points of the game being added, and the opponent's
-    int oppTotal_ = 0;
-    std::size_t longestComment_ = 0;
-    // The type names by GameTypeIndex, each found when a game of the type first comes.
-    std::array<std::optional<FixedText<10>>, 8> typeNames_;
 };
 
 class ScoresPrintout {
@@ -314,7 +353,7 @@ class ScoresPrintout {
         if (!Heading(out)) return false;
         for (int p = 1; p <= s_.ScoreLineCount; ++p) {
             if (!PageCheck(out)) return false;
-            const std::string& line = s_.ScoreLines[static_cast<std::size_t>(p - 1)];
+            const std::string line = ScoreLine(s_, p - 1);
             if (!out.InBlock(line, kScoresBlockWidth)) return false;
             if (s_.ScoresForm != 'S' && line == " " &&
                 out.LineCount() > out.Job().LinesPerPage - kLinesOfAGame) {
@@ -348,6 +387,22 @@ class ScoresPrintout {
 };
 
 }  // namespace
+
+std::string ScoreLine(const GameScores& scores, int n) {
+    const ScoredGames* games = scores.Games.get();
+    if (!games || n < 0) return {};
+    const int perGame = games->LongForm ? kLongLines : kShortLines;
+    const auto game = static_cast<std::size_t>(n / perGame);
+    if (game >= games->Games.size()) return {};
+    const GameTexts texts(*games, game);
+    LineText line;
+    if (games->LongForm) {
+        texts.LongLine(n % perGame, line);
+    } else {
+        texts.ShortLine(n % perGame, line);
+    }
+    return std::string(line.View());
+}
 
 void BuildScores(GameScores& scores, ReportGrid& grid, const ReportQuery& query) {
     ScoresBuilder(scores, grid, query).Build();

@@ -3,26 +3,33 @@
 // the long form (a small scoreboard of visitor and home team per game) or the short form (one
 // line per game), shown in a grid and kept as text lines for printing.
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "statsengine/ReportQuery.h"
 
 class ReportGrid;
+struct ScoredGames;  // the games counted and what their texts need
 
 struct GameScores {
     char ScoresForm = 'L';  // 'L' long form, 'S' short form
-    // The text lines in print order (line 1 is element 0), grown 100 lines at a time.
-    std::vector<std::string> ScoreLines;
-    // Lines to print: the lines written less the separator after the last game; -1 when no
-    // game was counted.
+    // The games counted, shared with the grid, whose rows are written as they are first shown;
+    // the text lines are made from them when they are printed.
+    std::shared_ptr<const ScoredGames> Games;
+    // Lines to print: the lines of the games less the separator after the last game; -1 when
+    // no game was counted.
     int ScoreLineCount = 0;
+    // The room the lines would take grown 100 lines at a time.
     int ScoreLineCapacity = 0;
 };
 
+// Text line n (from 0) of the scores in print order: six lines a game in the long form, two in
+// the short form, the separator after the last game included; empty past them.
+std::string ScoreLine(const GameScores& scores, int n);
+
 // Lays out the grid for the form, reads the games of the open games file that the query's game
-// selection counts (through the shared game buffer, ForEachCountedGame) and fills the grid and
-// the text lines; the team is the query's CurrentTeam.
+// selection counts (through the shared game buffer, ForEachCountedGame) and gives the grid its
+// rows; the team is the query's CurrentTeam.
 void BuildScores(GameScores& scores, ReportGrid& grid, const ReportQuery& query);
 // The same with the query of the shared variables.
 void BuildScores(GameScores& scores, ReportGrid& grid);

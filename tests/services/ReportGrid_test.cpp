@@ -1,5 +1,6 @@
 // The report grid model: its size, the current cell, rows added from tab-separated texts and
-// removed, widths, heights and alignments, and the widening cell write.
+// removed, rows written by a row source when first read, widths, heights and alignments, and the
+// widening cell write.
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,85 @@ TEST(ReportGrid, AddItemAtAPositionAndRemoveItem) {
     EXPECT_EQ(first,
               (std::vector<std::string>{"header", "totals", "first", "second", "at the end"}));
     EXPECT_EQ(g.RowHeight(1), 250);
+}
+
+TEST(ReportGrid, ARowCopiedFromACellIntoTheMiddleMovesTheRowsBelowByOne) {
+    ReportGrid g;
+    g.SetCols(2);
+    g.SetRows(0);
+    for (const char* text : {"a\t1", "b\t2", "c\t3"})
+        g.AddItem(text);
+    g.AddItem(g.Cell(2, 0), 1);
+    ASSERT_EQ(g.Rows(), 4);
+    EXPECT_EQ(RowCells(g, 1), (std::vector<std::string>{"c", ""}));
+    EXPECT_EQ(RowCells(g, 2), (std::vector<std::string>{"b", "2"}));
+    EXPECT_EQ(RowCells(g, 3), (std::vector<std::string>{"c", "3"}));
+    g.AddItem("d\t4");
+    EXPECT_EQ(RowCells(g, 4), (std::vector<std::string>{"d", "4"}));
+}
+
+// A grid filled by a row source reads as if every row had been written at once, whatever is
+// read, written, added, removed or resized first; each row is written once.
+TEST(ReportGrid, ARowSourceWritesEachRowOnceWhenItIsFirstReadOrWritten) {
+    ReportGrid g;
+    g.SetCols(3);
+    g.SetRows(6);
+    std::vector<int> written;
+    const auto source = [&written](int row, ReportGrid::RowWriter& out) {
+        written.push_back(row);
+        for (int col = 0; col < 3; ++col)
+            out.Cell(col, "r" + std::to_string(row) + "c" + std::to_string(col));
+    };
+    g.SetCell(0, 0, "header");
+    g.SetRowSource(1, 4, source);  // rows 1..4; row 5 stays as it is
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(g.Cell(3, 1), "r3c1");
+    EXPECT_EQ(g.Cell(3, 2), "r3c2");
+    EXPECT_EQ(written, std::vector<int>{3});
+    g.SetCell(2, 0, "mine");  // the row is written first, then the cell
+    EXPECT_EQ(RowCells(g, 2), (std::vector<std::string>{"mine", "r2c1", "r2c2"}));
+    g.AddItem("new\tx", 1);  // rows 1..4 of the source are now 2..5
+    g.RemoveItem(4);         // the source's row 3, already written
+    ASSERT_EQ(g.Rows(), 6);
+    EXPECT_EQ(RowCells(g, 0), (std::vector<std::string>{"header", "", ""}));
+    EXPECT_EQ(RowCells(g, 1), (std::vector<std::string>{"new", "x", ""}));
+    EXPECT_EQ(RowCells(g, 2), (std::vector<std::string>{"r1c0", "r1c1", "r1c2"}));
+    EXPECT_EQ(RowCells(g, 4), (std::vector<std::string>{"r4c0", "r4c1", "r4c2"}));
+    EXPECT_EQ(RowCells(g, 5), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(written, (std::vector<int>{3, 2, 1, 4}));
+}
+
+// The columns that change, the rows that are dropped and a new source.
+TEST(ReportGrid, ARowSourceEndsWithTheColumnsItWroteAndLeavesDroppedRowsUnwritten) {
+    ReportGrid g;
+    g.SetCols(3);
+    g.SetRows(4);
+    int writes = 0;
+    g.SetRowSource(0, 4, [&writes](int, ReportGrid::RowWriter& out) {
+        ++writes;
+        out.Cell(2, "third");
+    });
+    g.SetCols(2);  // every row written first, with its third column, then the columns cut
+    EXPECT_EQ(writes, 4);
+    g.SetCols(3);
+    EXPECT_EQ(g.Cell(0, 2), "");
+    EXPECT_EQ(writes, 4);
+
+    g.SetRowSource(0, 4, [&writes](int, ReportGrid::RowWriter& out) {
+        ++writes;
+        out.Cell(0, "again");
+    });
+    g.SetRows(1);
+    g.SetRows(4);  // rows dropped and added again are empty rows of no source
+    EXPECT_EQ(g.Cell(3, 0), "");
+    EXPECT_EQ(g.Cell(0, 0), "again");
+    EXPECT_EQ(writes, 5);
+    g.SetRowSource(0, 0, nullptr);  // a source of no rows: nothing more is written
+    g.SetRowSource(1, 2, [&writes](int, ReportGrid::RowWriter&) { ++writes; });
+    g.SetRowSource(0, 0, nullptr);
+    EXPECT_EQ(g.Cell(1, 0), "");
+    EXPECT_EQ(g.Cell(2, 0), "");
+    EXPECT_EQ(writes, 5);
 }
 
 // The cells' texts share one block: rewriting cells (shorter, longer, from another cell of the

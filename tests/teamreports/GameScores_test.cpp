@@ -27,7 +27,10 @@ class GameScoresTest : public TeamReportTest {
     }
 
     static std::vector<std::string> Lines(const GameScores& s) {
-        return {s.ScoreLines.begin(), s.ScoreLines.begin() + s.ScoreLineCount};
+        std::vector<std::string> lines;
+        for (int n = 0; n < s.ScoreLineCount; ++n)
+            lines.push_back(ScoreLine(s, n));
+        return lines;
     }
 
     void Print(const GameScores& s) {
@@ -74,19 +77,19 @@ TEST_F(GameScoresTest, LongFormGridHasFourRowsPerGameVisitorFirst) {
     EXPECT_EQ(grid_.ColAlignment(3), kAlignRight);
 
     EXPECT_EQ(s.ScoreLineCount, 23);  // 4 games of 6 lines, the last separator dropped
-    EXPECT_EQ(s.ScoreLines[0],
+    EXPECT_EQ(ScoreLine(s, 0),
               "1.  09/12/98               Central High                7  0  3  7    - 17  Lost");
-    EXPECT_EQ(s.ScoreLines[1],
+    EXPECT_EQ(ScoreLine(s, 1),
               "    League                 Hawks                       0  7  7  0    - 14");
-    EXPECT_EQ(s.ScoreLines[6],
+    EXPECT_EQ(ScoreLine(s, 6),
               "2.  09/19/98               Hawks                       3  7  0  7  6 - 23  WON");
-    EXPECT_EQ(s.ScoreLines[12],
+    EXPECT_EQ(ScoreLine(s, 12),
               "3.  09/26/98               Lakeside                    3  7  7  0    - 17  Tie");
-    EXPECT_EQ(s.ScoreLines[13],
+    EXPECT_EQ(ScoreLine(s, 13),
               "    League                 Hawks                       7  7  0  0    - 17");
-    EXPECT_EQ(s.ScoreLines[19],
+    EXPECT_EQ(ScoreLine(s, 19),
               "    " + std::string(23, ' ') + "Old Rivals                  0  0  0  0    -  0");
-    EXPECT_EQ(s.ScoreLines[23], " ");  // kept, not printed
+    EXPECT_EQ(ScoreLine(s, 23), " ");  // kept, not printed
 }
 
 TEST_F(GameScoresTest, ShortFormOneRowAndOneLinePerGame) {
@@ -133,12 +136,12 @@ TEST_F(GameScoresTest, OrdinalsKeepTheDatesInOneColumnAndRestartAtOne) {
     Vars().GameSelection.ToGame = 11;
     const GameScores s = Build('L');
     EXPECT_EQ(s.ScoreLineCount, 59);  // ten games
-    EXPECT_TRUE(s.ScoreLines[0].starts_with("1.  10/10/98"));
-    EXPECT_TRUE(s.ScoreLines[48].starts_with("9.  10/10/98"));
-    EXPECT_TRUE(s.ScoreLines[54].starts_with("10. 10/10/98"));
+    EXPECT_TRUE(ScoreLine(s, 0).starts_with("1.  10/10/98"));
+    EXPECT_TRUE(ScoreLine(s, 48).starts_with("9.  10/10/98"));
+    EXPECT_TRUE(ScoreLine(s, 54).starts_with("10. 10/10/98"));
     const GameScores shortForm = Build('S');
-    EXPECT_TRUE(shortForm.ScoreLines[16].starts_with("   9. 10/10/98"));
-    EXPECT_TRUE(shortForm.ScoreLines[18].starts_with("  10. 10/10/98"));
+    EXPECT_TRUE(ScoreLine(shortForm, 16).starts_with("   9. 10/10/98"));
+    EXPECT_TRUE(ScoreLine(shortForm, 18).starts_with("  10. 10/10/98"));
 }
 
 TEST_F(GameScoresTest, LinesGrowAHundredAtATimeKeepingTheEarlierOnes) {
@@ -149,12 +152,35 @@ TEST_F(GameScoresTest, LinesGrowAHundredAtATimeKeepingTheEarlierOnes) {
     SelectTeams({6});
     const GameScores s = Build('L');  // 102 lines
     EXPECT_EQ(s.ScoreLineCapacity, 200);
-    ASSERT_EQ(s.ScoreLines.size(), 200u);
     EXPECT_EQ(s.ScoreLineCount, 101);
-    EXPECT_TRUE(s.ScoreLines[0].starts_with("1.  "));
-    EXPECT_TRUE(s.ScoreLines[96].starts_with("17. "));
+    EXPECT_TRUE(ScoreLine(s, 0).starts_with("1.  "));
+    EXPECT_TRUE(ScoreLine(s, 96).starts_with("17. "));
     const GameScores few = Build('S');
     EXPECT_EQ(few.ScoreLineCapacity, 100);
+}
+
+// The grid's rows are written as they are first shown, from the games as they were read: a
+// form built over another shows only its own rows, a game changed on file after the build does
+// not show, and the rows outlive the scores the window lets go of when it closes.
+TEST_F(GameScoresTest, RowsShownLaterAreTheRowsOfTheGamesAsTheyWereRead) {
+    SelectTeams({2});
+    Build('L');  // no row of it read
+    GameScores s = Build('S');
+    EXPECT_EQ(Row(1),
+              (std::vector<std::string>{" 2.    ", "09/19/98", "Non-League",
+                                        "West Valley              ", "23", "-", "17", "Won"}));
+    EXPECT_EQ(ScoreLine(s, 7), " ");  // the separator after the last game
+    EXPECT_EQ(ScoreLine(s, 8), "");
+    EXPECT_EQ(ScoreLine(s, -1), "");
+
+    s = Build('L');
+    std::vector<Game> games = {Result(1, 99, 0)};
+    WriteGames(DataFolder(), 2, games);
+    s = GameScores();
+    EXPECT_EQ(Row(4)[2], "Hawks                    ");
+    EXPECT_EQ(Row(4)[9], "23");
+    EXPECT_EQ(Row(12)[0], " 4.   ");
+    EXPECT_EQ(grid_.Row(), 16);
 }
 
 TEST_F(GameScoresTest, LongFormPrintedWithThePageRule) {
