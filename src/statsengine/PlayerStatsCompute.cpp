@@ -80,16 +80,29 @@ class Computation {
         sums_.emplace(t_);
         test_.emplace(q_, NameFilter(q_));
         onePlayer_ = q_.OnePlayer;
-        if (onePlayer_) {
-            Pass();
-        } else {
-            for (int team = 1; team <= kTeamCount; ++team) {
-                if (q_.TeamSelected[team] != 'Y') continue;
-                team_ = team;
-                lastGameNo_ = 0;
-                t_.SlotOfPlayer.fill(0);
-                Pass();
-            }
+        // The category is decided once: each has its own pass, with its sums added in line.
+        switch (t_.Category) {
+            case 'P':
+                Passes<'P'>();
+                break;
+            case 'C':
+                Passes<'C'>();
+                break;
+            case 'R':
+                Passes<'R'>();
+                break;
+            case 'D':
+                Passes<'D'>();
+                break;
+            case 'K':
+                Passes<'K'>();
+                break;
+            case 'T':
+                Passes<'T'>();
+                break;
+            default:
+                Passes<0>();  // records of another letter take slots but add no sums
+                break;
         }
         sums_->Finish();
         ComputeDerivedStats(t_);
@@ -98,11 +111,27 @@ class Computation {
     }
 
   private:
+    template <char Category>
+    void Passes() {
+        if (onePlayer_) {
+            Pass<Category>();
+            return;
+        }
+        for (int team = 1; team <= kTeamCount; ++team) {
+            if (q_.TeamSelected[team] != 'Y') continue;
+            team_ = team;
+            lastGameNo_ = 0;
+            t_.SlotOfPlayer.fill(0);
+            Pass<Category>();
+        }
+    }
+
     // One team's results, in file order, up to the first record past ToGame.
+    template <char Category>
     void Pass() {
         if (q_.SelectedTeamCount > 1) OpenTeam();
         const int toGame = q_.Games.ToGame;
-        const char category = t_.Category;
+        const char category = Category != 0 ? Category : t_.Category;
         // Most records are of other categories: they are passed over here, before anything
         // else is done with them.
         source_.ForEachBlock(
@@ -110,24 +139,22 @@ class Computation {
                 for (std::size_t at = 0; at + kResultLen <= records.size(); at += kResultLen) {
                     const std::uint8_t* bytes = records.data() + at;
                     if (GetI16(bytes, kResultGameNoAt) > toGame) return false;
-                    if (static_cast<char>(bytes[kResultCategoryAt]) == category) Take(bytes);
+                    if (static_cast<char>(bytes[kResultCategoryAt]) == category)
+                        Take<Category>(bytes);
                 }
                 return true;
             });
     }
 
     // A record of the report's category: tested, and added when it is kept.
-    [[gnu::noinline]] void Take(const std::uint8_t* bytes) {
+    template <char Category>
+    void Take(const std::uint8_t* bytes) {
         // A damaged record whose player number indexes nothing is passed over.
         const int player = GetI16(bytes, kResultPlayerNoAt);
         if (player < 1 || player > kMaxPlayerNo) return;
         if (!test_->Accepts(bytes, player, names_)) return;
         const int slot = ChooseSlot(player, GetI16(bytes, kResultGameNoAt), bytes);
-        if (t_.Category == 'K' || t_.Category == 'T') {
-            sums_->AddKickReturnRecord(slot, bytes);
-        } else {
-            sums_->AddResultRecord(slot, bytes);
-        }
+        if constexpr (Category != 0) sums_->Add<Category>(slot, bytes);
     }
 
     // Opens the roster and results files of the team and loads its roster names.

@@ -275,69 +275,65 @@ void StatsAccumulator::Grow(int slot) {
     }
 }
 
-void StatsAccumulator::AddResultRecord(int slot, const std::uint8_t* image) {
+template <char Category>
+void StatsAccumulator::Add(int slot, const std::uint8_t* image) {
     Reach(slot);
-    Row& row = WholeRows[static_cast<std::size_t>(slot)];
     const auto s = static_cast<std::size_t>(slot);
+    Row& row = WholeRows[s];
     const auto real = [&](int code, float value) {
         float* table = t_.FloatValues[static_cast<std::size_t>(code)].data();
         table[s] += value;
         table[1] += value;
     };
-    switch (t_.Category) {
-        case 'P':
-            AddLayoutA<kPassingSums, PassingCol::Lg, PassingCol::Att>(row, firstUser_, image,
-                                                                      totalLongest_, totalCount_);
-            real(PassingCol::Sk, static_cast<float>(GetI16(image, kResultSacksAt)));
-            break;
-        case 'C':
-            AddLayoutA<kReceivingSums, ReceivingCol::Lg, ReceivingCol::Rec>(
-                row, firstUser_, image, totalLongest_, totalCount_);
-            break;
-        case 'R':
-            AddLayoutA<kRushingSums, RushingCol::Lg, RushingCol::Rsh>(row, firstUser_, image,
-                                                                      totalLongest_, totalCount_);
-            break;
-        case 'D':
-            AddLayoutA<kDefenseSums, 0, 0>(row, firstUser_, image, totalLongest_, totalCount_);
-            real(DefenseCol::Sk, GetF32(image, kResultDefSacksAt));
-            break;
-        default:
-            break;
-    }
-}
-
-void StatsAccumulator::AddKickReturnRecord(int slot, const std::uint8_t* image) {
-    Reach(slot);
-    const auto s = static_cast<std::size_t>(slot);
-    Row& row = WholeRows[s];
-    for (std::size_t k = 0; k < 5; ++k)
-        AddTo(row[static_cast<std::size_t>(firstUser_) + k],
-              GetI16(image, kKickUserValuesAt + 2 * k));
-    const bool kicking = t_.Category == 'K';
-    if (!kicking && t_.Category != 'T') return;
-    // Most lines of a record are empty: the plays the category counts are found first, without
-    // a branch per line, and only they are added.
-    const std::uint8_t* kinds = image + kKickPlayKindsAt;
-    std::uint32_t counted = 0;
-    for (std::size_t k = 0; k < kMaxPlays; ++k) {
-        const std::uint8_t kind = kinds[k];
-        const bool counts =
-            kicking ? (kind == 'X') | (kind == 'P') | (kind == 'F') : (kind == 'P') | (kind == 'K');
-        counted |= static_cast<std::uint32_t>(counts) << k;
-    }
-    for (; counted != 0; counted &= counted - 1) {
-        const auto k = static_cast<std::size_t>(std::countr_zero(counted));
-        const auto kind = static_cast<char>(kinds[k]);
-        const int yards = GetI16(image, kKickPlayYardsAt + 2 * k);
-        const int flags = GetI16(image, kKickPlayFlagsAt + 2 * k);
-        if (kicking) {
-            AddKick(row, MadeRows[s], SlotPuntYards[s], kind, yards, flags);
-        } else {
-            AddReturn(row, kind == 'P' ? kPuntReturns : kKickReturns, yards, flags);
+    if constexpr (Category == 'P') {
+        AddLayoutA<kPassingSums, PassingCol::Lg, PassingCol::Att>(row, firstUser_, image,
+                                                                  totalLongest_, totalCount_);
+        real(PassingCol::Sk, static_cast<float>(GetI16(image, kResultSacksAt)));
+    } else if constexpr (Category == 'C') {
+        AddLayoutA<kReceivingSums, ReceivingCol::Lg, ReceivingCol::Rec>(row, firstUser_, image,
+                                                                        totalLongest_, totalCount_);
+    } else if constexpr (Category == 'R') {
+        AddLayoutA<kRushingSums, RushingCol::Lg, RushingCol::Rsh>(row, firstUser_, image,
+                                                                  totalLongest_, totalCount_);
+    } else if constexpr (Category == 'D') {
+        AddLayoutA<kDefenseSums, 0, 0>(row, firstUser_, image, totalLongest_, totalCount_);
+        real(DefenseCol::Sk, GetF32(image, kResultDefSacksAt));
+    } else {
+        static_assert(Category == 'K' || Category == 'T');
+        constexpr bool kicking = Category == 'K';
+        for (std::size_t k = 0; k < 5; ++k)
+            AddTo(row[static_cast<std::size_t>(firstUser_) + k],
+                  GetI16(image, kKickUserValuesAt + 2 * k));
+        // Most lines of a record are empty: the plays the category counts are found first,
+        // without a branch per line, and only they are added.
+        const std::uint8_t* kinds = image + kKickPlayKindsAt;
+        std::uint32_t counted = 0;
+        for (std::size_t k = 0; k < kMaxPlays; ++k) {
+            const std::uint8_t kind = kinds[k];
+            const bool counts = kicking ? (kind == 'X') | (kind == 'P') | (kind == 'F')
+                                        : (kind == 'P') | (kind == 'K');
+            counted |= static_cast<std::uint32_t>(counts) << k;
+        }
+        for (; counted != 0; counted &= counted - 1) {
+            const auto k = static_cast<std::size_t>(std::countr_zero(counted));
+            const auto kind = static_cast<char>(kinds[k]);
+            const int yards = GetI16(image, kKickPlayYardsAt + 2 * k);
+            const int flags = GetI16(image, kKickPlayFlagsAt + 2 * k);
+            if constexpr (kicking) {
+                AddKick(row, MadeRows[s], SlotPuntYards[s], kind, yards, flags);
+            } else {
+                AddReturn(row, kind == 'P' ? kPuntReturns : kKickReturns, yards, flags);
+            }
         }
     }
 }
+
+template void StatsAccumulator::Add<'P'>(int, const std::uint8_t*);
+template void StatsAccumulator::Add<'C'>(int, const std::uint8_t*);
+template void StatsAccumulator::Add<'R'>(int, const std::uint8_t*);
+template void StatsAccumulator::Add<'D'>(int, const std::uint8_t*);
+template void StatsAccumulator::Add<'K'>(int, const std::uint8_t*);
+template void StatsAccumulator::Add<'T'>(int, const std::uint8_t*);
 
 void StatsAccumulator::Finish() {
     const auto slots = static_cast<std::size_t>(t_.SlotCount);

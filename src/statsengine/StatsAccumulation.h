@@ -24,13 +24,14 @@ class StatsAccumulator {
     // records come).
     explicit StatsAccumulator(PlayerStatsTables& tables);
 
-    // Passing, Receiving, Rushing and Defense: the fields of a record image (layout A, read from
-    // its bytes as PlayerResultRecord decodes them) into the category's sums, its Longest into
-    // the "Lg" value, its user values into the user-named codes.
-    void AddResultRecord(int slot, const std::uint8_t* image);
-    // Kicking and Returns: each of the 18 plays by kind, distance and flags, and the user values,
-    // read from a record image (layout B, as KickReturnRecord decodes it).
-    void AddKickReturnRecord(int slot, const std::uint8_t* image);
+    // A kept record image of the category into its slot's sums. Passing, Receiving, Rushing and
+    // Defense ('P', 'C', 'R', 'D'): the fields of layout A (read from its bytes as
+    // PlayerResultRecord decodes them) into the category's sums, its Longest into the "Lg" value,
+    // its user values into the user-named codes. Kicking and Returns ('K', 'T'): each of the 18
+    // plays by kind, distance and flags, and the user values (layout B, as KickReturnRecord
+    // decodes it).
+    template <char Category>
+    void Add(int slot, const std::uint8_t* image);
 
     // The sums into the tables: every slot's, and the totals line's.
     void Finish();
