@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "statsengine/StatsAccumulation.h"
 #include "store/DataFiles.h"
@@ -132,17 +133,26 @@ class Computation {
         if (q_.SelectedTeamCount > 1) OpenTeam();
         const int toGame = q_.Games.ToGame;
         const char category = Category != 0 ? Category : t_.Category;
-        // Most records are of other categories: they are passed over here, before anything
-        // else is done with them.
+        // Most records are of other categories, mixed with the category's: the block's records
+        // of the category are listed first, without a branch a record, and then taken.
         source_.ForEachBlock(
             kResultsFile, [this, toGame, category](int, std::span<const std::uint8_t> records) {
+                const std::size_t count = records.size() / kResultLen;
+                if (ofCategory_.size() < count) ofCategory_.resize(count);
+                std::size_t found = 0;
+                bool past = false;
                 for (std::size_t at = 0; at + kResultLen <= records.size(); at += kResultLen) {
                     const std::uint8_t* bytes = records.data() + at;
-                    if (GetI16(bytes, kResultGameNoAt) > toGame) return false;
-                    if (static_cast<char>(bytes[kResultCategoryAt]) == category)
-                        Take<Category>(bytes);
+                    if (GetI16(bytes, kResultGameNoAt) > toGame) {
+                        past = true;
+                        break;
+                    }
+                    ofCategory_[found] = static_cast<std::uint32_t>(at);
+                    found += static_cast<char>(bytes[kResultCategoryAt]) == category;
                 }
-                return true;
+                for (std::size_t k = 0; k < found; ++k)
+                    Take<Category>(records.data() + ofCategory_[k]);
+                return !past;
             });
     }
 
@@ -224,6 +234,7 @@ class Computation {
     std::optional<RecordTest> test_;
     bool onePlayer_ = false;
     std::optional<StatsAccumulator> sums_;
+    std::vector<std::uint32_t> ofCategory_;  // where a block's records of the category lie
 };
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <bit>
 #include <span>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "statsengine/ColumnCodes.h"
 #include "statsengine/ColumnTable.h"
 
@@ -85,6 +89,26 @@ float& RealAt(PlayerStatsTables& t, int code, int slot) {
     return t.FloatValues[static_cast<std::size_t>(code)][static_cast<std::size_t>(slot)];
 }
 
+// The lines (bit k for line k) of a record's 18 play kinds that hold one of the kinds given.
+template <char... Kinds>
+std::uint32_t PlaysOfKinds(const std::uint8_t* kinds) {
+    std::uint32_t lines = 0;
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    // Sixteen kinds at once; a record is long enough to read them as one block.
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kinds));
+    __m128i match = _mm_setzero_si128();
+    ((match = _mm_or_si128(match, _mm_cmpeq_epi8(block, _mm_set1_epi8(Kinds)))), ...);
+    lines = static_cast<std::uint32_t>(_mm_movemask_epi8(match));
+    k = 16;
+#endif
+    for (; k < kMaxPlays; ++k) {
+        const auto kind = static_cast<char>(kinds[k]);
+        lines |= static_cast<std::uint32_t>(((kind == Kinds) | ...)) << k;
+    }
+    return lines;
+}
+
 // A flag peeled from the top bit down: 1 when f holds it (and f loses it), else 0. Plays come in
 // no order a branch could learn, so the flags are counted without branches.
 std::int32_t Peel(int& f, int bit) {
@@ -110,11 +134,11 @@ void AddKick(StatsAccumulator::Row& whole, StatsAccumulator::Row& made, std::int
     }
     // An extra point or a field goal: attempted, blocked, made; a field goal also by distance.
     const bool fieldGoal = kind == 'F';
-    const int band = !fieldGoal   ? kNoCode
-                     : yards > 40 ? KickingCol::FG40Plus
-                     : yards > 30 ? KickingCol::FG31To40
-                     : yards > 20 ? KickingCol::FG21To30
-                                  : KickingCol::FG0To20;
+    static_assert(KickingCol::FG21To30 == KickingCol::FG0To20 + 1 &&
+                  KickingCol::FG31To40 == KickingCol::FG0To20 + 2 &&
+                  KickingCol::FG40Plus == KickingCol::FG0To20 + 3);
+    const int distance = KickingCol::FG0To20 + (yards > 20) + (yards > 30) + (yards > 40);
+    const int band = fieldGoal ? distance : kNoCode;
     const int attempts = fieldGoal ? KickingCol::FGAll : KickingCol::ExtraPoints;
     AddTo(whole[static_cast<std::size_t>(attempts)], 1);
     AddTo(whole[static_cast<std::size_t>(band)], 1);
@@ -308,11 +332,10 @@ void StatsAccumulator::Add(int slot, const std::uint8_t* image) {
         // without a branch per line, and only they are added.
         const std::uint8_t* kinds = image + kKickPlayKindsAt;
         std::uint32_t counted = 0;
-        for (std::size_t k = 0; k < kMaxPlays; ++k) {
-            const std::uint8_t kind = kinds[k];
-            const bool counts = kicking ? (kind == 'X') | (kind == 'P') | (kind == 'F')
-                                        : (kind == 'P') | (kind == 'K');
-            counted |= static_cast<std::uint32_t>(counts) << k;
+        if constexpr (kicking) {
+            counted = PlaysOfKinds<'X', 'P', 'F'>(kinds);
+        } else {
+            counted = PlaysOfKinds<'P', 'K'>(kinds);
         }
         for (; counted != 0; counted &= counted - 1) {
             const auto k = static_cast<std::size_t>(std::countr_zero(counted));
