@@ -249,6 +249,38 @@ TEST_F(ComputeTest, LongestPuntFollowsTheFirstValueRuleAndFieldGoalsStartFromZer
     EXPECT_EQ(tables_.Made(KickingCol::FG0To20, 2), 1);
 }
 
+// The last lines of a record count as the first do, and flags outside the known ones are peeled
+// from the top bit down as they come.
+TEST_F(ComputeTest, PlaysOnTheLastLinesAndFlagsOutOfRangeCount) {
+    std::vector<Play> kicks(16, {' ', 0, 0});
+    kicks.push_back({'F', 45, 2});    // line 17: made from 40+
+    kicks.push_back({'P', 50, 100});  // line 18: every punt flag, peeled one by one
+    source_.Add(1, Plays(1, 3, 'K', kicks));
+    Compute('K');
+    EXPECT_EQ(tables_.Attempted(KickingCol::FGAll, 2), 1);
+    EXPECT_EQ(tables_.Made(KickingCol::FG40Plus, 2), 1);
+    EXPECT_EQ(tables_.Whole(KickingCol::FLg, 2), 45);
+    for (int code :
+         {KickingCol::Pnt, KickingCol::PTB, KickingCol::P20, KickingCol::PFC, KickingCol::PB})
+        EXPECT_EQ(tables_.Whole(code, 2), 1) << code;
+    EXPECT_EQ(tables_.Whole(KickingCol::PLg, 2), 50);
+
+    Fresh();
+    std::vector<Play> returns(16, {'X', 9, 2});  // no return kind
+    returns.push_back({'P', 10, -1});            // no flag
+    returns.push_back({'K', 30, 12});            // touchdown and fumble, no fair catch
+    source_.Add(1, Plays(1, 5, 'T', returns));
+    Compute('T');
+    const auto w = [&](int code) { return tables_.Whole(code, 2); };
+    EXPECT_EQ(w(ReturnsCol::PRt), 1);
+    EXPECT_EQ(w(ReturnsCol::PYd), 10);
+    EXPECT_EQ(w(ReturnsCol::PTD) + w(ReturnsCol::PF) + w(ReturnsCol::PFC), 0);
+    EXPECT_EQ(w(ReturnsCol::KRt), 1);
+    EXPECT_EQ(w(ReturnsCol::KTD), 1);
+    EXPECT_EQ(w(ReturnsCol::KF), 1);
+    EXPECT_EQ(w(ReturnsCol::KFC), 0);
+}
+
 TEST_F(ComputeTest, ReturnsByKindAndFlags) {
     source_.Add(1, Plays(1, 5, 'T',
                          {

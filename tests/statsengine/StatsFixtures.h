@@ -85,8 +85,7 @@ struct Play {
     int Flags;
 };
 
-inline KickReturnRecord Plays(int game, int player, char category,
-                              std::initializer_list<Play> plays) {
+inline KickReturnRecord Plays(int game, int player, char category, const std::vector<Play>& plays) {
     auto r = WithHeader<KickReturnRecord>(game, player, category);
     std::size_t k = 0;
     for (const Play& p : plays) {
