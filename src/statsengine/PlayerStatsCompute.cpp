@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,14 +46,15 @@ class RecordTest {
         }
     }
 
-    // A record of the category whose player number is 1..99, as an image; names are the names
-    // of the players of the team being read.
-    bool Accepts(const std::uint8_t* image, int player, const PlayerNameList& names) const {
+    // A record of the category whose player number is 1..99, as an image; nameOf(player) is the
+    // name of a player of the team being read.
+    template <class NameOf>
+    bool Accepts(const std::uint8_t* image, int player, const NameOf& nameOf) const {
         if (onePlayer_ && player != currentPlayer_) return false;
         if (static_cast<char>(image[kResultStatusAt]) != 'A') return false;
         if (GetI16(image, kResultGameNoAt) < fromGame_) return false;
         if (playerNumber_ > 0 && playerNumber_ != player) return false;
-        if (nameFilter_ && *nameFilter_ != FixedText<kNameLength>(LowerCaseAnsi(names[player])))
+        if (nameFilter_ && *nameFilter_ != FixedText<kNameLength>(LowerCaseAnsi(nameOf(player))))
             return false;
         if (typeRejected_[static_cast<std::size_t>(
                 GameTypeNumber(static_cast<char>(image[kResultGameTypeAt])))])
@@ -105,6 +107,7 @@ class Computation {
                 Passes<0>();  // records of another letter take slots but add no sums
                 break;
         }
+        KeepLastRoster();
         sums_->Finish();
         ComputeDerivedStats(t_);
         done_.FirstTeam = q_.FirstSelectedTeam();
@@ -162,32 +165,53 @@ class Computation {
         // A damaged record whose player number indexes nothing is passed over.
         const int player = GetI16(bytes, kResultPlayerNoAt);
         if (player < 1 || player > kMaxPlayerNo) return;
-        if (!test_->Accepts(bytes, player, names_)) return;
+        if (!test_->Accepts(bytes, player, [this](int p) { return NameOf(p); })) return;
         const int slot = ChooseSlot(player, GetI16(bytes, kResultGameNoAt), bytes);
         if constexpr (Category != 0) sums_->Add<Category>(slot, bytes);
     }
 
-    // Opens the roster and results files of the team and loads its roster names.
+    // Opens the roster and results files of the team and reads the names of its roster.
     void OpenTeam() {
         source_.ReopenTeamFiles(team_);
         done_.LastTeamRead = team_;
+        rosterRead_ = true;
+        known_.fill(false);
+        // Only the player number and name of a roster record are needed.
+        source_.ForEachRecord(kRosterFile, [&](int, std::span<const std::uint8_t> image) {
+            const int player = GetI16(image.data(), kRosterPlayerNoAt);
+            if (player >= 1 && player <= kMaxPlayerNo) {
+                const auto p = static_cast<std::size_t>(player);
+                std::memcpy(rosterNames_[p].data(), image.data() + kRosterNameAt, kRosterName);
+                known_[p] = true;
+            }
+            return true;
+        });
+    }
+
+    // The name of a player of the team being read: its roster name (all 17 characters), or the
+    // placeholder of a number without one; the names given when no team's roster was read.
+    std::string_view NameOf(int player) const {
+        const auto p = static_cast<std::size_t>(player);
+        if (!rosterRead_) return names_[p];
+        if (known_[p]) return {rosterNames_[p].data(), kRosterName};
+        return Placeholders()[p];
+    }
+
+    static const std::array<std::string, kMaxPlayerNo + 1>& Placeholders() {
         static const auto placeholders = [] {
             std::array<std::string, kMaxPlayerNo + 1> names;
             for (int n = 1; n <= kMaxPlayerNo; ++n)
                 names[static_cast<std::size_t>(n)] = PlaceholderName(n);
             return names;
         }();
-        for (int n = kMaxPlayerNo; n >= 1; --n)
-            names_[n] = placeholders[static_cast<std::size_t>(n)];
-        // Only the player number and name of a roster record are needed.
-        source_.ForEachRecord(kRosterFile, [&](int, std::span<const std::uint8_t> image) {
-            const int player = GetI16(image.data(), kRosterPlayerNoAt);
-            if (player >= 1 && player <= kMaxPlayerNo) {
-                const auto* name = reinterpret_cast<const char*>(image.data() + kRosterNameAt);
-                names_[player].assign(name, RosterRecord().PlayerName.Width);
-            }
-            return true;
-        });
+        return placeholders;
+    }
+
+    // The names of the last team whose roster was read are left in the names given.
+    void KeepLastRoster() {
+        if (!rosterRead_) return;
+        for (int n = 1; n <= kMaxPlayerNo; ++n)
+            names_[n] = NameOf(n);
     }
 
     int ChooseSlot(int player, int gameNo, const std::uint8_t* bytes) {
@@ -208,7 +232,7 @@ class Computation {
         const int slot = t_.AddSlot();
         const auto s = static_cast<std::size_t>(slot);
         // The name as a 17-character field, right-trimmed, then blank-padded to 17 again.
-        std::string_view name(names_[player]);
+        std::string_view name = NameOf(player);
         name = name.substr(0, kNameLength);
         const std::size_t kept = name.find_last_not_of(' ');
         name = name.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
@@ -228,7 +252,12 @@ class Computation {
     StatsSource& source_;
     const ReportQuery& q_;
     int team_;               // the team being read
-    PlayerNameList& names_;  // the names of its players
+    PlayerNameList& names_;  // the names of its players, as given and as left
+    // The roster names of the team being read, when the computation reads them itself.
+    static constexpr std::size_t kRosterName = decltype(RosterRecord::PlayerName)::Width;
+    bool rosterRead_ = false;
+    std::array<std::array<char, kRosterName>, kMaxPlayerNo + 1> rosterNames_;
+    std::array<bool, kMaxPlayerNo + 1> known_{};
     PlayerStatsRun done_;
     int lastGameNo_ = 0;
     std::optional<RecordTest> test_;

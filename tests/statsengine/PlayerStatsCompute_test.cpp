@@ -442,6 +442,28 @@ TEST_F(ComputeTest, SeveralTeamsGiveOneSlotPerPlayerAndTeam) {
     EXPECT_EQ(Vars().PlayerNames[4], "Player 4");
 }
 
+// With several teams the name filter reads each team's own roster, and the placeholder of a
+// number the roster does not hold.
+TEST_F(ComputeTest, SeveralTeamsAreFilteredByTheNamesOfTheirOwnRosters) {
+    const auto run = [&](const char* filter) {
+        Fresh();
+        SelectTeams({2, 5});
+        source_.AddPlayer(2, 7, "Ann Ash");
+        source_.AddPlayer(5, 7, "Bo Birch");
+        source_.AddPlayer(5, 4, "Cy Cedar");
+        for (int team : {2, 5}) {
+            source_.Add(team, Passing(1, 7, team, 1, 1, 0, 0));
+            source_.Add(team, Passing(1, 4, 10 * team, 1, 1, 0, 0));
+        }
+        Vars().GameSelection.PlayerNameFilter = filter;
+        Compute('P');
+        return std::pair{tables_.SlotCount, tables_.Whole(PassingCol::Att, 1)};
+    };
+    EXPECT_EQ(run("bo birch"), std::pair(2, 5));
+    EXPECT_EQ(run("player 4"), std::pair(2, 20));
+    EXPECT_EQ(run("ann ash"), std::pair(2, 2));
+}
+
 TEST_F(ComputeTest, TheHundredthPlayerSlotGrowsTheTables) {
     SelectTeams({1, 2});
     for (int team = 1; team <= 2; ++team)
