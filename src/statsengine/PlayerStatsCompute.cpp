@@ -142,19 +142,22 @@ class Computation {
             kResultsFile, [this, toGame, category](int, std::span<const std::uint8_t> records) {
                 const std::size_t count = records.size() / kResultLen;
                 if (ofCategory_.size() < count) ofCategory_.resize(count);
+                // In locals: the compiler cannot tell that the list's stores leave them alone.
+                std::uint32_t* const list = ofCategory_.data();
+                const std::uint8_t* const first = records.data();
                 std::size_t found = 0;
                 bool past = false;
                 for (std::size_t at = 0; at + kResultLen <= records.size(); at += kResultLen) {
-                    const std::uint8_t* bytes = records.data() + at;
+                    const std::uint8_t* bytes = first + at;
                     if (GetI16(bytes, kResultGameNoAt) > toGame) {
                         past = true;
                         break;
                     }
-                    ofCategory_[found] = static_cast<std::uint32_t>(at);
+                    list[found] = static_cast<std::uint32_t>(at);
                     found += static_cast<char>(bytes[kResultCategoryAt]) == category;
                 }
                 for (std::size_t k = 0; k < found; ++k)
-                    Take<Category>(records.data() + ofCategory_[k]);
+                    Take<Category>(first + list[k]);
                 return !past;
             });
     }
