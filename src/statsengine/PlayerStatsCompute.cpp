@@ -136,29 +136,33 @@ class Computation {
         if (q_.SelectedTeamCount > 1) OpenTeam();
         const int toGame = q_.Games.ToGame;
         const char category = Category != 0 ? Category : t_.Category;
-        // Most records are of other categories, mixed with the category's: the block's records
-        // of the category are listed first, without a branch a record, and then taken.
+        // Most records are of other categories, mixed with the category's: a few dozen records
+        // at a time, those of the category are listed first, without a branch a record, and then
+        // taken while they are still in the nearest cache.
         source_.ForEachBlock(
             kResultsFile, [this, toGame, category](int, std::span<const std::uint8_t> records) {
-                const std::size_t count = records.size() / kResultLen;
-                if (ofCategory_.size() < count) ofCategory_.resize(count);
-                // In locals: the compiler cannot tell that the list's stores leave them alone.
-                std::uint32_t* const list = ofCategory_.data();
+                constexpr std::size_t kAtOnce = 64;
+                std::array<std::uint32_t, kAtOnce> listed;
                 const std::uint8_t* const first = records.data();
-                std::size_t found = 0;
-                bool past = false;
-                for (std::size_t at = 0; at + kResultLen <= records.size(); at += kResultLen) {
-                    const std::uint8_t* bytes = first + at;
-                    if (GetI16(bytes, kResultGameNoAt) > toGame) {
-                        past = true;
-                        break;
+                const std::size_t count = records.size() / kResultLen;
+                for (std::size_t start = 0; start < count; start += kAtOnce) {
+                    const std::size_t end = std::min(count, start + kAtOnce);
+                    std::size_t found = 0;
+                    bool past = false;
+                    for (std::size_t r = start; r < end; ++r) {
+                        const std::uint8_t* bytes = first + r * kResultLen;
+                        if (GetI16(bytes, kResultGameNoAt) > toGame) {
+                            past = true;
+                            break;
+                        }
+                        listed[found] = static_cast<std::uint32_t>(r);
+                        found += static_cast<char>(bytes[kResultCategoryAt]) == category;
                     }
-                    list[found] = static_cast<std::uint32_t>(at);
-                    found += static_cast<char>(bytes[kResultCategoryAt]) == category;
+                    for (std::size_t k = 0; k < found; ++k)
+                        Take<Category>(first + listed[k] * kResultLen);
+                    if (past) return false;
                 }
-                for (std::size_t k = 0; k < found; ++k)
-                    Take<Category>(first + list[k]);
-                return !past;
+                return true;
             });
     }
 
@@ -266,7 +270,6 @@ class Computation {
     std::optional<RecordTest> test_;
     bool onePlayer_ = false;
     std::optional<StatsAccumulator> sums_;
-    std::vector<std::uint32_t> ofCategory_;  // where a block's records of the category lie
 };
 
 }  // namespace
