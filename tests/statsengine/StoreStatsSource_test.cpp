@@ -97,6 +97,43 @@ TEST_F(StoreStatsSourceTest, OneTeamUsesTheFilesTheSelectionOpened) {
     EXPECT_EQ(Vars().TeamFileNo, "4");
 }
 
+// A results file of many records, the categories mixed, read up to the first record past
+// ToGame wherever it lies (at the start of a block of records, inside one, or nowhere).
+TEST_F(StoreStatsSourceTest, ALongFileOfMixedCategoriesIsReadUpToTheFirstRecordPastToGame) {
+    std::vector<PlayerResultRecord> results;
+    for (int r = 0; r < 300; ++r) {
+        PlayerResultRecord record = Pass(1 + r / 8, 1 + r % 5, 1 + r % 7);
+        if (r % 3 != 0) record.Category = r % 3 == 1 ? "D" : "C";
+        results.push_back(record);
+    }
+    results[192].GameNo = 1;  // after the first record past ToGame: not read
+    Bytes resultBytes;
+    for (const PlayerResultRecord& r : results) {
+        const Bytes image = ToBytes(r, kResultLen);
+        resultBytes.insert(resultBytes.end(), image.begin(), image.end());
+    }
+    WriteTeam(3, {}, {});
+    WriteFileBytes(DataFolder() + "QZPS3.DAT", resultBytes);
+    for (const int toGame : {8, 9, 16, 17, 99}) {
+        Select({3});
+        Vars().GameSelection.ToGame = toGame;
+        ComputePlayerStats(tables_);
+        std::int32_t attempts = 0;
+        int players = 0;
+        std::vector<bool> seen(6, false);
+        for (const PlayerResultRecord& r : results) {
+            if (r.GameNo > toGame) break;
+            if (r.Category.Str() != "P") continue;
+            attempts += r.Attempts;
+            if (!seen[static_cast<std::size_t>(r.PlayerNo)]) ++players;
+            seen[static_cast<std::size_t>(r.PlayerNo)] = true;
+        }
+        EXPECT_EQ(tables_.Whole(PassingCol::Att, 1), attempts) << toGame;
+        EXPECT_EQ(tables_.SlotCount, 1 + players) << toGame;
+        CloseDataFile(kAllFiles);
+    }
+}
+
 // The teams' files are opened to read only, one after another. A change of several files that an
 // interrupted run left in the data folder after the team selection opened its files is completed
 // before the first of them is read.
