@@ -7,7 +7,6 @@
 #include "statsengine/ColumnTable.h"
 #include "store/FixedText.h"
 #include "store/Shared.h"
-#include "store/TextUtil.h"
 
 namespace {
 
@@ -57,20 +56,27 @@ std::vector<GridColumn> GridColumns(const StatsReport& report) {
     return columns;
 }
 
-// The grid cell of a column for a player or game row.
-std::string RowCell(const GridColumn& c, int slot) {
+// The grid cell of a column for a player or game row, appended.
+void AppendRowCell(std::string& text, const GridColumn& c, int slot) {
     const auto whole = [&] { return c.Whole ? SlotEntry(*c.Whole, slot) : 0; };
     const auto real = [&] { return c.Real ? SlotEntry(*c.Real, slot) : 0.0f; };
     switch (c.Cell) {
         case CellKind::OneDecimal:
-            return FormatMask(real(), "##0.0");
-        case CellKind::WholeFloat:
-            return TrimLeft(Str(real()));
+            text += FormatMask(real(), "##0.0");
+            return;
+        case CellKind::WholeFloat: {
+            const std::string number = Str(real());  // without its leading blank
+            const std::size_t first = number.find_first_not_of(' ');
+            if (first != std::string::npos) text.append(number, first);
+            return;
+        }
         case CellKind::MadeAttempted:
-            return FormatMadeAttempted(c.Made ? SlotEntry(*c.Made, slot) : 0, whole());
+            text += FormatMadeAttempted(c.Made ? SlotEntry(*c.Made, slot) : 0, whole());
+            return;
         case CellKind::Whole:
         default:
-            return std::to_string(whole());
+            text += IntDigits(whole()).View();
+            return;
     }
 }
 
@@ -89,7 +95,10 @@ void AppendRowLabel(std::string& text, const PlayerStatsTables& t, int slot) {
         text += "Game " + Str(SlotEntry(t.SlotGameNo, slot)) + "\t" +
                 GameTypeName(SlotEntry(t.SlotGameType, slot));
     } else {
-        AppendFitted(text, s < t.SlotPlayerName.size() ? t.SlotPlayerName[s] : std::string(), 17);
+        AppendFitted(text,
+                     s < t.SlotPlayerName.size() ? std::string_view(t.SlotPlayerName[s])
+                                                 : std::string_view(),
+                     17);
     }
     if (SeveralTeams()) {
         text += '\t';
@@ -119,7 +128,11 @@ void BuildGridRow(StatsReport& report, int position, const std::vector<GridColum
     }
     for (const GridColumn& column : columns) {
         text += '\t';
-        text += divider ? kDividerCell : RowCell(column, slot);
+        if (divider) {
+            text += kDividerCell;
+        } else {
+            AppendRowCell(text, column, slot);
+        }
     }
     SetRowLine(report, position, std::move(text));
 }
