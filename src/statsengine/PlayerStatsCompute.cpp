@@ -155,11 +155,11 @@ class Computation {
                             past = true;
                             break;
                         }
-                        listed[found] = static_cast<std::uint32_t>(r);
+                        listed[found] = static_cast<std::uint32_t>(r * kResultLen);
                         found += static_cast<char>(bytes[kResultCategoryAt]) == category;
                     }
                     for (std::size_t k = 0; k < found; ++k)
-                        Take<Category>(first + listed[k] * kResultLen);
+                        Take<Category>(first + listed[k]);
                     if (past) return false;
                 }
                 return true;
@@ -184,11 +184,13 @@ class Computation {
         rosterRead_ = true;
         known_.fill(false);
         // Only the player number and name of a roster record are needed.
-        source_.ForEachRecord(kRosterFile, [&](int, std::span<const std::uint8_t> image) {
-            const int player = GetI16(image.data(), kRosterPlayerNoAt);
-            if (player >= 1 && player <= kMaxPlayerNo) {
+        source_.ForEachBlock(kRosterFile, [&](int, std::span<const std::uint8_t> records) {
+            for (std::size_t at = 0; at + kRosterLen <= records.size(); at += kRosterLen) {
+                const std::uint8_t* image = records.data() + at;
+                const int player = GetI16(image, kRosterPlayerNoAt);
+                if (player < 1 || player > kMaxPlayerNo) continue;
                 const auto p = static_cast<std::size_t>(player);
-                std::memcpy(rosterNames_[p].data(), image.data() + kRosterNameAt, kRosterName);
+                std::memcpy(rosterNames_[p].data(), image + kRosterNameAt, kRosterName);
                 known_[p] = true;
             }
             return true;
