@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <span>
 
 #if defined(__SSE2__)
@@ -254,24 +255,30 @@ void DeriveSlot(PlayerStatsTables& t, int s) {
     }
 }
 
-// Layout A: the user values, the "Lg" value (decided before the count it depends on takes the
-// record) and the sums of a category's fields, at offsets known when compiled.
-template <const auto& Sums, int LongestCode, int CountCode>
-void AddLayoutA(StatsAccumulator::Row& row, int firstUser, const std::uint8_t* image,
-                std::int32_t& totalLongest, std::int32_t& totalCount) {
-    for (std::size_t k = 0; k < 5; ++k)
-        AddTo(row[static_cast<std::size_t>(firstUser) + k],
-              GetI16(image, kResultUserValuesAt + 2 * k));
-    if constexpr (LongestCode > 0) {
-        const std::int32_t value = GetI16(image, kResultLongestAt);
-        TakeLongest(row[LongestCode], row[CountCode], value);
-        TakeLongest(totalLongest, totalCount, value);
-        for (const FieldSum& sum : Sums) {
-            if (sum.Code == CountCode) AddTo(totalCount, GetI16(image, sum.At));
-        }
+// Layout A: the "Lg" value (decided before the count it depends on takes the record), then every
+// whole field of the record from the first downs to the last defense field added into the slot's
+// field sums at once (a loop the compiler turns into a few vector additions).
+template <int LongestCode, std::size_t CountAt>
+void AddLayoutA(StatsAccumulator::Row& row, StatsAccumulator::FieldRow& fields,
+                const std::uint8_t* image, std::int32_t& totalLongest, std::int32_t& totalCount) {
+    std::array<std::int16_t, StatsAccumulator::kFields> values;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(values.data(), image + StatsAccumulator::kFirstFieldAt, sizeof values);
+    } else {
+        for (std::size_t k = 0; k < values.size(); ++k)
+            values[k] = GetI16(image, StatsAccumulator::kFirstFieldAt + 2 * k);
     }
-    for (const FieldSum& sum : Sums)
-        AddTo(row[static_cast<std::size_t>(sum.Code)], GetI16(image, sum.At));
+    if constexpr (LongestCode > 0) {
+        constexpr std::size_t count = StatsAccumulator::FieldOf(CountAt);
+        const std::int32_t value = values[StatsAccumulator::FieldOf(kResultLongestAt)];
+        TakeLongest(row[LongestCode], fields[count], value);
+        TakeLongest(totalLongest, totalCount, value);
+        AddTo(totalCount, values[count]);
+    }
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        fields[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(fields[k]) +
+                                              static_cast<std::uint32_t>(values[k]));
+    }
 }
 
 // The "Lg" values of Kicking and Returns, whose counts grow by one a play: the totals line's is
@@ -293,6 +300,7 @@ void StatsAccumulator::Grow(int slot) {
     const auto size = static_cast<std::size_t>(slot) + 1;
     const std::size_t rows = std::max(size, 2 * WholeRows.size());
     WholeRows.resize(rows);
+    if (LayoutOf(t_.Category).Sums.size() > 0) FieldRows.resize(rows);
     if (t_.Category == 'K') {
         MadeRows.resize(rows);
         SlotPuntYards.resize(rows);
@@ -310,17 +318,17 @@ void StatsAccumulator::Add(int slot, const std::uint8_t* image) {
         table[1] += value;
     };
     if constexpr (Category == 'P') {
-        AddLayoutA<kPassingSums, PassingCol::Lg, PassingCol::Att>(row, firstUser_, image,
-                                                                  totalLongest_, totalCount_);
+        AddLayoutA<PassingCol::Lg, kResultAttemptsAt>(row, FieldRows[s], image, totalLongest_,
+                                                      totalCount_);
         real(PassingCol::Sk, static_cast<float>(GetI16(image, kResultSacksAt)));
     } else if constexpr (Category == 'C') {
-        AddLayoutA<kReceivingSums, ReceivingCol::Lg, ReceivingCol::Rec>(row, firstUser_, image,
-                                                                        totalLongest_, totalCount_);
+        AddLayoutA<ReceivingCol::Lg, kResultReceptionsAt>(row, FieldRows[s], image, totalLongest_,
+                                                          totalCount_);
     } else if constexpr (Category == 'R') {
-        AddLayoutA<kRushingSums, RushingCol::Lg, RushingCol::Rsh>(row, firstUser_, image,
-                                                                  totalLongest_, totalCount_);
+        AddLayoutA<RushingCol::Lg, kResultRushesAt>(row, FieldRows[s], image, totalLongest_,
+                                                    totalCount_);
     } else if constexpr (Category == 'D') {
-        AddLayoutA<kDefenseSums, 0, 0>(row, firstUser_, image, totalLongest_, totalCount_);
+        AddLayoutA<0, 0>(row, FieldRows[s], image, totalLongest_, totalCount_);
         real(DefenseCol::Sk, GetF32(image, kResultDefSacksAt));
     } else {
         static_assert(Category == 'K' || Category == 'T');
@@ -361,6 +369,18 @@ template void StatsAccumulator::Add<'T'>(int, const std::uint8_t*);
 void StatsAccumulator::Finish() {
     const auto slots = static_cast<std::size_t>(t_.SlotCount);
     Reach(t_.SlotCount);
+    // Layout A: each code of the category takes its field's sums, the user codes the user values.
+    const LayoutA layout = LayoutOf(t_.Category);
+    if (!layout.Sums.empty()) {
+        for (std::size_t s = 2; s <= slots; ++s) {
+            for (const FieldSum& sum : layout.Sums)
+                WholeRows[s][static_cast<std::size_t>(sum.Code)] = FieldRows[s][FieldOf(sum.At)];
+            for (std::size_t k = 0; k < 5; ++k) {
+                WholeRows[s][static_cast<std::size_t>(firstUser_) + k] =
+                    FieldRows[s][FieldOf(kResultUserValuesAt + 2 * k)];
+            }
+        }
+    }
     Row wholeTotals{};
     Row madeTotals{};
     std::int32_t puntYards = 0;
@@ -388,7 +408,6 @@ void StatsAccumulator::Finish() {
         }
         t_.SlotPuntYards[1] = puntYards;
     }
-    const LayoutA layout = LayoutOf(t_.Category);
     if (layout.LongestCode > 0)
         wholeTotals[static_cast<std::size_t>(layout.LongestCode)] = totalLongest_;
     const std::span<const LongestOfSlots> longest = t_.Category == 'K' ? kKickingLongest

@@ -36,10 +36,19 @@ class StatsAccumulator {
     // The sums into the tables: every slot's, and the totals line's.
     void Finish();
 
-    // By slot (index 0 unused): whole values and made counts by code, punt yards (Kicking).
+    // Layout A: the sums of a record's whole fields, from the first downs (offset 8) through the
+    // last defense field, by field in record order; Finish gives each code its field's sum.
+    static constexpr std::size_t kFirstFieldAt = kResultFirstDownsAt;
+    static constexpr std::size_t kFields = (kResultDefSacksAt - kFirstFieldAt) / 2;
+    static constexpr std::size_t FieldOf(std::size_t at) { return (at - kFirstFieldAt) / 2; }
+    using FieldRow = std::array<std::int32_t, kFields>;
+
+    // By slot (index 0 unused): whole values and made counts by code, punt yards (Kicking), field
+    // sums (layout A).
     std::vector<Row> WholeRows;
     std::vector<Row> MadeRows;
     std::vector<std::int32_t> SlotPuntYards;
+    std::vector<FieldRow> FieldRows;
 
   private:
     // Makes room for the rows of slots up to slot.
