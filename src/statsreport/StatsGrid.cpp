@@ -1,6 +1,10 @@
 #include "statsreport/StatsGrid.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "services/NumberText.h"
 #include "statsengine/ColumnCodes.h"
@@ -32,101 +36,157 @@ int HeaderCellWidth(char category, std::string_view text) {
     return ReportGrid::WidthForTextLength(text.size());
 }
 
-// A report column of the grid rows with the tables its cells read, found once for all rows.
+// A report column of the grid rows with the values its cells read, by slot.
 struct GridColumn {
     CellKind Cell;
-    const std::vector<std::int32_t>* Whole;  // Whole cells; the attempted counts
-    const std::vector<std::int32_t>* Made;
-    const std::vector<float>* Real;
+    std::vector<std::int32_t> Whole;  // Whole cells; the attempted counts
+    std::vector<std::int32_t> Made;
+    std::vector<float> Real;
 };
 
-std::vector<GridColumn> GridColumns(const StatsReport& report) {
+constexpr std::size_t kNameWidth = 17;
+
+// What the player (or game) rows of the grid show, taken from the report and the settings when
+// the grid is shown. A row's texts are made when the row is first shown (a report of a hundred
+// teams has thousands of rows, of which a window shows a few dozen); a later change of the
+// report shows only through a new grid.
+struct GridRows {
+    bool OnePlayer = false;
+    bool SeveralTeams = false;
+    int DividerRow = 0;  // the divider's position, 0 for none
+    int SplitRow = 0;    // the rows below it show the position before theirs
+    std::string DividerText;
+    std::string EmptyText;
+    std::vector<int> Order;  // the slot at each position
+    std::vector<GridColumn> Columns;
+    std::string Names;  // kNameWidth characters a slot
+    std::vector<int> Teams;
+    std::vector<int> GameNos;
+    std::vector<int> GameTypes;
+    std::array<std::string, kTeamCount + 1> TeamShortNames;
+    std::array<std::string, 8> GameTypeNames;
+};
+
+template <class T>
+std::vector<T> Copied(const std::vector<T>* table) {
+    return table ? *table : std::vector<T>();
+}
+
+GridRows TakeGridRows(const StatsReport& report) {
     const char category = Vars().ReportCategory;
     const PlayerStatsTables& t = report.Tables;
-    std::vector<GridColumn> columns;
+    GridRows rows;
+    rows.OnePlayer = OnePlayerListing();
+    rows.SeveralTeams = SeveralTeams();
+    if (report.DividerRow >= 1 && Vars().MinimumGames >= 1) rows.DividerRow = report.DividerRow;
+    rows.SplitRow = report.DividerRow;
+    rows.DividerText = report.GridDividerText;
+    rows.EmptyText = report.EmptyReportText;
+    rows.Order = t.RowOrder;
     for (int p = 1; p <= ColumnCodeCount(category); ++p) {
         const int code = report.ReportColumns[static_cast<std::size_t>(p)];
         const ColumnSpec* column = FindColumn(category, code);
         if (column == nullptr) continue;
-        columns.push_back(
+        rows.Columns.push_back(
             {column->Cell,
-             column->Cell == CellKind::MadeAttempted ? t.AttemptedTable(code) : t.WholeTable(code),
-             t.MadeTable(code), t.RealTable(code)});
+             Copied(column->Cell == CellKind::MadeAttempted ? t.AttemptedTable(code)
+                                                            : t.WholeTable(code)),
+             Copied(t.MadeTable(code)), Copied(t.RealTable(code))});
     }
-    return columns;
+    if (rows.OnePlayer) {
+        rows.GameNos = t.SlotGameNo;
+        rows.GameTypes = t.SlotGameType;
+        for (int type = 0; type <= 7; ++type)
+            rows.GameTypeNames[static_cast<std::size_t>(type)] = GameTypeName(type);
+    } else {
+        // Each name cut or filled with blanks to its column's 17 characters.
+        rows.Names.assign(t.SlotPlayerName.size() * kNameWidth, ' ');
+        for (std::size_t s = 0; s < t.SlotPlayerName.size(); ++s) {
+            const std::string& name = t.SlotPlayerName[s];
+            name.copy(rows.Names.data() + s * kNameWidth, std::min(name.size(), kNameWidth));
+        }
+    }
+    if (rows.SeveralTeams) {
+        rows.Teams = t.SlotTeam;
+        for (int team = 0; team <= kTeamCount; ++team)
+            rows.TeamShortNames[static_cast<std::size_t>(team)] = TeamShortName(team);
+    }
+    return rows;
+}
+
+template <class T>
+T Entry(const std::vector<T>& values, int slot) {
+    return slot >= 0 && static_cast<std::size_t>(slot) < values.size()
+               ? values[static_cast<std::size_t>(slot)]
+               : T();
 }
 
 // The grid cell of a column for a player or game row, appended.
 void AppendRowCell(std::string& text, const GridColumn& c, int slot) {
-    const auto whole = [&] { return c.Whole ? SlotEntry(*c.Whole, slot) : 0; };
-    const auto real = [&] { return c.Real ? SlotEntry(*c.Real, slot) : 0.0f; };
     switch (c.Cell) {
         case CellKind::OneDecimal:
-            text += FormatMask(real(), "##0.0");
+            text += FormatMask(Entry(c.Real, slot), "##0.0");
             return;
         case CellKind::WholeFloat: {
-            const std::string number = Str(real());  // without its leading blank
+            const std::string number = Str(Entry(c.Real, slot));  // without its leading blank
             const std::size_t first = number.find_first_not_of(' ');
             if (first != std::string::npos) text.append(number, first);
             return;
         }
         case CellKind::MadeAttempted:
-            text += FormatMadeAttempted(c.Made ? SlotEntry(*c.Made, slot) : 0, whole());
+            text += FormatMadeAttempted(Entry(c.Made, slot), Entry(c.Whole, slot));
             return;
         case CellKind::Whole:
         default:
-            text += IntDigits(whole()).View();
+            text += IntDigits(Entry(c.Whole, slot)).View();
             return;
     }
 }
 
-// The label cells of a player or game row.
-// A text cut or filled with blanks to a width, appended.
-void AppendFitted(std::string& text, std::string_view part, std::size_t width) {
-    const std::size_t n = std::min(part.size(), width);
-    text.append(part.data(), n);
-    text.append(width - n, ' ');
-}
-
 // The label cells of a player or game row, appended.
-void AppendRowLabel(std::string& text, const PlayerStatsTables& t, int slot) {
-    const auto s = static_cast<std::size_t>(slot);
-    if (OnePlayerListing()) {
-        text += "Game " + Str(SlotEntry(t.SlotGameNo, slot)) + "\t" +
-                GameTypeName(SlotEntry(t.SlotGameType, slot));
-    } else {
-        AppendFitted(text,
-                     s < t.SlotPlayerName.size() ? std::string_view(t.SlotPlayerName[s])
-                                                 : std::string_view(),
-                     17);
-    }
-    if (SeveralTeams()) {
+void AppendRowLabel(std::string& text, const GridRows& rows, int slot) {
+    if (rows.OnePlayer) {
+        const int type = Entry(rows.GameTypes, slot);
+        text += "Game ";
+        text += Str(Entry(rows.GameNos, slot));
         text += '\t';
-        text += TeamShortName(SlotEntry(t.SlotTeam, slot));
+        text += type >= 1 && type <= 7 ? rows.GameTypeNames[static_cast<std::size_t>(type)]
+                                       : rows.GameTypeNames[0];
+    } else {
+        const auto at = static_cast<std::size_t>(slot) * kNameWidth;
+        if (slot >= 0 && at < rows.Names.size()) {
+            text.append(rows.Names, at, kNameWidth);
+        } else {
+            text.append(kNameWidth, ' ');
+        }
+    }
+    if (rows.SeveralTeams) {
+        const int team = Entry(rows.Teams, slot);
+        text += '\t';
+        text += team >= 1 && team <= kTeamCount
+                    ? rows.TeamShortNames[static_cast<std::size_t>(team)]
+                    : rows.TeamShortNames[0];
     }
 }
 
-// The row text of a position, with the report's columns found beforehand.
-void BuildGridRow(StatsReport& report, int position, const std::vector<GridColumn>& columns) {
-    const PlayerStatsTables& t = report.Tables;
-    const bool divider = position == report.DividerRow && Vars().MinimumGames >= 1;
+// The tab-separated text of the row at a position.
+std::string RowText(const GridRows& rows, int position) {
+    const bool divider = position == rows.DividerRow;
     int slot = 0;
     std::string text;
     if (divider) {
         // The divider shows no slot: it reads nothing of the row order.
-        text = report.GridDividerText;
-        if (SeveralTeams()) text += "\t ";
+        text = rows.DividerText;
+        if (rows.SeveralTeams) text += "\t ";
     } else {
-        const bool belowDivider = report.DividerRow >= 1 && position > report.DividerRow;
-        slot = SlotAt(report, belowDivider ? position - 1 : position);
-        if (slot < 1) {
-            SetRowLine(report, position, report.EmptyReportText);
-            return;
-        }
-        text.reserve(32 + 8 * columns.size());
-        AppendRowLabel(text, t, slot);
+        const bool belowDivider = rows.SplitRow >= 1 && position > rows.SplitRow;
+        const int at = belowDivider ? position - 1 : position;
+        slot = at >= 1 ? Entry(rows.Order, at) : 0;
+        if (slot < 1) return rows.EmptyText;
+        text.reserve(32 + 8 * rows.Columns.size());
+        AppendRowLabel(text, rows, slot);
     }
-    for (const GridColumn& column : columns) {
+    for (const GridColumn& column : rows.Columns) {
         text += '\t';
         if (divider) {
             text += kDividerCell;
@@ -134,7 +194,7 @@ void BuildGridRow(StatsReport& report, int position, const std::vector<GridColum
             AppendRowCell(text, column, slot);
         }
     }
-    SetRowLine(report, position, std::move(text));
+    return text;
 }
 
 }  // namespace
@@ -174,9 +234,6 @@ StatsButtons ShowStatsGrid(StatsReport& report, ReportGrid& grid) {
     // With a divider the rows take one position more.
     const bool divider = report.DividerRow >= 1 && Vars().MinimumGames >= 1;
     const int last = report.Tables.SlotCount + (divider ? 1 : 0);
-    const std::vector<GridColumn> columns = GridColumns(report);
-    for (int p = 2; p <= last; ++p)
-        BuildGridRow(report, p, columns);
 
     grid.SetRow(0);
     BuildGridHeader(report, grid);
@@ -184,10 +241,20 @@ StatsButtons ShowStatsGrid(StatsReport& report, ReportGrid& grid) {
     FillGridTotalsRow(report, grid);
 
     const bool hasRows = SlotAt(report, 2) >= 1;
-    grid.ReserveRows(last + 1);
     if (hasRows) {
-        for (int p = 2; p <= last; ++p)
-            grid.AddItem(RowLine(report, p));
+        // Positions 2..last are grid rows 2..last, written when first shown.
+        grid.SetRows(last + 1);
+        auto rows = std::make_shared<const GridRows>(TakeGridRows(report));
+        grid.SetRowSource(2, last - 1, [rows](int position, ReportGrid::RowWriter& out) {
+            const std::string text = RowText(*rows, position);
+            std::size_t start = 0;
+            for (int col = 0;; ++col) {
+                const std::size_t tab = text.find('\t', start);
+                out.Cell(col, std::string_view(text).substr(start, tab - start));
+                if (tab == std::string::npos) break;
+                start = tab + 1;
+            }
+        });
     } else {
         report.EmptyReportText = onePlayer ? "No Games" : "No Players";
         grid.AddItem(report.EmptyReportText);
@@ -238,7 +305,7 @@ void BuildGridHeader(const StatsReport& report, ReportGrid& grid) {
 }
 
 void BuildGridRow(StatsReport& report, int position) {
-    BuildGridRow(report, position, GridColumns(report));
+    SetRowLine(report, position, RowText(TakeGridRows(report), position));
 }
 
 void FillGridTotalsRow(const StatsReport& report, ReportGrid& grid) {

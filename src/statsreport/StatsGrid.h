@@ -26,9 +26,10 @@ struct StatsButtons {
 // whether the report has rows, and whether several teams are chosen.
 StatsButtons ButtonsAfterDisplay(bool onePlayer, bool hasRows, bool severalTeams);
 
-// Rebuilds the whole grid from the report: the columns, every row text (into RowLines), the
-// header, the totals and the rows, or the one row "No Players" / "No Games" when the report has
-// none. Returns the buttons the display shows.
+// Rebuilds the whole grid from the report: the columns, the header, the totals and the rows, or
+// the one row "No Players" / "No Games" when the report has none. The player (or game) rows show
+// the report as it is now; each is written when it is first shown. Returns the buttons the
+// display shows.
 StatsButtons ShowStatsGrid(StatsReport& report, ReportGrid& grid);
 
 // The header row (the grid's current row): label cells, one header per report column, the

@@ -57,6 +57,7 @@ TEST_F(StatsGridTest, PassingRowsHeaderAndTotalsOfOneTeam) {
 
     const StatsButtons shown = Show();
 
+    BuildGridRow(report_, 2);
     EXPECT_EQ(RowLine(report_, 2), "Alexander Hamilto\t8\t215\t1650\t3\t58.6");
     EXPECT_EQ(grid_.Rows(), 4);
     EXPECT_EQ(grid_.Cols(), 6);
@@ -194,6 +195,24 @@ TEST_F(StatsGridTest, SeveralTeamsHaveATeamColumnAndTheDividerAnEmptyTeamCell) {
     EXPECT_EQ(ColWidths(), (Widths{1100, 1000, 300, 400}));
     EXPECT_EQ(grid_.ColAlignment(1), kAlignLeft);
     EXPECT_EQ(Show().Player, false);
+}
+
+// The rows are written when first shown, as the report and the names were when the grid was
+// shown; the text a row position keeps in RowLines is made from the report as it is.
+TEST_F(StatsGridTest, RowsShownLaterShowTheReportAsItWasShown) {
+    Vars().SelectedTeamCount = 2;
+    const int al = AddPlayer("Al", 6, 2);
+    SetWhole(report_, PassingCol::Att, al, 30);
+    SetWhole(report_, PassingCol::G, 1, 6);
+    SetColumns(report_, {PassingCol::G, PassingCol::Att});
+    Show();
+    SetWhole(report_, PassingCol::Att, al, 99);
+    report_.Tables.SlotPlayerName[static_cast<std::size_t>(al)] = "Zed";
+    Vars().TeamShortNames[2] = "Renamed";
+    Vars().SelectedTeamCount = 1;
+    EXPECT_EQ(Row(2), (Cells{"Al" + Blanks(15), "T2" + Blanks(8), "6", "30"}));
+    BuildGridRow(report_, 2);
+    EXPECT_EQ(RowLine(report_, 2), "Zed" + Blanks(14) + "\t6\t99");
 }
 
 TEST_F(StatsGridTest, OnePlayerListingShowsOneGameARow) {
