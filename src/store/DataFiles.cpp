@@ -659,13 +659,6 @@ void GetImportGame(int recordNo, GameRecord& record) {
     SetGameTotals(record);
 }
 
-int SumScores(const std::array<std::int16_t, 5>& scores) {
-    int sum = 0;
-    for (std::int16_t s : scores)
-        sum += s;
-    return sum;
-}
-
 void HandleFileError(int errNum) {
     const std::string description = FileErrorDescription(errNum);
     switch (errNum) {

@@ -145,7 +145,12 @@ void GetPutPlayerInfo(std::string_view mode, int recordNo, PlayerInfoRecord& rec
 void GetImportGame(int recordNo, GameRecord& record);
 
 // The sums of a game's five opponent and own scores.
-int SumScores(const std::array<std::int16_t, 5>& scores);
+inline int SumScores(const std::array<std::int16_t, 5>& scores) {
+    int sum = 0;
+    for (std::int16_t s : scores)
+        sum += s;
+    return sum;
+}
 
 // The folder of the settings file, ending with '/'.
 std::string GetWindowsDir();

@@ -23,12 +23,6 @@ void GamePassesFilter(const GameRecord& game, char& answer) {
     answer = GamePassesFilter(game, SharedReportQuery()) ? 'Y' : 'N';
 }
 
-GameOutcome OutcomeOf(int teamTotal, int oppTotal) {
-    if (teamTotal > oppTotal) return GameOutcome::Won;
-    if (teamTotal < oppTotal) return GameOutcome::Lost;
-    return GameOutcome::Tied;
-}
-
 int GameTypeIndex(const GameRecord& game) {
     const char type = game.GameType.Code();
     return type >= '1' && type <= '7' ? type - '0' : 0;
@@ -55,6 +49,27 @@ LastGameTotals ForEachCountedGame(const ReportQuery& query, GameRecord& game,
     return last;
 }
 
+namespace {
+
+// One record of the totals pass: the fields the game test and the totals need read into game,
+// its totals into last; a game that counts handed to counted. False past ToGame.
+bool TakeGameTotals(const std::uint8_t* p, const ReportQuery& query, GameRecord& game,
+                    LastGameTotals& last,
+                    const std::function<void(int teamTotal, int oppTotal)>& counted) {
+    game.GameNo = GetI16(p, kGameNoAt);
+    GetText(p, kGameStatusAt, game.Status);
+    GetI16s(p, kGameOppScoresAt, game.OppScores);
+    GetI16s(p, kGameTeamScoresAt, game.TeamScores);
+    GetText(p, kGameTypeAt, game.GameType);
+    GetText(p, kGameSpecialAt, game.SpecialSelect);
+    last = {true, SumScores(game.TeamScores), SumScores(game.OppScores)};
+    if (game.GameNo > query.Games.ToGame) return false;
+    if (GamePassesFilter(game, query)) counted(last.TeamTotal, last.OppTotal);
+    return true;
+}
+
+}  // namespace
+
 LastGameTotals ForEachCountedGameTotals(
     const ReportQuery& query, GameRecord& lastRead,
     const std::function<void(int teamTotal, int oppTotal)>& counted) {
@@ -62,21 +77,17 @@ LastGameTotals ForEachCountedGameTotals(
     GameRecord game;  // the fields the test and the totals read
     std::array<std::uint8_t, kGameLen> lastBytes{};
     const int first = std::max(query.Games.FromGame, 1);
-    ForEachDataRecord(kGamesFile, first, [&](int, std::span<const std::uint8_t> record) {
-        const std::uint8_t* p = record.data();
-        std::copy(record.begin(), record.end(), lastBytes.begin());
-        game.GameNo = GetI16(p, kGameNoAt);
-        GetText(p, kGameStatusAt, game.Status);
-        GetI16s(p, kGameOppScoresAt, game.OppScores);
-        GetI16s(p, kGameTeamScoresAt, game.TeamScores);
-        GetText(p, kGameTypeAt, game.GameType);
-        GetText(p, kGameSpecialAt, game.SpecialSelect);
-        last = {true, SumScores(game.TeamScores), SumScores(game.OppScores)};
-        if (game.GameNo > query.Games.ToGame) return false;
-        if (GamePassesFilter(game, query)) counted(last.TeamTotal, last.OppTotal);
-        return true;
+    ForEachDataBlock(kGamesFile, first, [&](int, std::span<const std::uint8_t> records) {
+        const std::uint8_t* p = nullptr;
+        bool more = true;
+        for (std::size_t at = 0; more && at + kGameLen <= records.size(); at += kGameLen) {
+            p = records.data() + at;
+            more = TakeGameTotals(p, query, game, last, counted);
+        }
+        // The last record read is kept whole before another block takes the buffer's place.
+        if (p != nullptr) std::copy(p, p + kGameLen, lastBytes.begin());
+        return more;
     });
-    // Every record read is read whole into the buffer: it holds the last one.
     if (last.Read) Decode(lastBytes.data(), lastRead);
     return last;
 }

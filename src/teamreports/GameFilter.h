@@ -16,7 +16,11 @@ void GamePassesFilter(const GameRecord& game, char& answer);
 
 // What a game came to for the file's own team.
 enum class GameOutcome { Won, Lost, Tied };
-GameOutcome OutcomeOf(int teamTotal, int oppTotal);
+inline GameOutcome OutcomeOf(int teamTotal, int oppTotal) {
+    if (teamTotal > oppTotal) return GameOutcome::Won;
+    if (teamTotal < oppTotal) return GameOutcome::Lost;
+    return GameOutcome::Tied;
+}
 
 // The game type of a game as 1..7, or 0 when its GameType is none of "1".."7".
 int GameTypeIndex(const GameRecord& game);
