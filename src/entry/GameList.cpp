@@ -70,8 +70,11 @@ std::string FormatGameLine(const GameRecord& game) {
 
 void GameLineList::Read(int fileNo) {
     recordNos_.clear();
-    records_ = ReadDataRecords(fileNo, [&](int recordNo, std::span<const std::uint8_t> record) {
-        if (static_cast<char>(record[kGameStatusAt]) == 'A') recordNos_.push_back(recordNo);
+    records_ = ReadDataRecords(fileNo, [&](int firstRecordNo, std::span<const std::uint8_t> part) {
+        int recordNo = firstRecordNo;
+        for (std::size_t at = 0; at + kGameLen <= part.size(); at += kGameLen, ++recordNo) {
+            if (static_cast<char>(part[at + kGameStatusAt]) == 'A') recordNos_.push_back(recordNo);
+        }
         return true;
     });
     // The shared game buffer ends as reading every record into it would leave it.

@@ -467,7 +467,7 @@ Bytes ReadWholeDataFile(int fileNo) {
     return content;
 }
 
-RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit) {
+RecordImages ReadDataRecords(int fileNo, const RecordBlockVisitor& visit) {
     // Read a part at a time, so that each part is still in the cache when its records are visited.
     constexpr std::size_t kPartBytes = std::size_t{256} * 1024;
     RecordImages images;
@@ -494,8 +494,7 @@ RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit) {
                             want, got);
         });
         const std::size_t whole = got / length;
-        for (std::size_t i = 0; visit && i < whole; ++i)
-            visit(static_cast<int>(first + i + 1), {part + i * length, length});
+        if (visit && whole > 0) visit(static_cast<int>(first + 1), {part, whole * length});
         first += whole;
         images.count_ = static_cast<int>(first);
         if (got < want) break;

@@ -82,9 +82,9 @@ void ForEachDataBlock(int fileNo, int firstRecord, const RecordBlockVisitor& vis
 
 // The whole records of an open file in memory, read in one pass from the first record (at most
 // kMaxDataFileRecords; a partial record at the end is left out). The memory is not cleared
-// before the file is read into it. Each record is handed to visit (when given) as soon as its
-// part of the file is read, while it is still in the processor's cache; every record is read,
-// whatever visit returns. A failed read goes to the file-error handling, and Retry reads that
+// before the file is read into it. Each part's whole records are handed to visit (when given)
+// as soon as the part is read, while they are still in the processor's cache; every record is
+// read, whatever visit returns. A failed read goes to the file-error handling, and Retry reads that
 // part again.
 class RecordImages {
   public:
@@ -95,12 +95,12 @@ class RecordImages {
     }
 
   private:
-    friend RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit);
+    friend RecordImages ReadDataRecords(int fileNo, const RecordBlockVisitor& visit);
     std::unique_ptr<std::uint8_t[]> data_;
     int count_ = 0;
     std::size_t length_ = 0;
 };
-RecordImages ReadDataRecords(int fileNo, const RecordVisitor& visit = {});
+RecordImages ReadDataRecords(int fileNo, const RecordBlockVisitor& visit = {});
 
 // Reads the whole content of an open file (at most kMaxDataFileRecords records and a partial
 // record), and replaces it in one step (the new content is written beside the file and put in

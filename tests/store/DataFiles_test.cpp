@@ -512,8 +512,12 @@ TEST_F(DataFilesTest, ReadDataRecordsKeepsEveryWholeRecord) {
     OpenDataFile(kGamesFile);
     std::vector<int> visited;
     const RecordImages images =
-        ReadDataRecords(kGamesFile, [&](int recordNo, std::span<const std::uint8_t> record) {
-            if (record[0] + 256 * record[1] == recordNo) visited.push_back(recordNo);
+        ReadDataRecords(kGamesFile, [&](int firstRecordNo, std::span<const std::uint8_t> part) {
+            EXPECT_EQ(part.size() % kGameLen, 0u);
+            for (std::size_t at = 0; at < part.size(); at += kGameLen) {
+                const int recordNo = firstRecordNo + static_cast<int>(at / kGameLen);
+                if (part[at] + 256 * part[at + 1] == recordNo) visited.push_back(recordNo);
+            }
             return true;
         });
     ASSERT_EQ(images.Count(), 2000);
