@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QResizeEvent>
 
 class LineListModel : public QAbstractListModel {
   public:
@@ -69,7 +70,24 @@ void LineList::SizeLines() {
 
 void LineList::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) SizeLines();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        SizeLines();
+        FitWholeLines();
+    }
+}
+
+void LineList::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    FitWholeLines();
+}
+
+void LineList::FitWholeLines() {
+    const int line = verticalHeader()->defaultSectionSize();
+    if (line <= 0) return;
+    const QMargins margins = viewportMargins();
+    const int room = viewport()->height() + margins.bottom();
+    const int blank = room > line ? room % line : 0;
+    if (blank != margins.bottom()) setViewportMargins(0, 0, 0, blank);
 }
 
 void LineList::SetLines(int count, LineText text) {

@@ -34,9 +34,14 @@ class LineList : public QTableView {
   protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void SizeLines();
+    // Shows whole lines only, as a list box of integral height: the part of a line that does
+    // not fit is left blank at the bottom, so that scrolled to its end no line shows cut at the
+    // top.
+    void FitWholeLines();
 
     LineListModel* model_ = nullptr;
 };

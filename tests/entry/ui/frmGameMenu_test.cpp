@@ -10,6 +10,7 @@
 #include "entry/EntryFixtures.h"
 #include "entry/ui/EntryWindowFixtures.h"
 #include "entry/ui/frmPScreen.h"
+#include "platform/LineList.h"
 #include "platform/QtHost.h"
 #include "store/DataFiles.h"
 #include "support_gui/RealEvents.h"
@@ -67,6 +68,19 @@ TEST_F(GameMenuTest, AFullGamesFileListsEveryGameWithTheLastSelected) {
     // The selected game is in view.
     const QRect shown = f.lstGameMenu->visualRect(f.lstGameMenu->currentIndex());
     EXPECT_TRUE(f.lstGameMenu->viewport()->rect().contains(shown.center()));
+    // Whole lines only, as in a list box, however high the window: scrolled to its end, the
+    // first line shown starts at the top and the last one ends inside the list.
+    LineList* list = f.lstGameMenu;
+    const int line = list->visualRect(list->currentIndex()).height();
+    for (int more = 0; more <= line; more += 3) {
+        f.resize(f.width(), f.height() + 3 * (more > 0));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->viewport()->height() % line == 0; }))
+            << more;
+        list->scrollToBottom();
+        const QModelIndex top = list->indexAt(QPoint(1, 0));
+        EXPECT_EQ(list->visualRect(top).top(), 0) << more;
+        EXPECT_LE(list->visualRect(list->currentIndex()).bottom(), list->viewport()->height() - 1);
+    }
 }
 
 TEST_F(GameMenuTest, ATeamWithoutGamesCanOnlyAddOrClose) {
