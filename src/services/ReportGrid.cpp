@@ -23,12 +23,6 @@ void ReportGrid::SetRows(int rows) {
     row_ = std::clamp(row_, 0, std::max(rows - 1, 0));
 }
 
-void ReportGrid::ReserveRows(int rows) {
-    if (rows <= 0) return;
-    cells_.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
-    rowHeights_.reserve(static_cast<std::size_t>(rows));
-}
-
 void ReportGrid::SetCols(int cols) {
     cols = std::max(cols, 0);
     if (cols != cols_) {

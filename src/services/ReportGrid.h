@@ -34,9 +34,6 @@ class ReportGrid {
     // Growing adds empty rows or columns at the end; shrinking drops the last ones.
     void SetRows(int rows);
     void SetCols(int cols);
-    // Makes room for this many rows at the present number of columns, so that adding rows one
-    // by one up to it moves nothing (the grid itself does not change).
-    void ReserveRows(int rows);
 
     // The leading rows and columns drawn as headers.
     int FixedRows() const { return fixedRows_; }

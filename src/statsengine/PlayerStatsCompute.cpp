@@ -241,10 +241,7 @@ class Computation {
         const int slot = t_.AddSlot();
         const auto s = static_cast<std::size_t>(slot);
         // The name as a 17-character field, right-trimmed, then blank-padded to 17 again.
-        std::string_view name = NameOf(player);
-        name = name.substr(0, kNameLength);
-        const std::size_t kept = name.find_last_not_of(' ');
-        name = name.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
+        const std::string_view name = TrimRightView(NameOf(player).substr(0, kNameLength));
         t_.NameWidth = std::max(t_.NameWidth, static_cast<int>(name.size()));
         std::string& slotName = t_.SlotPlayerName[s];
         slotName.assign(name);

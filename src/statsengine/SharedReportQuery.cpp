@@ -44,10 +44,5 @@ void ComputePlayerStats(PlayerStatsTables& tables) {
 }
 
 void SortPlayerRows(PlayerStatsTables& tables) {
-    const Shared& v = Vars();
-    ReportQuery query;
-    query.Category = v.ReportCategory;
-    const int category = CategoryIndex(v.ReportCategory);
-    if (category >= 0) query.Sort = v.CategorySort[static_cast<std::size_t>(category)];
-    SortPlayerRows(tables, query);
+    SortPlayerRows(tables, SharedReportQuery());
 }

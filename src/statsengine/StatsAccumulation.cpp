@@ -60,19 +60,18 @@ constexpr FieldSum kDefenseSums[] = {
 struct LayoutA {
     std::span<const FieldSum> Sums;
     int LongestCode;  // the "Lg" code, 0 for none
-    int CountCode;    // the count that decides the "Lg" first-value rule
 };
 
 LayoutA LayoutOf(char category) {
     switch (category) {
         case 'P':
-            return {kPassingSums, PassingCol::Lg, PassingCol::Att};
+            return {kPassingSums, PassingCol::Lg};
         case 'C':
-            return {kReceivingSums, ReceivingCol::Lg, ReceivingCol::Rec};
+            return {kReceivingSums, ReceivingCol::Lg};
         case 'R':
-            return {kRushingSums, RushingCol::Lg, RushingCol::Rsh};
+            return {kRushingSums, RushingCol::Lg};
         case 'D':
-            return {kDefenseSums, 0, 0};
+            return {kDefenseSums, 0};
         default:
             return {};
     }

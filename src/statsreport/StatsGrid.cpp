@@ -11,6 +11,7 @@
 #include "statsengine/ColumnTable.h"
 #include "store/FixedText.h"
 #include "store/Shared.h"
+#include "store/TextUtil.h"
 
 namespace {
 
@@ -114,31 +115,21 @@ GridRows TakeGridRows(const StatsReport& report) {
     return rows;
 }
 
-template <class T>
-T Entry(const std::vector<T>& values, int slot) {
-    return slot >= 0 && static_cast<std::size_t>(slot) < values.size()
-               ? values[static_cast<std::size_t>(slot)]
-               : T();
-}
-
 // The grid cell of a column for a player or game row, appended.
 void AppendRowCell(std::string& text, const GridColumn& c, int slot) {
     switch (c.Cell) {
         case CellKind::OneDecimal:
-            text += FormatMask(Entry(c.Real, slot), "##0.0");
+            text += FormatMask(SlotEntry(c.Real, slot), "##0.0");
             return;
-        case CellKind::WholeFloat: {
-            const std::string number = Str(Entry(c.Real, slot));  // without its leading blank
-            const std::size_t first = number.find_first_not_of(' ');
-            if (first != std::string::npos) text.append(number, first);
+        case CellKind::WholeFloat:
+            text += TrimLeft(Str(SlotEntry(c.Real, slot)));
             return;
-        }
         case CellKind::MadeAttempted:
-            text += FormatMadeAttempted(Entry(c.Made, slot), Entry(c.Whole, slot));
+            text += FormatMadeAttempted(SlotEntry(c.Made, slot), SlotEntry(c.Whole, slot));
             return;
         case CellKind::Whole:
         default:
-            text += IntDigits(Entry(c.Whole, slot)).View();
+            text += IntDigits(SlotEntry(c.Whole, slot)).View();
             return;
     }
 }
@@ -146,9 +137,9 @@ void AppendRowCell(std::string& text, const GridColumn& c, int slot) {
 // The label cells of a player or game row, appended.
 void AppendRowLabel(std::string& text, const GridRows& rows, int slot) {
     if (rows.OnePlayer) {
-        const int type = Entry(rows.GameTypes, slot);
+        const int type = SlotEntry(rows.GameTypes, slot);
         text += "Game ";
-        text += Str(Entry(rows.GameNos, slot));
+        text += Str(SlotEntry(rows.GameNos, slot));
         text += '\t';
         text += type >= 1 && type <= 7 ? rows.GameTypeNames[static_cast<std::size_t>(type)]
                                        : rows.GameTypeNames[0];
@@ -161,7 +152,7 @@ void AppendRowLabel(std::string& text, const GridRows& rows, int slot) {
         }
     }
     if (rows.SeveralTeams) {
-        const int team = Entry(rows.Teams, slot);
+        const int team = SlotEntry(rows.Teams, slot);
         text += '\t';
         text += team >= 1 && team <= kTeamCount
                     ? rows.TeamShortNames[static_cast<std::size_t>(team)]
@@ -181,7 +172,7 @@ std::string RowText(const GridRows& rows, int position) {
     } else {
         const bool belowDivider = rows.SplitRow >= 1 && position > rows.SplitRow;
         const int at = belowDivider ? position - 1 : position;
-        slot = at >= 1 ? Entry(rows.Order, at) : 0;
+        slot = at >= 1 ? SlotEntry(rows.Order, at) : 0;
         if (slot < 1) return rows.EmptyText;
         text.reserve(32 + 8 * rows.Columns.size());
         AppendRowLabel(text, rows, slot);

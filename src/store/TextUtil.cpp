@@ -6,12 +6,21 @@ std::string TrimLeft(std::string_view s) {
 }
 
 std::string TrimRight(std::string_view s) {
-    const auto last = s.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
+    return std::string(TrimRightView(s));
 }
 
 std::string Trim(std::string_view s) {
-    return TrimLeft(TrimRight(s));
+    return std::string(TrimView(s));
+}
+
+std::string_view TrimRightView(std::string_view s) {
+    const auto last = s.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
+}
+
+std::string_view TrimView(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : TrimRightView(s.substr(first));
 }
 
 std::string LowerCaseAnsi(std::string_view s) {

@@ -11,7 +11,6 @@
 #include "services/PrintService.h"
 #include "services/ReportGrid.h"
 #include "services/ReportPrintout.h"
-#include "services/TextHelpers.h"
 #include "statsengine/SharedReportQuery.h"
 #include "store/DataFiles.h"
 #include "store/Records.h"
@@ -45,12 +44,6 @@ struct Side {
     const std::array<std::int16_t, 5>* Scores;
     int Total;
 };
-
-std::string_view TrimView(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A text line composed in place and then stored at once, so that a line costs one allocation
 // at most. Its parts are fields of fixed widths: no line comes near the room it has.
@@ -278,9 +271,7 @@ class ScoresBuilder {
                 }
                 const std::string_view comment(game.Comment.bytes.data(),
                                                game.Comment.bytes.size());
-                const std::size_t trimmed = comment.find_last_not_of(' ');
-                longestComment =
-                    std::max(longestComment, trimmed == std::string_view::npos ? 0 : trimmed + 1);
+                longestComment = std::max(longestComment, TrimRightView(comment).size());
             }));
         const int count = static_cast<int>(games->Games.size());
         const int lines = count * (Long() ? kLongLines : kShortLines);
