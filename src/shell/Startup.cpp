@@ -71,11 +71,18 @@ void ConvertOldTeamsFile() {
     ReplaceDataFile(kTeamsFile, converted);
 }
 
-// The teams file is written whole in one step: an interruption leaves the old file or the new.
-void CreateNewTeamsFile() {
+// A teams file of a wrong length is renewed whole in one step (an interruption leaves the old
+// file or the new): every whole record of the first 100 is kept as it is, the records missing
+// from the file take the new-file values "Team 1" .. "Team 100".
+void RenewTeamsFile() {
     TeamRecord& r = Vars().TeamBuf;
     Bytes content;
-    for (int n = 1; n <= kTeamCount; ++n) {
+    ForEachDataRecord(kTeamsFile, 1, [&](int recordNo, std::span<const std::uint8_t> record) {
+        if (recordNo > kTeamCount) return false;
+        content.insert(content.end(), record.begin(), record.end());
+        return true;
+    });
+    for (int n = static_cast<int>(content.size() / kTeamLen) + 1; n <= kTeamCount; ++n) {
         const std::string name = "Team " + std::to_string(n);
         r.TeamName = name;
         r.ShortName = name;
@@ -138,7 +145,7 @@ void LoadTeamList() {
         ConvertOldTeamsFile();
     }
     if (DataFileLength(kTeamsFile) != static_cast<std::int64_t>(kTeamLen * kTeamCount)) {
-        CreateNewTeamsFile();
+        RenewTeamsFile();
     }
     TeamRecord& r = v.TeamBuf;
     for (int n = 1; n <= kTeamCount; ++n) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 
 #include "shell/Installation.h"
@@ -120,16 +123,55 @@ TEST_F(StartupTest, AMissingOrRelativeDataFolderLeadsToTheDataDirectoryWindow) {
     }
 }
 
-TEST_F(StartupTest, TeamsFileOfTheWrongLengthIsRenewed) {
+// A teams file of a wrong length keeps the whole records of its first 100; only the records it
+// lacks take the new-file values.
+TEST_F(StartupTest, TeamsFileOfTheWrongLengthIsRenewedKeepingItsWholeRecords) {
     WriteSettings(ValidSettings());
-    WriteFileBytes(DataFolder() + "QZTEAMS.DAT", Filled(99 * kTeamLen, 'z'));
-    InitProgram();
-    EXPECT_EQ(TeamsFile(), NewTeamsFile());
+    // Records of the file's own: "Own n" with bytes in the reserved field, so that the whole
+    // record must be kept, not only its names.
+    Bytes own;
+    for (int n = 1; n <= 101; ++n) {
+        Bytes record = Filled(kTeamLen, ' ');
+        Patch(record, 0, std::string("Own ") + std::to_string(n));
+        Patch(record, 35, std::string("#res#"));
+        own.insert(own.end(), record.begin(), record.end());
+    }
+    const Bytes renewed = NewTeamsFile();
+    const struct {
+        std::int64_t Length;
+        int Kept;  // the file's own records that stay
+    } cases[] = {
+        {0, 0},      {39, 0},     {1000, 25},
+        {1020, 25},  {3960, 99},  {3999, 99},
+        {4040, 100}, {4001, 100}, {std::int64_t{1} << 30, 100},
+    };
+    for (const auto& c : cases) {
+        const std::string path = DataFolder() + "QZTEAMS.DAT";
+        const auto written = static_cast<std::size_t>(std::min<std::int64_t>(c.Length, 4040));
+        WriteFileBytes(path,
+                       Bytes(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(written)));
+        // A grown file: its records and then a long run of zero bytes (a sparse file).
+        ASSERT_EQ(::truncate(path.c_str(), c.Length), 0);
+        CloseAllFilesQuietly();
+        InitProgram();
+        const Bytes now = TeamsFile();
+        ASSERT_EQ(now.size(), 4000u) << c.Length;
+        const std::size_t kept = static_cast<std::size_t>(c.Kept) * kTeamLen;
+        EXPECT_TRUE(std::equal(now.begin(), now.begin() + kept, own.begin())) << c.Length;
+        EXPECT_TRUE(std::equal(now.begin() + kept, now.end(), renewed.begin() + kept)) << c.Length;
+        EXPECT_EQ(Vars().TeamNames[1],
+                  c.Kept > 0 ? "Own 1" + std::string(20, ' ') : "Team 1" + std::string(19, ' '))
+            << c.Length;
+        EXPECT_TRUE(host_.Messages.empty()) << c.Length;
+    }
+}
 
+TEST_F(StartupTest, TeamsFileOfTheRightLengthIsUsedAsItIs) {
+    WriteSettings(ValidSettings());
     Bytes kept = NewTeamsFile();
     Patch(kept, 0, std::string("   Lions"));
     WriteFileBytes(DataFolder() + "QZTEAMS.DAT", kept);
-    LoadTeamList();
+    InitProgram();
     EXPECT_EQ(TeamsFile(), kept);
     EXPECT_EQ(Vars().TeamNames[1], "Lions" + std::string(20, ' '));
 }
