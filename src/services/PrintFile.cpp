@@ -1,6 +1,7 @@
 #include "services/PrintFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
+#include "store/SystemCalls.h"
 #include "store/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -29,12 +31,22 @@ fs::path Resolved(const fs::path& p) {
     return ec ? abs.lexically_normal() : r;
 }
 
-// True when two paths name the same file or folder.
-bool SameFile(const fs::path& a, const fs::path& b) {
-    if (a.empty() || b.empty()) return false;
-    if (Resolved(a) == Resolved(b)) return true;
-    std::error_code ec;
-    return fs::equivalent(a, b, ec);
+// A file's identity (device and inode) and its number of hard links, following links.
+struct FileId {
+    bool Found = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    nlink_t Links = 0;
+};
+
+FileId IdOf(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || Sys().Stat(path, st) != 0) return {};
+    return {true, st.st_dev, st.st_ino, st.st_nlink};
+}
+
+bool SameId(const FileId& a, const FileId& b) {
+    return a.Found && b.Found && a.Device == b.Device && a.Inode == b.Inode;
 }
 
 bool IsDataFileName(const std::string& name) {
@@ -47,25 +59,36 @@ std::string PrintFileLine(std::string_view text) {
     return TrimRight(text) + "\r\n";
 }
 
+// The target is looked up once; of the data folder's entries only the data files that are links,
+// or every data file when the target has several hard links, are looked up.
 bool IsProgramFile(const std::string& path) {
     if (Trim(path).empty()) return false;
     const Shared& v = Vars();
-    const fs::path target(path);
-    if (SameFile(target, fs::path(DataFileName(kSettingsFile)))) return true;
-    if (!v.FormatPath.empty() && SameFile(target, fs::path(DataFileName(kFormatsFile))))
-        return true;
+    const FileId target = IdOf(path);
+    const fs::path resolved = Resolved(fs::path(path));
+    // The settings and report formats files: the same file, or the same path where it does not
+    // exist yet.
+    const auto isOwn = [&](const std::string& own) {
+        return SameId(target, IdOf(own)) ||
+               (!resolved.empty() && Resolved(fs::path(own)) == resolved);
+    };
+    if (isOwn(DataFileName(kSettingsFile))) return true;
+    if (!v.FormatPath.empty() && isOwn(DataFileName(kFormatsFile))) return true;
     if (v.DataPath.empty()) return false;
-    fs::path folder = fs::path(v.DataPath);
-    if (!folder.has_filename()) folder = folder.parent_path();
-    const fs::path resolved = Resolved(target);
-    if (IsDataFileName(resolved.filename().string()) && SameFile(resolved.parent_path(), folder))
+    // A data file's name in the data folder, whether the file exists yet or not.
+    const FileId folder = IdOf(v.DataPath);
+    if (IsDataFileName(resolved.filename().string()) &&
+        SameId(IdOf(resolved.parent_path().string()), folder)) {
         return true;
-    // Another name (a link) of an existing data file.
-    std::error_code ec;
-    if (!fs::exists(target, ec)) return false;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (IsDataFileName(it->path().filename().string()) && SameFile(target, it->path()))
-            return true;
+    }
+    // Another name of an existing data file: a data file that is a link to it, or one of its
+    // hard links.
+    if (!target.Found) return false;
+    std::vector<FolderEntry> entries;
+    if (Sys().ListFolder(v.DataPath, entries) != 0) return false;
+    for (const FolderEntry& entry : entries) {
+        if (!IsDataFileName(entry.Name) || (!entry.IsLink && target.Links < 2)) continue;
+        if (SameId(target, IdOf(v.DataPath + entry.Name))) return true;
     }
     return false;
 }

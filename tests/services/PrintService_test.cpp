@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "services/PrintFile.h"
 #include "services/PrintService.h"
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
+#include "support/FaultyCalls.h"
 #include "support/PrintTest.h"
 
 namespace {
@@ -101,6 +103,15 @@ TEST_F(PrintServiceTest, TheProgramsOwnFilesAreRecognised) {
     fs::create_directories(data + "sub");
     WriteFileBytes(data + "QZPS4.DAT", Filled(110, 0));
     fs::create_symlink(data + "QZPS4.DAT", data + "sub/link.txt");
+    // Files outside the data folder: one that a data file links to, another name (a hard link)
+    // of a data file, and a file of two hard links that are neither.
+    const std::string outside = data + "../outside/";
+    fs::create_directories(outside);
+    WriteFileBytes(outside + "notes.txt", TextBytes("notes"));
+    fs::create_symlink(outside + "notes.txt", data + "QZGS1.DAT");
+    fs::create_hard_link(data + "QZPS4.DAT", outside + "hard.txt");
+    WriteFileBytes(outside + "pair.txt", TextBytes("pair"));
+    fs::create_hard_link(outside + "pair.txt", outside + "pair2.txt");
     const std::string settings = GetWindowsDir() + "CRQZ.INI";
     struct Case {
         std::string Path;
@@ -117,9 +128,60 @@ TEST_F(PrintServiceTest, TheProgramsOwnFilesAreRecognised) {
              Case{data + "qzteams.dat", false},
              Case{data + "sub/QZTEAMS.DAT", false},
              Case{data + "QZ.TXT", false},
+             Case{outside + "notes.txt", true},
+             Case{outside + "hard.txt", true},
+             Case{outside + "pair.txt", false},
+             Case{outside + "other.txt", false},
              Case{"", false},
          }) {
         EXPECT_EQ(IsProgramFile(c.Path), c.Own) << c.Path;
+    }
+}
+
+// Looks up of files by path, counted by path.
+class CountedLookups : public SystemCalls {
+  public:
+    int Stat(const std::string& path, struct stat& st) override {
+        ++Counts[path];
+        return SystemCalls::Stat(path, st);
+    }
+    int Lstat(const std::string& path, struct stat& st) override {
+        ++Counts[path];
+        return SystemCalls::Lstat(path, st);
+    }
+    std::map<std::string, int> Counts;
+};
+
+// The check of a print file's name costs little more than looking up the file once, however
+// many data files the folder holds: only the data files that are links are looked up.
+TEST_F(PrintServiceTest, TheOwnFileCheckLooksUpTheTargetOnceAndOnlyTheLinkedDataFiles) {
+    namespace fs = std::filesystem;
+    const std::string data = DataFolder();
+    for (int team = 1; team <= 100; ++team) {
+        for (const char* kind : {"PN", "PI", "GS", "PS"}) {
+            WriteFileBytes(data + "QZ" + kind + std::to_string(team) + ".DAT", Filled(10, 0));
+        }
+    }
+    const std::string outside = data + "../outside/";
+    fs::create_directories(outside);
+    WriteFileBytes(outside + "elsewhere.txt", TextBytes("x"));
+    fs::create_symlink(outside + "elsewhere.txt", data + "QZPS101.DAT");
+    const std::string report = outside + "report.txt";
+    for (const bool exists : {false, true}) {
+        if (exists) WriteFileBytes(report, TextBytes("old"));
+        CountedLookups calls;
+        {
+            const InstalledCalls installed(calls);
+            EXPECT_FALSE(IsProgramFile(report));
+        }
+        EXPECT_EQ(calls.Counts[report], 1) << exists;
+        int inData = 0;
+        for (const auto& [path, count] : calls.Counts) {
+            // The report formats file is one of the program's own files, looked up by name.
+            if (path.starts_with(data) && path.ends_with(".DAT") && !path.ends_with("QZRPTFMT.DAT"))
+                inData += count;
+        }
+        EXPECT_LE(inData, exists ? 1 : 0) << exists;
     }
 }
 
