@@ -26,7 +26,7 @@ QPointer<QMdiArea> childArea;
 std::deque<ModalScript> modalScripts;
 std::function<int(QDialog&)> modalFallback;
 
-void AddKey(QWidget* owner, QKeySequence key, std::function<void()> action) {
+void AddKey(QWidget* owner, const QKeySequence& key, std::function<void()> action) {
     auto* shortcut = new QShortcut(key, owner);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(shortcut, &QShortcut::activated, owner, std::move(action));

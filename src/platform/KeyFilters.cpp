@@ -72,7 +72,7 @@ EditRules& RulesOf(QLineEdit* box) {
     return *rules;
 }
 
-void AllowDigits(QWidget* box, std::function<bool(char)> extra) {
+void AllowDigits(QWidget* box, const std::function<bool(char)>& extra) {
     box->installEventFilter(new DigitsOnlyFilter(box, extra));
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         RulesOf(line).Allowed = [extra](QChar c) {
@@ -112,8 +112,8 @@ void AllowDigitsOnly(QWidget* box) {
     AllowDigits(box, nullptr);
 }
 
-void AllowDigitsAnd(QWidget* box, std::function<bool(char)> extra) {
-    AllowDigits(box, std::move(extra));
+void AllowDigitsAnd(QWidget* box, const std::function<bool(char)>& extra) {
+    AllowDigits(box, extra);
 }
 
 void LimitTypedLength(QLineEdit* box, int maxLength) {

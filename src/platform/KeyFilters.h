@@ -13,7 +13,7 @@ void AllowDigitsOnly(QWidget* box);
 
 // As AllowDigitsOnly, and also lets through every character that extra accepts (asked at each
 // key, paste or drop, so the answer may change with the window's state).
-void AllowDigitsAnd(QWidget* box, std::function<bool(char typed)> extra);
+void AllowDigitsAnd(QWidget* box, const std::function<bool(char typed)>& extra);
 
 // Limits what the user types or pastes into a line box to maxLength characters. Unlike the
 // box's own maximum length, a longer text set by the program stays whole.

@@ -35,9 +35,9 @@ QString TitleAsFileName(const QString& title) {
 }  // namespace
 
 QString AskPdfFileName(QPrinter& choices, const QString& title) {
-    const QString name = ShowFileSaveDialog(QApplication::activeWindow(),
-                                            {kPdfFileDialogTitle, "PDF (*.pdf)", "pdf",
-                                             LastPdfFolder(choices), TitleAsFileName(title)});
+    QString name = ShowFileSaveDialog(QApplication::activeWindow(),
+                                      {kPdfFileDialogTitle, "PDF (*.pdf)", "pdf",
+                                       LastPdfFolder(choices), TitleAsFileName(title)});
     if (!name.isEmpty()) choices.setOutputFileName(name);
     return name;
 }

@@ -42,6 +42,7 @@ QFrame* Panel(QWidget* parent, int left, int top, int width, int height) {
 
 std::vector<std::string> Lines(const QListWidget* list) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(list->count()));
     for (int i = 0; i < list->count(); ++i)
         lines.push_back(ToAnsi(list->item(i)->text()));
     return lines;
@@ -451,7 +452,7 @@ void frmPScreen::ShowUserBoxes(char category) {
         const int box = kFirstUserBox + k;
         txtCat[box]->show();
         lblCat[box]->show();
-        lblCat[box]->setText(FromAnsi(FixedText<3>(names[static_cast<std::size_t>(k + 1)]).Str()));
+        lblCat[box]->setText(FromAnsi(FixedText<3>(names[static_cast<std::size_t>(k) + 1]).Str()));
     }
 }
 

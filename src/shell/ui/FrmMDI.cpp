@@ -58,7 +58,7 @@ class MainNavigation : public Navigation {
 
 MainNavigation navigation;
 
-QAction* Item(QMenu* menu, const char* caption, QKeySequence shortcut, FrmMDI* owner,
+QAction* Item(QMenu* menu, const char* caption, const QKeySequence& shortcut, FrmMDI* owner,
               void (FrmMDI::*handler)()) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);

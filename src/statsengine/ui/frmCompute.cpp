@@ -236,6 +236,7 @@ GameSelectionChoice frmCompute::ShownChoice() const {
 
 std::vector<bool> frmCompute::ListMarks() const {
     std::vector<bool> marks;
+    marks.reserve(static_cast<std::size_t>(lstSpecialSelect->count()));
     for (int i = 0; i < lstSpecialSelect->count(); ++i)
         marks.push_back(lstSpecialSelect->item(i)->isSelected());
     return marks;
