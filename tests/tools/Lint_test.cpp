@@ -6,95 +6,71 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "support/Fixtures.h"
+#include "ScriptTree.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void WriteText(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
-
-void WriteScript(const fs::path& path, const std::string& text) {
-    WriteText(path, text);
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
-}
-
 class LintTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const fs::path source = fs::path(__FILE__).parent_path().parent_path().parent_path();
-        root_ = fs::path(folder_.Path()) / "tree";
-        fs::create_directories(root_ / "scripts");
-        fs::copy_file(source / "scripts/lint", root_ / "scripts/lint");
-        WriteScript(root_ / "tools/clang-format", "#!/bin/sh\nexit 0\n");
-        WriteScript(root_ / "tools/clang-tidy",
-                    "#!/bin/sh\n"
-                    "[ \"$1\" = --version ] && { echo 'stand-in 1'; exit 0; }\n"
-                    "for a; do f=$a; done\n"
-                    "echo \"$f\" >> '" +
-                        (root_ / "tidied.txt").string() +
-                        "'\n"
-                        "case $f in *Bad.cpp) echo \"$f:1:1: warning: bad [bugprone-x]\";; esac\n");
-        WriteText(root_ / "build/compile_commands.json", "[]\n");
-        Run("git init -q .");
+        tree_.WriteScript("tools/clang-format", "#!/bin/sh\nexit 0\n");
+        tree_.WriteScript(
+            "tools/clang-tidy",
+            "#!/bin/sh\n"
+            "[ \"$1\" = --version ] && { echo 'stand-in 1'; exit 0; }\n"
+            "for a; do f=$a; done\n"
+            "echo \"$f\" >> tidied.txt\n"
+            "case $f in *Bad.cpp) echo \"$f:1:1: warning: bad [bugprone-x]\";; esac\n");
+        tree_.WriteText("build/compile_commands.json", "[]\n");
+        tree_.Run("git init -q .");
     }
 
-    // Runs a command in the tree with the stand-ins first on the path; returns all it printed
-    // and, in status, its exit status.
-    std::string Run(const std::string& command, int* status = nullptr) const {
-        const std::string line = "cd '" + root_.string() + "' && PATH='" +
-                                 (root_ / "tools").string() + "':\"$PATH\" " + command + " 2>&1";
-        std::string out;
-        FILE* pipe = popen(line.c_str(), "r");
-        if (!pipe) return out;
-        std::array<char, 256> buffer{};
-        while (fgets(buffer.data(), buffer.size(), pipe))
-            out += buffer.data();
-        const int s = pclose(pipe);
-        if (status) *status = WEXITSTATUS(s);
-        return out;
+    void WriteText(const std::string& relative, const std::string& text) const {
+        tree_.WriteText(relative, text);
     }
 
-    std::string Lint(int* status = nullptr) const { return Run("scripts/lint build", status); }
+    std::string Lint(int* status = nullptr) const {
+        return tree_.Run("scripts/lint build", status);
+    }
 
     // The files the stand-in clang-tidy was given since the last call.
     std::string Tidied() const {
-        std::ifstream in(root_ / "tidied.txt");
+        const fs::path log = tree_.Root() / "tidied.txt";
+        std::ifstream in(log);
         std::stringstream text;
         text << in.rdbuf();
-        fs::remove(root_ / "tidied.txt");
+        in.close();
+        fs::remove(log);
         return text.str();
     }
 
     // What the build listed as the files a source read.
     void WriteDeps(const std::string& source, const std::vector<std::string>& read) const {
-        std::string text = "CMakeFiles/x.dir/" + source + ".o: \\\n " + (root_ / source).string();
+        std::string text =
+            "CMakeFiles/x.dir/" + source + ".o: \\\n " + (tree_.Root() / source).string();
         for (const std::string& f : read)
-            text += " \\\n " + (root_ / f).string();
-        WriteText(root_ / "build/CMakeFiles/x.dir" / (source + ".o.d"), text + "\n");
+            text += " \\\n " + (tree_.Root() / f).string();
+        WriteText("build/CMakeFiles/x.dir/" + source + ".o.d", text + "\n");
     }
 
-    TempFolder folder_;
-    fs::path root_;
+    ScriptTree tree_{"scripts/lint"};
 };
 
 TEST_F(LintTest, IncludesAreFollowedAsTheCompilerFindsThem) {
-    WriteText(root_ / "src/statsreport/Report.h", "#pragma once\n");
-    WriteText(root_ / "src/shell/ui/Window.h", "#pragma once\n");
-    WriteText(root_ / "src/store/Up.cpp", "#include \"../statsreport/Report.h\"\n");
-    WriteText(root_ / "src/shell/Core.cpp", "#include \"ui/Window.h\"\n");
-    WriteText(root_ / "src/store/Fine.cpp", "#include \"store/Records.h\"\n#include <vector>\n");
-    WriteText(root_ / "src/store/QtByName.cpp",
+    WriteText("src/statsreport/Report.h", "#pragma once\n");
+    WriteText("src/shell/ui/Window.h", "#pragma once\n");
+    WriteText("src/store/Up.cpp", "#include \"../statsreport/Report.h\"\n");
+    WriteText("src/shell/Core.cpp", "#include \"ui/Window.h\"\n");
+    WriteText("src/store/Fine.cpp", "#include \"store/Records.h\"\n#include <vector>\n");
+    WriteText("src/store/QtByName.cpp",
               "#include <qstring.h>\n#include <QtCore/QList>\n#include \"QObject\"\n"
               "  #  include <QWidget>\n#include <queue>\n");
     int status = 0;
@@ -115,11 +91,11 @@ TEST_F(LintTest, IncludesAreFollowedAsTheCompilerFindsThem) {
 }
 
 TEST_F(LintTest, ClangTidyChecksEveryFileOnceUntilItOrWhatItIncludesChanges) {
-    WriteText(root_ / "src/store/A.h", "#pragma once\n");
-    WriteText(root_ / "src/store/A.cpp", "#include \"store/A.h\"\n");
-    WriteText(root_ / "src/store/B.cpp", "int b;\n");
-    WriteText(root_ / "src/shell/ui/Window.cpp", "int w;\n");
-    WriteText(root_ / "src/platform/Bad.cpp", "int bad;\n");
+    WriteText("src/store/A.h", "#pragma once\n");
+    WriteText("src/store/A.cpp", "#include \"store/A.h\"\n");
+    WriteText("src/store/B.cpp", "int b;\n");
+    WriteText("src/shell/ui/Window.cpp", "int w;\n");
+    WriteText("src/platform/Bad.cpp", "int bad;\n");
 
     // Without a build's list of what the files read, every file is checked each time.
     int status = 0;
@@ -145,8 +121,8 @@ TEST_F(LintTest, ClangTidyChecksEveryFileOnceUntilItOrWhatItIncludesChanges) {
     EXPECT_EQ(Tidied(), "src/platform/Bad.cpp\n");
 
     // A change of a file, or of a file it includes, has it checked again.
-    WriteText(root_ / "src/store/A.h", "#pragma once\nint a;\n");
-    WriteText(root_ / "src/store/B.cpp", "int b2;\n");
+    WriteText("src/store/A.h", "#pragma once\nint a;\n");
+    WriteText("src/store/B.cpp", "int b2;\n");
     Lint();
     tidied = Tidied();
     EXPECT_NE(tidied.find("src/store/A.cpp"), std::string::npos) << tidied;
@@ -154,7 +130,7 @@ TEST_F(LintTest, ClangTidyChecksEveryFileOnceUntilItOrWhatItIncludesChanges) {
     EXPECT_EQ(tidied.find("Window.cpp"), std::string::npos) << tidied;
 
     // A new build tree checks everything.
-    fs::remove_all(root_ / "build/lint-clean");
+    fs::remove_all(tree_.Root() / "build/lint-clean");
     Lint();
     EXPECT_NE(Tidied().find("src/shell/ui/Window.cpp"), std::string::npos);
 }

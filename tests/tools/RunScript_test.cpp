@@ -4,60 +4,38 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "support/Fixtures.h"
-
-namespace fs = std::filesystem;
+#include "ScriptTree.h"
 
 namespace {
-
-void WriteScript(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
-}
 
 class RunScriptTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const fs::path source = fs::path(__FILE__).parent_path().parent_path().parent_path();
-        root_ = fs::path(folder_.Path());
-        fs::copy_file(source / "run", root_ / "run");
-        WriteScript(root_ / "scripts/deps", "#!/bin/sh\nexit 0\n");
-        WriteScript(root_ / "tools/cmake",
-                    "#!/bin/sh\n"
-                    "if [ \"$1\" = --build ]; then\n"
-                    "  echo '[ 50%] Building CXX object src/shell/CMakeFiles/FrmMDI.cpp.o'\n"
-                    "  echo '[100%] Built target tallyard'\n"
-                    "  printf '#!/bin/sh\\necho \"started $*\"\\n' > build/tallyard\n"
-                    "  chmod +x build/tallyard\n"
-                    "else\n"
-                    "  echo '-- Configuring done'\n"
-                    "  mkdir -p build && touch build/CMakeCache.txt\n"
-                    "fi\n");
+        tree_.WriteScript("scripts/deps", "#!/bin/sh\nexit 0\n");
+        tree_.WriteScript("tools/cmake",
+                          "#!/bin/sh\n"
+                          "if [ \"$1\" = --build ]; then\n"
+                          "  echo '[ 50%] Building CXX object src/shell/CMakeFiles/FrmMDI.cpp.o'\n"
+                          "  echo '[100%] Built target tallyard'\n"
+                          "  printf '#!/bin/sh\\necho \"started $*\"\\n' > build/tallyard\n"
+                          "  chmod +x build/tallyard\n"
+                          "else\n"
+                          "  echo '-- Configuring done'\n"
+                          "  mkdir -p build && touch build/CMakeCache.txt\n"
+                          "fi\n");
     }
 
     // Runs ./run with the stand-ins first on the path; returns all it printed.
     std::string Run() const {
-        const std::string command = "PATH='" + (root_ / "tools").string() + "':\"$PATH\" '" +
-                                    (root_ / "run").string() + "' --first 2>&1";
-        std::string out;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return out;
-        std::array<char, 256> buffer{};
-        while (fgets(buffer.data(), buffer.size(), pipe))
-            out += buffer.data();
-        EXPECT_EQ(pclose(pipe), 0) << out;
+        int status = -1;
+        const std::string out = tree_.Run("./run --first", &status);
+        EXPECT_EQ(status, 0) << out;
         return out;
     }
 
-    TempFolder folder_;
-    fs::path root_;
+    ScriptTree tree_{"run"};
 };
 
 TEST_F(RunScriptTest, TheBuildShowsItsProgress) {

@@ -1,0 +1,40 @@
+#include "ScriptTree.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+ScriptTree::ScriptTree(const std::string& relative) : root_(fs::path(folder_.Path()) / "tree") {
+    const fs::path source = fs::path(__FILE__).parent_path().parent_path().parent_path();
+    fs::create_directories((root_ / relative).parent_path());
+    fs::copy_file(source / relative, root_ / relative);
+}
+
+void ScriptTree::WriteText(const std::string& relative, const std::string& text) const {
+    const fs::path path = root_ / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+void ScriptTree::WriteScript(const std::string& relative, const std::string& text) const {
+    WriteText(relative, text);
+    fs::permissions(root_ / relative, fs::perms::owner_all, fs::perm_options::add);
+}
+
+std::string ScriptTree::Run(const std::string& command, int* status) const {
+    const std::string line = "cd '" + root_.string() + "' && PATH='" + (root_ / "tools").string() +
+                             "':\"$PATH\" " + command + " 2>&1";
+    std::string out;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe))
+        out += buffer.data();
+    const int s = pclose(pipe);
+    if (status) *status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    return out;
+}
