@@ -1,14 +1,35 @@
 #include "platform/KeyFilters.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QValidator>
 #include <QWidget>
+#include <clocale>
 
 #include "services/TextHelpers.h"
 
 namespace {
+
+// The decimal separator of the user's locale: the windowing layer sets the C locale from the
+// environment at start-up.
+QString LocaleDecimalSeparator() {
+    const std::lconv* conv = std::localeconv();
+    return conv && conv->decimal_point ? QString::fromLocal8Bit(conv->decimal_point) : ".";
+}
+
+// A key that writes a decimal separator: the keypad's decimal key (which types a comma under many
+// locales), a comma or a period, or the separator of the user's locale.
+bool IsDecimalSeparatorKey(const QKeyEvent& key) {
+    if (key.modifiers() & Qt::ControlModifier) return false;
+    if ((key.modifiers() & Qt::KeypadModifier) &&
+        (key.key() == Qt::Key_Comma || key.key() == Qt::Key_Period)) {
+        return true;
+    }
+    const QString text = key.text();
+    return text == "," || text == "." || (!text.isEmpty() && text == LocaleDecimalSeparator());
+}
 
 class DigitsOnlyFilter : public QObject {
   public:
@@ -19,6 +40,13 @@ class DigitsOnlyFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text() != "." && IsDecimalSeparatorKey(*key) && extra_ && extra_('.')) {
+            // The box takes a decimal point: the separator types it, so that 1,5 reads 1.5.
+            QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key->modifiers(), ".",
+                            key->isAutoRepeat(), key->count());
+            QCoreApplication::sendEvent(watched, &point);
+            return true;
+        }
         const QString text = key->text();
         // Only keys that type a character are filtered; Ctrl combinations and the control keys
         // (Enter, Esc, Tab) pass, so that Enter still reaches the window's default button.

@@ -12,7 +12,9 @@ class QWidget;
 void AllowDigitsOnly(QWidget* box);
 
 // As AllowDigitsOnly, and also lets through every character that extra accepts (asked at each
-// key, paste or drop, so the answer may change with the window's state).
+// key, paste or drop, so the answer may change with the window's state). While the box takes the
+// decimal point, the decimal separator of the user's locale, the comma and the keypad's decimal
+// key type the point.
 void AllowDigitsAnd(QWidget* box, std::function<bool(char typed)> extra);
 
 // Limits what the user types or pastes into a line box to maxLength characters. Unlike the

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/KeyFilters.h"
+#include "support/DecimalCommaLocale.h"
 
 namespace {
 
@@ -126,6 +127,45 @@ TEST(AllowDigitsAnd, PastedTextTakesTheExtraCharactersWhileTheyAreAllowed) {
     EXPECT_EQ(box.text(), "1.5");
     PasteText(box, "55");  // longer than the limit
     EXPECT_EQ(box.text(), "1.5");
+}
+
+}  // namespace
+
+namespace {
+
+// Typing a decimal number into a box that takes the decimal point, under a locale that writes a
+// decimal comma: the keypad's decimal key, which types a comma there, and the comma key both
+// enter the point. A box that takes whole numbers only drops them, as it drops the point.
+TEST(AllowDigitsAnd, TheDecimalSeparatorKeysTypeThePointWhereThePointIsTaken) {
+    const DecimalCommaLocale locale;
+    SKIP_WITHOUT_DECIMAL_COMMA(locale);
+    const auto keypadComma = [](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_Comma, Qt::KeypadModifier);
+    };
+    const auto keypadPeriod = [](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_Period, Qt::KeypadModifier);
+    };
+    const auto comma = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Comma); };
+    for (const auto& separator : {+keypadComma, +keypadPeriod, +comma}) {
+        QLineEdit box;
+        bool decimal = true;
+        AllowDigitsAnd(&box, [&](char c) { return decimal && c == '.'; });
+        LimitTypedLength(&box, 4);
+        QTest::keyClick(&box, Qt::Key_1);
+        separator(&box);
+        QTest::keyClick(&box, Qt::Key_5);
+        EXPECT_EQ(box.text(), "1.5");
+        QTest::keyClick(&box, Qt::Key_5);
+        separator(&box);  // no room left
+        EXPECT_EQ(box.text(), "1.55");
+
+        box.clear();
+        decimal = false;
+        QTest::keyClick(&box, Qt::Key_1);
+        separator(&box);
+        QTest::keyClick(&box, Qt::Key_5);
+        EXPECT_EQ(box.text(), "15");
+    }
 }
 
 }  // namespace
