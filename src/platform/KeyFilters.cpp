@@ -1,14 +1,44 @@
 #include "platform/KeyFilters.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QObject>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QValidator>
 #include <QWidget>
+#include <algorithm>
+#include <clocale>
 
 #include "services/TextHelpers.h"
+#include "store/CodePage.h"
 
 namespace {
+
+// The decimal separator of the user's locale: the windowing layer sets the C locale from the
+// environment at start-up.
+QString LocaleDecimalSeparator() {
+    const std::lconv* conv = std::localeconv();
+    return conv && conv->decimal_point ? QString::fromLocal8Bit(conv->decimal_point) : ".";
+}
+
+// A key that writes a decimal separator: the keypad's decimal key (which types a comma under many
+// locales), a comma or a period, or the separator of the user's locale.
+bool IsDecimalSeparatorKey(const QKeyEvent& key) {
+    if (key.modifiers() & Qt::ControlModifier) return false;
+    if ((key.modifiers() & Qt::KeypadModifier) &&
+        (key.key() == Qt::Key_Comma || key.key() == Qt::Key_Period)) {
+        return true;
+    }
+    const QString text = key.text();
+    return text == "," || text == "." || (!text.isEmpty() && text == LocaleDecimalSeparator());
+}
 
 class DigitsOnlyFilter : public QObject {
   public:
@@ -19,6 +49,13 @@ class DigitsOnlyFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text() != "." && IsDecimalSeparatorKey(*key) && extra_ && extra_('.')) {
+            // The box takes a decimal point: the separator types it, so that 1,5 reads 1.5.
+            QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key->modifiers(), ".",
+                            key->isAutoRepeat(), key->count());
+            QCoreApplication::sendEvent(watched, &point);
+            return true;
+        }
         const QString text = key->text();
         // Only keys that type a character are filtered; Ctrl combinations and the control keys
         // (Enter, Esc, Tab) pass, so that Enter still reaches the window's default button.
@@ -37,9 +74,39 @@ class DigitsOnlyFilter : public QObject {
     std::function<bool(char)> extra_;
 };
 
+// The text without the characters that Windows-1252 lacks. A position in the text, when given,
+// moves with the characters it stood behind.
+QString KeepAnsi(const QString& text, int* position = nullptr) {
+    QString kept;
+    kept.reserve(text.size());
+    int keptPosition = position ? *position : 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1])
+                                : static_cast<char32_t>(text[i].unicode());
+        if (IsAnsiCharacter(c)) {
+            kept += text.mid(i, length);
+        } else if (position && i < *position) {
+            keptPosition -= static_cast<int>(std::min<qsizetype>(length, *position - i));
+        }
+        i += length;
+    }
+    if (position) *position = keptPosition;
+    return kept;
+}
+
+bool IsAnsiText(const QString& text) {
+    return KeepAnsi(text).size() == text.size();
+}
+
 // What the user may put into a line box, however it arrives (typed, pasted or dropped): no
 // character that is not allowed, and no text longer than the limit. An edit that breaks a rule is
 // refused whole. Text set by the program is not checked, and characters it holds stay allowed.
+// In a box that takes only Windows-1252, characters outside it are taken out of every edit that
+// gets past AnsiOnlyFilter below (a paste from the context menu), and of the program's texts,
+// which come from the files and hold none.
 class EditRules : public QValidator {
   public:
     explicit EditRules(QLineEdit* box) : QValidator(box), last_(box->text()) {
@@ -48,8 +115,10 @@ class EditRules : public QValidator {
 
     std::function<bool(QChar)> Allowed;  // null: every character
     int MaxLength = -1;                  // below 0: no limit of its own
+    bool AnsiOnly = false;               // characters outside Windows-1252 are taken out
 
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& position) const override {
+        if (AnsiOnly) input = KeepAnsi(input, &position);
         if (MaxLength >= 0 && input.size() > MaxLength) return Invalid;
         if (Allowed) {
             for (QChar c : input) {
@@ -106,6 +175,115 @@ class TypedLengthKeys : public QObject {
     int max_;
 };
 
+// Keeps the characters that Windows-1252 lacks out of what reaches a text box: a typed key, a
+// paste by key, a drop and an input method's committed text. What is refused whole does
+// nothing; otherwise the box gets the event again with only the characters kept, and handles it
+// as its own.
+class AnsiOnlyFilter : public QObject {
+  public:
+    AnsiOnlyFilter(QWidget* box, QLineEdit* line, QPlainTextEdit* area)
+        : QObject(box), line_(line), area_(area) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                return Key(watched, static_cast<QKeyEvent*>(event));
+            case QEvent::InputMethod:
+                return InputMethod(watched, static_cast<QInputMethodEvent*>(event));
+            case QEvent::Drop:
+                return Drop(watched, static_cast<QDropEvent*>(event));
+            default:
+                return false;
+        }
+    }
+
+  private:
+    bool ReadOnly() const { return line_ ? line_->isReadOnly() : area_->isReadOnly(); }
+
+    bool Key(QObject* watched, QKeyEvent* key) {
+        if (key->matches(QKeySequence::Paste)) return Paste();
+        const QString text = key->text();
+        if (IsAnsiText(text)) return false;
+        const QString kept = KeepAnsi(text);
+        if (!kept.isEmpty()) {
+            QKeyEvent fitted(key->type(), key->key(), key->modifiers(), kept, key->isAutoRepeat(),
+                             key->count());
+            QCoreApplication::sendEvent(watched, &fitted);
+        }
+        return true;
+    }
+
+    bool Paste() {
+        const QString text = QApplication::clipboard()->text();
+        if (ReadOnly() || IsAnsiText(text)) return false;
+        const QString kept = KeepAnsi(text);
+        if (kept.isEmpty()) return true;
+        if (line_) {
+            line_->insert(kept);
+        } else {
+            area_->insertPlainText(kept);
+        }
+        return true;
+    }
+
+    bool InputMethod(QObject* watched, QInputMethodEvent* input) {
+        if (IsAnsiText(input->commitString())) return false;
+        QInputMethodEvent fitted(input->preeditString(), input->attributes());
+        fitted.setCommitString(KeepAnsi(input->commitString()), input->replacementStart(),
+                               input->replacementLength());
+        QCoreApplication::sendEvent(watched, &fitted);
+        input->accept();
+        return true;
+    }
+
+    bool Drop(QObject* watched, QDropEvent* drop) {
+        const QMimeData* data = drop->mimeData();
+        if (!data || !data->hasText() || IsAnsiText(data->text())) return false;
+        const QString kept = KeepAnsi(data->text());
+        if (kept.isEmpty()) {
+            drop->ignore();
+            return true;
+        }
+        QMimeData fittedData;
+        fittedData.setText(kept);
+        QDropEvent fitted(drop->position(), drop->possibleActions(), &fittedData, drop->buttons(),
+                          drop->modifiers(), drop->type());
+        fitted.setDropAction(drop->dropAction());
+        QCoreApplication::sendEvent(watched, &fitted);
+        drop->setDropAction(fitted.dropAction());
+        drop->setAccepted(fitted.isAccepted());
+        return true;
+    }
+
+    QLineEdit* line_;
+    QPlainTextEdit* area_;
+};
+
+// Takes the characters that Windows-1252 lacks out of a text area after any change that brought
+// them in past the filter (a paste from its context menu, say), as one step with that change.
+void CleanAfterChanges(QPlainTextEdit* area) {
+    QObject::connect(area, &QPlainTextEdit::textChanged, area, [area] {
+        const QString text = area->toPlainText();
+        if (IsAnsiText(text)) return;
+        QTextCursor cursor(area->document());
+        cursor.joinPreviousEditBlock();
+        for (qsizetype end = text.size(); end > 0;) {
+            qsizetype start = end - 1;
+            if (text[start].isLowSurrogate() && start > 0 && text[start - 1].isHighSurrogate()) {
+                --start;
+            }
+            if (KeepAnsi(text.mid(start, end - start)).isEmpty()) {
+                cursor.setPosition(static_cast<int>(start));
+                cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+            }
+            end = start;
+        }
+        cursor.endEditBlock();
+    });
+}
+
 }  // namespace
 
 void AllowDigitsOnly(QWidget* box) {
@@ -119,4 +297,24 @@ void AllowDigitsAnd(QWidget* box, const std::function<bool(char)>& extra) {
 void LimitTypedLength(QLineEdit* box, int maxLength) {
     RulesOf(box).MaxLength = maxLength;
     box->installEventFilter(new TypedLengthKeys(box, maxLength));
+}
+
+void AllowAnsiOnly(QWidget* box) {
+    if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        // An editable combo box takes the keys and the input method's text for its line box;
+        // drops land on the line box itself.
+        QLineEdit* line = combo->lineEdit();
+        if (!line) return;
+        combo->installEventFilter(new AnsiOnlyFilter(combo, line, nullptr));
+        line->installEventFilter(new AnsiOnlyFilter(line, line, nullptr));
+        RulesOf(line).AnsiOnly = true;
+    } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->installEventFilter(new AnsiOnlyFilter(line, line, nullptr));
+        RulesOf(line).AnsiOnly = true;
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(box)) {
+        // Drops land on the area's viewport.
+        area->installEventFilter(new AnsiOnlyFilter(area, nullptr, area));
+        area->viewport()->installEventFilter(new AnsiOnlyFilter(area, nullptr, area));
+        CleanAfterChanges(area);
+    }
 }

@@ -12,8 +12,16 @@ class QWidget;
 void AllowDigitsOnly(QWidget* box);
 
 // As AllowDigitsOnly, and also lets through every character that extra accepts (asked at each
-// key, paste or drop, so the answer may change with the window's state).
+// key, paste or drop, so the answer may change with the window's state). While the box takes the
+// decimal point, the decimal separator of the user's locale, the comma and the keypad's decimal
+// key type the point.
 void AllowDigitsAnd(QWidget* box, const std::function<bool(char typed)>& extra);
+
+// Keeps out of a text box whose text is stored in Windows-1252 every character that code page
+// lacks: such a typed character is refused, and a paste, a drop or an input method's text keeps
+// the characters the code page holds and loses the rest. For line boxes, editable combo boxes and
+// text areas.
+void AllowAnsiOnly(QWidget* box);
 
 // Limits what the user types or pastes into a line box to maxLength characters. Unlike the
 // box's own maximum length, a longer text set by the program stays whole.

@@ -108,7 +108,11 @@ std::string AnsiToUtf8(std::string_view ansi) {
 
 bool FitsAnsi(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        if (CodePointToByte(NextCodePoint(utf8, i)) < 0) return false;
+        if (!IsAnsiCharacter(NextCodePoint(utf8, i))) return false;
     }
     return true;
+}
+
+bool IsAnsiCharacter(char32_t c) {
+    return CodePointToByte(c) >= 0;
 }

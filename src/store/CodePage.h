@@ -15,6 +15,8 @@ std::string AnsiToUtf8(std::string_view ansi);
 
 // True when every character of the UTF-8 text exists in Windows-1252.
 bool FitsAnsi(std::string_view utf8);
+// True when the character (a Unicode code point) has a Windows-1252 byte.
+bool IsAnsiCharacter(char32_t c);
 
 // The length of the well-formed UTF-8 sequence at s[i] (1 to 4) with its code point in c, or 0
 // when the bytes there are not one.

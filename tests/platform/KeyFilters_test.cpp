@@ -3,11 +3,17 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <memory>
 
 #include "platform/KeyFilters.h"
+#include "platform/TextBoxes.h"
+#include "support/DecimalCommaLocale.h"
 
 namespace {
 
@@ -74,18 +80,22 @@ TEST(LimitTypedLength, LimitsTypingAndPastingButNotTheProgramsText) {
 
 namespace {
 
-// Drops a text on the middle of a box, as a drag from another program would.
-void DropText(QLineEdit& box, const QString& text) {
+// Drops a text on the middle of a widget, as a drag from another program would.
+void DropOn(QWidget& target, const QString& text) {
     QMimeData data;
     data.setText(text);
-    const QPoint at = box.rect().center();
+    const QPoint at = target.rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     for (QEvent* e : std::initializer_list<QEvent*>{&enter, &move, &drop}) {
         QSpontaneKeyEvent::setSpontaneous(e);
-        QApplication::instance()->notify(&box, e);
+        QApplication::instance()->notify(&target, e);
     }
+}
+
+void DropText(QLineEdit& box, const QString& text) {
+    DropOn(box, text);
 }
 
 // Pastes a text with Ctrl+V.
@@ -126,6 +136,190 @@ TEST(AllowDigitsAnd, PastedTextTakesTheExtraCharactersWhileTheyAreAllowed) {
     EXPECT_EQ(box.text(), "1.5");
     PasteText(box, "55");  // longer than the limit
     EXPECT_EQ(box.text(), "1.5");
+}
+
+}  // namespace
+
+namespace {
+
+// Typing a decimal number into a box that takes the decimal point, under a locale that writes a
+// decimal comma: the keypad's decimal key, which types a comma there, and the comma key both
+// enter the point. A box that takes whole numbers only drops them, as it drops the point.
+TEST(AllowDigitsAnd, TheDecimalSeparatorKeysTypeThePointWhereThePointIsTaken) {
+    const DecimalCommaLocale locale;
+    SKIP_WITHOUT_DECIMAL_COMMA(locale);
+    const auto keypadComma = [](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_Comma, Qt::KeypadModifier);
+    };
+    const auto keypadPeriod = [](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_Period, Qt::KeypadModifier);
+    };
+    const auto comma = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Comma); };
+    for (const auto& separator : {+keypadComma, +keypadPeriod, +comma}) {
+        QLineEdit box;
+        bool decimal = true;
+        AllowDigitsAnd(&box, [&](char c) { return decimal && c == '.'; });
+        LimitTypedLength(&box, 4);
+        QTest::keyClick(&box, Qt::Key_1);
+        separator(&box);
+        QTest::keyClick(&box, Qt::Key_5);
+        EXPECT_EQ(box.text(), "1.5");
+        QTest::keyClick(&box, Qt::Key_5);
+        separator(&box);  // no room left
+        EXPECT_EQ(box.text(), "1.55");
+
+        box.clear();
+        decimal = false;
+        QTest::keyClick(&box, Qt::Key_1);
+        separator(&box);
+        QTest::keyClick(&box, Qt::Key_5);
+        EXPECT_EQ(box.text(), "15");
+    }
+}
+
+// A box of each kind that holds a stored text, with what it shows.
+struct StoredTextBox {
+    const char* Kind;
+    std::function<QWidget*()> Make;
+};
+
+const StoredTextBox kStoredTextBoxes[] = {
+    {"line box",
+     [] {
+         auto* box = new QLineEdit;
+         box->setMaxLength(25);
+         return box;
+     }},
+    {"combo box",
+     [] {
+         auto* box = new QComboBox;
+         box->setEditable(true);
+         box->addItems({"Team 1", "Team 2"});
+         box->setEditText("");
+         return box;
+     }},
+    {"text area", [] { return new QPlainTextEdit; }},
+};
+
+// What the box shows, in UTF-8 for readable failures.
+std::string Shown(QWidget* box) {
+    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText().toStdString();
+    return BoxText(*box).toStdString();
+}
+
+// Where a drop lands on the box.
+QWidget* DropTarget(QWidget* box) {
+    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit();
+    if (auto* area = qobject_cast<QPlainTextEdit*>(box)) return area->viewport();
+    return box;
+}
+
+// One key press for each character of the text, carrying the character as a keyboard does.
+void TypeCharacters(QWidget* box, const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                            Qt::NoModifier);
+    }
+}
+
+// A window with the box in it, shown and focused.
+std::unique_ptr<QWidget> Open(const StoredTextBox& kind, QWidget*& box) {
+    box = kind.Make();
+    AllowAnsiOnly(box);
+    box->show();
+    box->activateWindow();
+    box->setFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+    return std::unique_ptr<QWidget>(box);
+}
+
+// The Turkish ş and ı, the Hebrew letters, the Polish Ł and ź and the emoji lie outside
+// Windows-1252; ó, é, ü, ß, ñ, Œ, €, Š and ™ lie in it.
+const std::string kMixed =
+    "I\u015f\u0131k \u05e9\u05dc\u05d5\u05dd \u0141\u00f3d\u017a \U0001F600 ";
+const std::string kMixedKept = "Ik  \u00f3d  ";
+const std::string kHeld = "\u00e9\u00fc\u00df\u00f1\u0152\u20ac\u0160\u2122";
+const std::string kHebrew = "\u05e9\u05dc\u05d5\u05dd";
+
+QString Q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+TEST(AllowAnsiOnly, TypedCharactersOutsideTheCodePageAreRefused) {
+    for (const StoredTextBox& kind : kStoredTextBoxes) {
+        SCOPED_TRACE(kind.Kind);
+        QWidget* box = nullptr;
+        const auto window = Open(kind, box);
+        TypeCharacters(box, Q(kMixed));
+        EXPECT_EQ(Shown(box), kMixedKept);
+        TypeCharacters(box, Q(kHeld));
+        EXPECT_EQ(Shown(box), kMixedKept + kHeld);
+        // The editing keys still work.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(Shown(box), kMixedKept + "\u00e9\u00fc\u00df\u00f1\u0152\u20ac\u0160");
+    }
+}
+
+TEST(AllowAnsiOnly, APasteOrADropKeepsTheCharactersTheCodePageHolds) {
+    for (const StoredTextBox& kind : kStoredTextBoxes) {
+        SCOPED_TRACE(kind.Kind);
+        QWidget* box = nullptr;
+        const auto window = Open(kind, box);
+        QApplication::clipboard()->setText(Q(kMixed + kHeld));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Shown(box), kMixedKept + kHeld);
+        QApplication::clipboard()->setText(Q(kHebrew));
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(Shown(box), kMixedKept + kHeld);
+
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        DropOn(*DropTarget(box), Q(kMixed));
+        EXPECT_EQ(Shown(box), kMixedKept);
+    }
+}
+
+// A line box's length limit counts the characters kept: the whole rest of the paste gets in.
+TEST(AllowAnsiOnly, ThePasteThatFitsOnceCleanedGetsInWhole) {
+    QLineEdit box;
+    box.setMaxLength(5);
+    AllowAnsiOnly(&box);
+    QApplication::clipboard()->setText(Q(kHebrew + "Hawks"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "Hawks");
+}
+
+TEST(AllowAnsiOnly, AnInputMethodCommitsOnlyTheCharactersTheCodePageHolds) {
+    for (const StoredTextBox& kind : kStoredTextBoxes) {
+        SCOPED_TRACE(kind.Kind);
+        QWidget* box = nullptr;
+        const auto window = Open(kind, box);
+        QInputMethodEvent composing(QString::fromUtf8("\u015f"), {});
+        QApplication::sendEvent(box, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(Q(kMixed + kHeld));
+        QApplication::sendEvent(box, &committed);
+        EXPECT_EQ(Shown(box), kMixedKept + kHeld);
+    }
+}
+
+// What gets past the key, paste and drop filters (the Paste of a box's context menu) is cleaned
+// in the box itself.
+TEST(AllowAnsiOnly, TextPastedFromTheContextMenuIsCleanedToo) {
+    for (const StoredTextBox& kind : kStoredTextBoxes) {
+        SCOPED_TRACE(kind.Kind);
+        QWidget* box = nullptr;
+        const auto window = Open(kind, box);
+        QApplication::clipboard()->setText(Q(kMixed));
+        if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            combo->lineEdit()->paste();
+        } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->paste();
+        } else {
+            static_cast<QPlainTextEdit*>(box)->paste();
+        }
+        EXPECT_EQ(Shown(box), kMixedKept);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ QLineEdit* Box(int maxLength) {
     return box;
 }
 
+// A box of a text that the games file stores.
+QLineEdit* TextBox(int maxLength) {
+    QLineEdit* box = Box(maxLength);
+    AllowAnsiOnly(box);
+    return box;
+}
+
 QLineEdit* PointBox() {
     QLineEdit* box = Box(2);
     box->setFixedWidth(36);
@@ -74,7 +81,7 @@ frmGameScreen::frmGameScreen() : ChildForm(kFormGameScreen) {
     fields->addWidget(lblGameDate, 0, 0);
     fields->addLayout(dateRow, 0, 1);
     lblGameLocation = new QLabel("Game Location:");
-    txtGameLoc = Box(20);
+    txtGameLoc = TextBox(20);
     fields->addWidget(lblGameLocation, 1, 0);
     fields->addWidget(txtGameLoc, 1, 1);
     lblOpponents = new QLabel("Opponent:");
@@ -84,6 +91,7 @@ frmGameScreen::frmGameScreen() : ChildForm(kFormGameScreen) {
     cmbOpponents->setMaxVisibleItems(12);
     cmbOpponents->setMinimumWidth(240);
     cmbOpponents->setCompleter(nullptr);  // what is typed stays as typed
+    AllowAnsiOnly(cmbOpponents);
     fields->addWidget(lblOpponents, 2, 0);
     fields->addWidget(cmbOpponents, 2, 1);
     top->addLayout(fields, 1);
@@ -127,7 +135,7 @@ frmGameScreen::frmGameScreen() : ChildForm(kFormGameScreen) {
 
     auto* commentRow = new QHBoxLayout;
     Label2 = new QLabel("Comment:");
-    txtGameComment = Box(58);
+    txtGameComment = TextBox(58);
     cmdImport = new QPushButton("&Import");
     commentRow->addWidget(Label2);
     commentRow->addWidget(txtGameComment, 1);

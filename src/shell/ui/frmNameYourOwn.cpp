@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Ansi.h"
+#include "platform/KeyFilters.h"
 #include "platform/Layouts.h"
 #include "platform/TextBoxFocus.h"
 #include "shell/NameYourOwn.h"
@@ -21,6 +22,7 @@ QLineEdit* Box(int maxLength, int width) {
     box->setMaxLength(maxLength);
     box->setFixedWidth(width);
     SelectTextOnFocus(box);
+    AllowAnsiOnly(box);
     return box;
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Ansi.h"
+#include "platform/KeyFilters.h"
 #include "platform/OptionDialog.h"
 #include "platform/TextBoxFocus.h"
 #include "platform/TextBoxes.h"
@@ -30,6 +31,7 @@ constexpr int kOtherInfoLimit = 70;
 QLineEdit* Box(QWidget* parent, int maxLength) {
     auto* box = new QLineEdit(parent);
     box->setMaxLength(maxLength);
+    AllowAnsiOnly(box);
     return box;
 }
 
@@ -63,6 +65,7 @@ void frmRoster::BuildControls() {
     txtState = Box(this, 5);
     txtZip = Box(this, 10);
     txtOther = new QPlainTextEdit(this);
+    AllowAnsiOnly(txtOther);
     txtOther->setTabChangesFocus(true);
     txtOther->setFixedHeight(txtOther->fontMetrics().lineSpacing() * 2 + 12);
     const std::pair<const char*, QWidget*> rows[] = {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Ansi.h"
+#include "platform/KeyFilters.h"
 #include "platform/Layouts.h"
 #include "platform/TextBoxFocus.h"
 #include "shell/TeamFiles.h"
@@ -38,8 +39,10 @@ frmTeamName::frmTeamName() : ChildForm(kFormTeamName) {
     cmdCancel = new QPushButton("Cancel");
     outer->addLayout(CenteredButtonRow({cmdOK, cmdDefault, cmdCancel}));
 
-    SelectTextOnFocus(txtTeamName);
-    SelectTextOnFocus(TxtShortTeamName);
+    for (QLineEdit* box : {txtTeamName, TxtShortTeamName}) {
+        SelectTextOnFocus(box);
+        AllowAnsiOnly(box);
+    }
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Ansi.h"
+#include "platform/KeyFilters.h"
 #include "platform/Layouts.h"
 #include "platform/ListBoxes.h"
 #include "platform/TextBoxFocus.h"
@@ -131,6 +132,7 @@ void frmFormat::BuildControls() {
     OnEnterKey(*lstAll, [this] { lstAll_DblClick(); });
     OnEnterKey(*lstSelCat, [this] { lstSelCat_DblClick(); });
     SelectTextOnFocus(txtTitle);
+    AllowAnsiOnly(txtTitle);
 }
 
 void frmFormat::Form_Load() {

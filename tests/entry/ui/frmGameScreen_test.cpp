@@ -330,6 +330,39 @@ TEST_F(GameScreenTest, PastedOrDroppedTextPutsNoOtherCharacterThanDigitsIntoTheB
     EXPECT_EQ(f.lblOppTot->text(), "12");
 }
 
+// The games file holds Windows-1252: a letter it lacks does not get into the location, the
+// opponent or the comment, typed or pasted, and the record holds what the boxes show.
+TEST_F(GameScreenTest, LettersTheGamesFileCannotHoldStayOutOfTheTexts) {
+    frmGameScreen& f = OpenScreen({}, &frmGameMenu::cmdAddGame, -1);
+    Type(f.txtGameDate, "091307");
+    FocusOn(f.txtGameLoc);
+    TypeText(f.txtGameLoc, QString::fromUtf8("Kad\u0131k\u00f6y"));
+    EXPECT_EQ(f.txtGameLoc->text().toStdString(), "Kadk\u00f6y");
+    FocusOn(f.cmbOpponents);
+    TypeText(f.cmbOpponents, QString::fromUtf8("\u015ei\u015fli FC"));
+    EXPECT_EQ(f.cmbOpponents->currentText().toStdString(), "ili FC");
+    QApplication::clipboard()->setText(QString::fromUtf8(" \u05e9\u05dc\u05d5\u05dd\u00c9"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.cmbOpponents->currentText().toStdString(), "ili FC \u00c9");
+    Type(f.txtScore1, "7");
+    FocusOn(f.txtGameComment);
+    QApplication::clipboard()->setText(QString::fromUtf8("R\u00fczgarl\u0131 \u2600 g\u00fcn"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txtGameComment->text().toStdString(), "R\u00fczgarl  g\u00fcn");
+    f.cmdOK->click();
+    Settle();
+    EXPECT_TRUE(host_.Messages.empty());
+    GameFields expected;
+    expected.Location = "Kadk\xF6y";
+    expected.Opponent = "ili FC \xC9";
+    const int opp[5] = {0, 0, 0, 0, 0}, team[5] = {7, 0, 0, 0, 0};
+    std::copy(opp, opp + 5, expected.Opp);
+    std::copy(team, team + 5, expected.Team);
+    expected.Comment = "R\xFCzgarl  g\xFCn";
+    expected.Home = '2';
+    EXPECT_EQ(ReadFileBytes(GamesPath(1)), GameImage(expected));
+}
+
 TEST_F(GameScreenTest, TheOpponentBoxIsTidiedWhenLeft) {
     frmGameScreen& f = OpenScreen({}, &frmGameMenu::cmdAddGame, -1);
     f.cmbOpponents->setFocus();

@@ -288,6 +288,33 @@ TEST_F(PScreenTest, AHalfSackIsStoredAndShownWithAPointUnderADecimalCommaLocale)
     EXPECT_EQ(again.txtCat[7]->text(), "1.5");
 }
 
+// Under a decimal-comma locale the keypad's decimal key types a comma, as does the comma key:
+// in the sacks box both enter the point, so that 1,5 is one and a half sacks, not fifteen.
+TEST_F(PScreenTest, TheDecimalCommaKeysEnterThePointInTheSacksBox) {
+    const DecimalCommaLocale locale;
+    SKIP_WITHOUT_DECIMAL_COMMA(locale);
+    frmPScreen& f = Open(Game(1, 'A'), {}, {{12, "Cy"}, {14, "Di"}});
+    Click(f, 0, 3);  // Defense of player 12, with the keypad
+    Fill(f, {{0, "4"}, {7, "1"}});
+    QTest::keyClick(f.txtCat[7], Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClick(f.txtCat[7], Qt::Key_5, Qt::KeypadModifier);
+    EXPECT_EQ(f.txtCat[7]->text(), "1.5");
+    Click(f, 1, 3);  // player 14, with the comma key
+    EXPECT_TRUE(host_.Messages.empty());
+    Fill(f, {{0, "2"}, {7, "2,5"}});
+    EXPECT_EQ(f.txtCat[7]->text(), "2.5");
+    f.cmdOK->click();
+    Settle();
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)),
+              Concat({CountsImage(1, 12, 'D', 'A', {{kSoloTacklesAt, 4}}, 1.5f),
+                      CountsImage(1, 14, 'D', 'A', {{kSoloTacklesAt, 2}}, 2.5f)}));
+
+    frmPScreen& again = OpenPlayers();
+    Click(again, 0, 3);
+    EXPECT_EQ(again.txtCat[7]->text(), "1.5");
+}
+
 TEST_F(PScreenTest, KicksAreAddedCheckedSavedAndListedAgain) {
     frmPScreen& f = Open(Game(1, 'A'), {});
     Click(f, 0, 4);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace {
@@ -115,6 +118,24 @@ TEST_F(NameYourOwnWindowTest, FocusSelectsTheNameWithoutTrailingBlanks) {
     EXPECT_EQ(f.txtGameType[2]->selectedText(), "Bowl");
     QTest::keyClicks(f.txtGameType[2], "Cup");
     EXPECT_EQ(f.txtGameType[2]->text(), "Cup  ");
+}
+
+// The settings file holds Windows-1252: a letter it lacks does not get into the names, typed or
+// pasted, and the names stored are what the boxes show.
+TEST_F(NameYourOwnWindowTest, LettersTheSettingsFileCannotHoldStayOutOfTheNames) {
+    frmNameYourOwn& f = Open();
+    FocusOn(f.txtGameType[2]);
+    Press(Qt::Key_Delete);
+    TypeText(f.txtGameType[2], QString::fromUtf8("S\u00fcper Lig \u0131"));
+    EXPECT_EQ(f.txtGameType[2]->text().toStdString(), "S\u00fcper Lig ");
+    FocusOn(f.txtCat[16]);
+    QApplication::clipboard()->setText(QString::fromUtf8("\u015eK\u00d6"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txtCat[16]->text().toStdString(), "K\u00d6");
+    Press(Qt::Key_Return);
+    ExpectBackAtTheTeamSelection();
+    EXPECT_EQ(Vars().GameTypeNames[2], "S\xFCper Lig ");
+    EXPECT_EQ(Vars().UserCols[3][1], "K\xD6 ");
 }
 
 }  // namespace

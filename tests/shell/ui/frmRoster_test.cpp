@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -155,6 +156,34 @@ TEST_F(FrmRosterTest, OtherInformationTakesSeventyCharacters) {
         f.cmdClose->click();
     });
     EXPECT_EQ(ReadFileBytes(File("PI")).size(), 3 * kPlayerInfoLen);
+}
+
+// The roster and player-information files hold Windows-1252: a letter they lack does not get
+// into the boxes, typed or pasted, and the records hold what the boxes show.
+TEST_F(FrmRosterTest, LettersTheFilesCannotHoldStayOutOfTheBoxes) {
+    OpenRoster([](frmRoster& f) {
+        Choose(f, 12);
+        FocusOn(f.txtPlayerName);
+        TypeText(f.txtPlayerName, QString::fromUtf8("I\u015f\u0131l \u00d6zt\u00fcrk"));
+        EXPECT_EQ(f.txtPlayerName->text().toStdString(), "Il \u00d6zt\u00fcrk");
+        FocusOn(f.txtCity);
+        QApplication::clipboard()->setText(QString::fromUtf8("\u0141\u00f3d\u017a"));
+        Press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f.txtCity->text().toStdString(), "\u00f3d");
+        FocusOn(f.txtOther);
+        TypeText(f.txtOther, QString::fromUtf8("\u00dcnal \u05e9\u05dc\u05d5\u05dd"));
+        EXPECT_EQ(f.txtOther->toPlainText().toStdString(), "\u00dcnal ");
+        Click(f.cmdClose);
+    });
+    EXPECT_EQ(ReadFileBytes(File("PN")),
+              Concat({RosterImage(7, "Sam Lee"), RosterImage(9, "Bo Knows"),
+                      RosterImage(12, "Il \xD6zt\xFCrk")}));
+    EXPECT_EQ(ReadFileBytes(File("PI")), Concat({InfoImage(7, "555-0107", "Dayton", "Captain"),
+                                                 InfoImage(12, "",
+                                                           "\xF3"
+                                                           "d",
+                                                           "\xDCnal"),
+                                                 InfoImage(20, "555-0120", "", "")}));
 }
 
 TEST_F(FrmRosterTest, DeleteAsksFirst) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace {
@@ -102,6 +105,26 @@ TEST_F(TeamNameWindowTest, CancelChangesNothing) {
     EXPECT_EQ(Vars().TeamNames[4], FixedText<25>("Team 4").Str());
     EXPECT_EQ(ListedName(4), "Team 4");
     EXPECT_NE(Find<frmSelectTeam>(), nullptr);
+}
+
+// The teams file holds Windows-1252: a letter it lacks does not get into the boxes, typed or
+// pasted, and the record holds what the boxes show.
+TEST_F(TeamNameWindowTest, LettersTheTeamsFileCannotHoldStayOutOfTheNames) {
+    frmTeamName& f = Open(12);
+    FocusOn(f.txtTeamName);
+    Press(Qt::Key_Delete);  // the name is selected
+    TypeText(f.txtTeamName,
+             QString::fromUtf8("Caf\u00e9 K\u0131r\u0131kkale \u05e9\u05dc\u05d5\u05dd"));
+    EXPECT_EQ(f.txtTeamName->text().toStdString(), "Caf\u00e9 Krkkale ");
+    FocusOn(f.TxtShortTeamName);
+    QApplication::clipboard()->setText(QString::fromUtf8("\u015eahin \u0152"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.TxtShortTeamName->text().toStdString(), "ahin \u0152");
+    Press(Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(Find<frmTeamName>(), nullptr);
+    EXPECT_EQ(TeamRecordBytes(12), TeamBytes("Caf\xE9 Krkkale", "ahin \x8C"));
+    EXPECT_EQ(ListedName(12).toStdString(), "Caf\u00e9 Krkkale");
 }
 
 }  // namespace

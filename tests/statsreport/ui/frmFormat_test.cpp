@@ -1,6 +1,8 @@
 // The report format editor: the two column lists with their "end" lines, moves by button,
 // double-click and Enter, the sort list and order, OK, Default, Cancel and the title rule.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,6 +88,21 @@ TEST_F(FrmFormatTest, ANewFormatOpensWithEveryColumnOffTheReport) {
     });
     EXPECT_EQ(Buffer(), Format('K', ' ', "Report 1", 1, 'D', {1, 2, 4, 9, 10, 11, 17}));
     EXPECT_EQ(Vars().DialogCancelled, 'N');
+}
+
+// The format file holds Windows-1252: a letter it lacks does not get into the title, typed or
+// pasted, and the record holds what the box shows.
+TEST_F(FrmFormatTest, LettersTheFormatFileCannotHoldStayOutOfTheTitle) {
+    Edit(Format('K', ' ', "Report 1", 1, 'D', {}));
+    Show<frmFormat>([](frmFormat& f) {
+        TypeText(f.txtTitle, QString::fromUtf8("Kad\u0131k\u00f6y "));
+        QApplication::clipboard()->setText(QString::fromUtf8("\u015eutlar \u05e9"));
+        Press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f.txtTitle->text().toStdString(), "Kadk\u00f6y utlar ");
+        Press(Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(Buffer(), Format('K', ' ', "Kadk\xF6y utlar", 1, 'D', {1, 2, 4, 9, 10, 11, 17}));
 }
 
 TEST_F(FrmFormatTest, ColumnsMoveBeforeTheSelectedLineOfTheOtherList) {
