@@ -24,6 +24,7 @@
 #include "entry/ResultImages.h"
 #include "entry/ui/EntryNavigation.h"
 #include "entry/ui/EntryWindowFixtures.h"
+#include "entry/ui/PScreenLayout.h"
 #include "entry/ui/frmPScreen.h"
 #include "shell/TeamFixture.h"
 #include "shell/ui/frmRoster.h"
@@ -883,7 +884,10 @@ TEST_F(PScreenTest, EveryCaptionShowsWholeAtTheScreensResolution) {
     EXPECT_GT(checked, 20);
 }
 
-TEST_F(PScreenTest, TheBallDecorationLiesBeneathThePlayerTableHoweverItScrolls) {
+// The ball decoration lies under the player table's foot, and nothing of it shows outside the
+// table, however the table scrolls and whatever the screen's resolution (the ball is scaled on a
+// screen that draws everything larger).
+TEST_F(PScreenTest, TheBallDecorationShowsNothingOutsideThePlayerTableAtTheScreensResolution) {
     Bytes roster;  // more players than the table shows at once
     for (int n = 1; n <= 30; ++n) {
         const Bytes image = RosterImage(n, "Player");
@@ -894,12 +898,14 @@ TEST_F(PScreenTest, TheBallDecorationLiesBeneathThePlayerTableHoweverItScrolls) 
     ASSERT_TRUE(Activate(mdi_.get()));
     ASSERT_EQ(f.tblPlayerList->rowCount(), 30);
 
-    // The decoration keeps its place, which the table's foot overlaps.
-    const QRect ball = f.picJustBall->geometry();
+    // The decoration's place, which the table's foot overlaps.
+    const auto px = [&](int twips) { return pscreen::Px(twips, *f.Panel3D1); };
+    const QRect place(px(2040), px(3720), px(240), px(210));
     const QRect table = f.tblPlayerList->geometry();
-    EXPECT_EQ(ball.topLeft(), QPoint(2040 / 12, 3720 / 12));
-    const QRect overlap = ball & table;
+    EXPECT_EQ(f.picJustBall->geometry().topLeft(), place.topLeft());
+    const QRect overlap = place & table;
     ASSERT_FALSE(overlap.isEmpty());
+    ASSERT_GT(place.bottom(), table.bottom());
     const auto shownAt = [&](QPoint at) {
         QWidget* shown = f.Panel3D1->childAt(at);
         return shown == f.tblPlayerList || f.tblPlayerList->isAncestorOf(shown);
@@ -912,11 +918,16 @@ TEST_F(PScreenTest, TheBallDecorationLiesBeneathThePlayerTableHoweverItScrolls) 
     }
     EXPECT_GT(f.tblPlayerList->verticalScrollBar()->maximum(), 0);
 
-    // Below the table's edge nothing of the ball shows: no stray mark.
+    // Below the table's edge, over the rest of the place, nothing of the ball shows: no stray
+    // mark. The panel's picture has the screen's pixels, `ratio` to each of the window's.
     const QImage panel = f.Panel3D1->grab().toImage();
+    const double ratio = panel.devicePixelRatio();
     const QColor window = f.Panel3D1->palette().color(QPalette::Window);
-    for (int y = table.bottom() + 1; y <= ball.bottom(); ++y) {
-        for (int x = ball.left(); x <= ball.right(); ++x)
+    // Whole pixels of the screen: at a fractional ratio one row is half the table's edge.
+    const auto first = [&](int at) { return static_cast<int>(std::ceil(at * ratio)); };
+    const auto end = [&](int at) { return static_cast<int>(std::floor(at * ratio)); };
+    for (int y = first(table.bottom() + 1); y < end(place.bottom() + 1); ++y) {
+        for (int x = first(place.left()); x < end(place.right() + 1); ++x)
             EXPECT_LT(Contrast(panel.pixelColor(x, y), window), 1.3) << x << "," << y;
     }
 }
