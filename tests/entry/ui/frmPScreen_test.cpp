@@ -245,7 +245,7 @@ TEST_F(PScreenTest, InconsistentValuesAreRefusedUntilCorrected) {
 
     // A pasted value out of the 16-bit range is refused, never stored wrapped.
     f.txtCat[9]->setText("9e99");
-    f.cmdOK->click();
+    ::Click(f.cmdOK);
     ASSERT_EQ(host_.Messages.size(), 3u);
     EXPECT_EQ(LastMessage().Title, "Error");
     EXPECT_EQ(QApplication::focusWidget(), f.txtCat[9]);
@@ -273,7 +273,7 @@ TEST_F(PScreenTest, AHalfSackIsStoredAndShownWithAPointUnderADecimalCommaLocale)
     Click(f, 0, 3);  // Defense of player 12
     ASSERT_EQ(f.lblStatType->text(), "DEFENSE");
     Fill(f, {{0, "4"}, {7, "1.25"}});
-    f.cmdOK->click();
+    ::Click(f.cmdOK);
     ASSERT_EQ(host_.Messages.size(), 1u);
     EXPECT_EQ(LastMessage().Text, "Sk must be integer or end with .0 or .5");
     EXPECT_EQ(QApplication::focusWidget(), f.txtCat[7]);
@@ -301,11 +301,12 @@ TEST_F(PScreenTest, KicksAreAddedCheckedSavedAndListedAgain) {
     EXPECT_FALSE(f.optFG->isChecked() || f.optXpt->isChecked() || f.optPunt->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), f.txtCat[22]);
 
-    f.cmdAddKick->click();
+    ::Click(f.cmdAddKick);
     EXPECT_EQ(LastMessage().Text, "Must select FG, Xpt or Punt!");
     EXPECT_EQ(LastMessage().Title, "Invalid Kick Type");
-    f.optFG->click();
-    f.cmdAddKick->click();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdAddKick);  // no kind yet: the focus stays
+    ::Click(f.optFG);
+    ::Click(f.cmdAddKick);
     EXPECT_EQ(LastMessage().Text, "FG yards must be > 0.");
     EXPECT_EQ(LastMessage().Title, "Invalid FG Yards");
     EXPECT_EQ(QApplication::focusWidget(), f.txtKYards);
@@ -416,7 +417,7 @@ TEST_F(PScreenTest, TheTeamViewSumsThePlayersOfTheShownCategory) {
     frmPScreen& f = Open(Game(1, 'A'), results, {{4, "Ann"}});
     EXPECT_EQ(f.tblPlayerList->item(1, 6)->text(), Name("Player 7"));  // played, not on roster
     Click(f, 0, 4);
-    f.cmdTeam->click();
+    ::Click(f.cmdTeam);
     EXPECT_EQ(f.cmdTeam->text(), "&Players");
     EXPECT_TRUE(f.TeamViewShown);
     EXPECT_EQ(f.lblPlayerName->text(), "Team Totals");
@@ -433,8 +434,8 @@ TEST_F(PScreenTest, TheTeamViewSumsThePlayersOfTheShownCategory) {
     EXPECT_FALSE(f.cmdRoster->isEnabled());
     EXPECT_FALSE(f.chkPlayed->isEnabled());
     EXPECT_EQ(f.txtCat[22]->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);  // the totals are not for typing
-    f.txtCat[23]->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdTeam);  // where it was pressed, not in a box
+    f.txtCat[23]->setFocus();                           // the totals are not for typing
     Settle();
     EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
     EXPECT_FALSE(f.ResultsChanged);
@@ -491,7 +492,7 @@ TEST_F(PScreenTest, CancelAndGameScreenAskOnlyAfterChanges) {
     frmPScreen& changed = OpenPlayers();
     Fill(changed, {{0, "5"}});
     host_.Will(Answer::No);
-    changed.cmdCancel->click();
+    ::Click(changed.cmdCancel);
     ASSERT_EQ(host_.Messages.size(), 1u);
     EXPECT_EQ(LastMessage().Text, "Do you really want to cancel?");
     EXPECT_EQ(LastMessage().Title, "Player Statistics Changed!");
