@@ -131,11 +131,12 @@ void frmPScreen::BuildPlayerPanel() {
     picJustBall = Label(Panel3D1, "", 2040, 3720, 240, 210);
     picJustBall->setPixmap(PictureImage(CellPicture::BallNH));
     // A decoration at the table's foot: the table lies over it, however it scrolls. Its place
-    // reaches below the table's edge, and on a screen of high resolution the scaled ball would
-    // show there: the place ends at the table's edge.
+    // reaches below the table and under the table's frame, which does not cover every pixel of
+    // a screen of high resolution: the place ends where the table's rows end, inside the frame.
     picJustBall->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QRect ball = picJustBall->geometry();
-    ball.setBottom(std::min(ball.bottom(), tblPlayerList->geometry().bottom()));
+    const int rowsEnd = tblPlayerList->geometry().bottom() - tblPlayerList->frameWidth();
+    ball.setBottom(std::min(ball.bottom(), rowsEnd));
     picJustBall->setGeometry(ball);
     picJustBall->stackUnder(tblPlayerList);
     cmdRoster = Place(new QPushButton("&Roster"), Panel3D1, 3360, 3880, 735, 375);

@@ -919,18 +919,28 @@ TEST_F(PScreenTest, TheBallDecorationShowsNothingOutsideThePlayerTableAtTheScree
     }
     EXPECT_GT(f.tblPlayerList->verticalScrollBar()->maximum(), 0);
 
-    // Below the table's edge, over the rest of the place, nothing of the ball shows: no stray
-    // mark. The panel's picture has the screen's pixels, `ratio` to each of the window's.
-    const QImage panel = f.Panel3D1->grab().toImage();
-    const double ratio = panel.devicePixelRatio();
-    const QColor window = f.Panel3D1->palette().color(QPalette::Window);
-    // Whole pixels of the screen: at a fractional ratio one row is half the table's edge.
-    const auto first = [&](int at) { return static_cast<int>(std::ceil(at * ratio)); };
-    const auto end = [&](int at) { return static_cast<int>(std::floor(at * ratio)); };
-    for (int y = first(table.bottom() + 1); y < end(place.bottom() + 1); ++y) {
-        for (int x = first(place.left()); x < end(place.right() + 1); ++x)
-            EXPECT_LT(Contrast(panel.pixelColor(x, y), window), 1.3) << x << "," << y;
+    // Nothing of the ball shows, not below the table's edge nor through its frame: over the
+    // place, the window looks the same with and without the ball, pixel for pixel of the screen
+    // (the panel's picture has `ratio` of them to each of the window's).
+    const QImage with = f.Panel3D1->grab().toImage();
+    f.picJustBall->hide();
+    const QImage without = f.Panel3D1->grab().toImage();
+    f.picJustBall->show();
+    ASSERT_EQ(with.size(), without.size());
+    const double ratio = with.devicePixelRatio();
+    const QRect around = place.adjusted(-2, -2, 2, 2);
+    const QRect pixels(
+        QPoint(static_cast<int>(around.left() * ratio), static_cast<int>(around.top() * ratio)),
+        QPoint(static_cast<int>((around.right() + 1) * ratio) - 1,
+               static_cast<int>((around.bottom() + 1) * ratio) - 1));
+    int shown = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            if (++shown <= 5) ADD_FAILURE() << "the ball shows at " << x << "," << y;
+        }
     }
+    EXPECT_EQ(shown, 0) << "table " << table.bottom() << " ratio " << ratio;
 }
 
 TEST_F(PScreenTest, UnderADarkPaletteTheBoxesAndPicturesTakeThePalettesColours) {
