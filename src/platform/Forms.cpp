@@ -138,6 +138,7 @@ void ChildForm::Show() {
             const QSize border = frame_->size() - size();
             frame_->resize(frame_->size().expandedTo(minimumSizeHint() + border));
         }
+        WidenForWholeTitle(*frame_);
         frame_->show();
         frame_->raise();
         ChildArea()->setActiveSubWindow(frame_);
@@ -299,7 +300,10 @@ int ModalForm::ShowModal() {
         for (QPushButton* button : findChildren<QPushButton*>())
             button->setAutoDefault(false);
     }
-    if (!isVisible()) FitIntoScreen();
+    if (!isVisible()) {
+        FitIntoScreen();
+        WidenForWholeTitle(*this);
+    }
     if (centred_ && !isVisible()) CenterForm(*this);
     return RunModal(*this);
 }

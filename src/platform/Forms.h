@@ -9,7 +9,7 @@
 // is closed only by Unload: the keys that close a window elsewhere (Ctrl+W, Ctrl+F4) leave it.
 // Enter presses the focused push button, elsewhere the window's default button (SetDefaultButton);
 // the button that takes Enter is drawn as the default. A window takes the keyboard focus when it is
-// shown.
+// shown, and is shown at least as wide as its whole title, within the screen.
 
 #include <QDialog>
 #include <QPointer>

@@ -14,6 +14,13 @@ class QWidget;
 // program's own text) and room for the bar's icon, its three buttons and its margins.
 int TitleBarWidth(const QString& title);
 
+// Makes a window at least as wide as its title bar needs for its whole title, as far as the
+// screen allows: a separate window by the window manager's title bar (TitleBarWidth), the frame of
+// a child window inside the main window by the title bar its style draws (the title in the bold
+// title font beside the bar's icon and buttons). A child window's frame keeps its middle where it
+// was. Never makes a window narrower.
+void WidenForWholeTitle(QWidget& window);
+
 // The room the window manager's frame takes around a window: measured once the window is shown,
 // else about a title bar above it and a thin border on every side.
 QMargins FrameMargins(const QWidget& window);

@@ -1,9 +1,12 @@
 // Every modal window of the program opens laid out and centred over the main window, 800 twips
 // higher than the middle (never above its top), as CenterForm places it, and wholly within the
-// screen; it takes the keyboard focus, Tab goes round its controls once each, and Esc closes it.
+// screen, at least as wide as the window manager's title bar needs for its whole title; it takes
+// the keyboard focus, Tab goes round its controls once each, and Esc closes it.
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -16,6 +19,7 @@
 #include "platform/Forms.h"
 #include "services/ui/frmPrint.h"
 #include "shell/ColumnAbbrev.h"
+#include "shell/Installation.h"
 #include "shell/TeamFixture.h"
 #include "shell/ui/frmRoster.h"
 #include "statsengine/ui/frmCompute.h"
@@ -141,6 +145,33 @@ TEST_F(ModalWindowsTest, EveryModalWindowOpensWithinTheScreen) {
             EXPECT_TRUE(screen.contains(shown))
                 << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height()
                 << " on " << screen.width() << "x" << screen.height();
+        });
+        form->ShowModal();
+    }
+}
+
+TEST_F(ModalWindowsTest, EveryModalWindowShowsItsWholeTitleWithinTheScreen) {
+    // Titles with a team's name as long as it may be.
+    WriteFileBytes(DefaultDataFolder() + "QZTEAMS.DAT", LongTeamNamesImage());
+    OpenGames(1, Game(1, 'A'));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mdi_.get()));
+    const QRect screen = mdi_->screen()->availableGeometry();
+    // The window manager draws the title bold, beside an icon and three buttons that are each
+    // about as wide as the bar is high, within margins.
+    QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    const int bar = title.height() + 2 * 4;
+    for (const ModalWindow& w : kModalWindows) {
+        SCOPED_TRACE(w.Name);
+        w.Prepare();
+        std::unique_ptr<ModalForm> form = w.Make(mdi_.get());
+        PushModalScript([&](QDialog& d) {
+            SCOPED_TRACE(d.windowTitle().toStdString());
+            const int frame = d.frameGeometry().width() - d.width();
+            const int wanted = title.horizontalAdvance(d.windowTitle()) + 4 * bar + 2 * 8;
+            EXPECT_GE(d.width(), std::min(wanted, screen.width() - frame));
+            EXPECT_LE(d.frameGeometry().width(), screen.width());
         });
         form->ShowModal();
     }

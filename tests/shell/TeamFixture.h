@@ -47,6 +47,17 @@ inline Bytes TeamsFileImage(int team, const std::string& name) {
     return teams;
 }
 
+// A teams file whose 100 teams have names as long as a name may be: 25 characters.
+inline Bytes LongTeamNamesImage() {
+    Bytes teams;
+    for (int n = 1; n <= 100; ++n) {
+        Bytes r = Filled(kTeamLen, ' ');
+        Patch(r, 0, "Alder Bay Mountaineer " + std::to_string(100 + n));
+        teams = Concat({teams, r});
+    }
+    return teams;
+}
+
 class TeamFixture {
   public:
     static constexpr int kTeam = 5;

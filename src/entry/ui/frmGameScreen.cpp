@@ -190,8 +190,6 @@ frmGameScreen::frmGameScreen() : ChildForm(kFormGameScreen) {
     connect(cmbOpponents, &QComboBox::activated, this, [this](int i) { cmbOpponents_Click(i); });
     connect(lstGameTypes, &QListWidget::currentRowChanged, this, [this] { MarkChanged(); });
     connect(lstGameTypes, &QListWidget::itemDoubleClicked, this, [this] { MarkChanged(); });
-    // Enter in the list acts as its double-click, not on OK.
-    OnEnterKey(*lstGameTypes, [this] { MarkChanged(); });
     connect(chkHomeTeam, &QCheckBox::toggled, this, [this] { MarkChanged(); });
     connect(chkSpecialSelect, &QCheckBox::toggled, this, [this] { MarkChanged(); });
 

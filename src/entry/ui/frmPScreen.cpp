@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "entry/EntryShared.h"
 #include "entry/EntryValidation.h"
@@ -130,9 +131,14 @@ void frmPScreen::BuildPlayerPanel() {
     lblReturnCount = Label(Panel3D1, "99", 1920, 3960, 350);
     picJustBall = Label(Panel3D1, "", 2040, 3720, 240, 210);
     picJustBall->setPixmap(PictureImage(CellPicture::BallNH));
-    // A decoration at the table's foot: the table lies over it, however it scrolls, and the ball
-    // at the top of its place lies wholly under the table's edge.
+    // A decoration at the table's foot: the table lies over it, however it scrolls. Its place
+    // reaches below the table and under the table's frame, which does not cover every pixel of
+    // a screen of high resolution: the place ends where the table's rows end, inside the frame.
     picJustBall->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QRect ball = picJustBall->geometry();
+    const int rowsEnd = tblPlayerList->geometry().bottom() - tblPlayerList->frameWidth();
+    ball.setBottom(std::min(ball.bottom(), rowsEnd));
+    picJustBall->setGeometry(ball);
     picJustBall->stackUnder(tblPlayerList);
     cmdRoster = Place(new QPushButton("&Roster"), Panel3D1, 3360, 3880, 735, 375);
 }

@@ -220,8 +220,10 @@ void FrmMDI::MDIForm_Load() {
         Load<frmSelectTeam>().Show();
         CenterForm(Load<frmSelectTeam>());
     } else {
-        // The commands that need no team stay enabled, so that the data directory can be
-        // repaired.
+        // Start-up goes on only through a valid data directory: until the data directory window
+        // takes one, no command runs but Exit and Help (the team selection that the window then
+        // shows enables the menus again).
+        DisableCommandMenus();
         Load<frmDatapath>().Show();
     }
     startUpFinished_ = true;

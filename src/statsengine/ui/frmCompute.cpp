@@ -15,7 +15,6 @@
 #include "platform/KeyFilters.h"
 #include "platform/Layouts.h"
 #include "platform/TextBoxFocus.h"
-#include "platform/TextBoxes.h"
 #include "statsengine/GameSelectionDialog.h"
 #include "statsengine/SpecialSelectMarks.h"
 #include "store/Host.h"
@@ -171,8 +170,6 @@ void frmCompute::BuildControls() {
     connect(lstSpecialSelect, &QListWidget::itemSelectionChanged, this,
             [this] { lstSpecialSelect_Click(); });
     new SpaceTogglesLine(lstSpecialSelect);
-    // Enter in the game list belongs to the list; it never presses OK.
-    OnEnterKey(*lstSpecialSelect, [] {});
 }
 
 void frmCompute::Form_Load() {

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <optional>
@@ -163,12 +164,16 @@ void frmStats::ShowStatsGrid() {
 }
 
 void frmStats::ShowButtons(const StatsButtons& b) {
+    QPointer<QWidget> focused = focusWidget();
     cmdPrint->setVisible(b.Print);
     cmdSort->setVisible(b.Sort);
     cmdMin->setVisible(b.Minimum);
     cmdTeam->setVisible(b.Team);
     cmdFormat->setVisible(b.Format);
     cmdPlayer->setVisible(b.Player);
+    // A button that hides itself (Team, back to the player listing) would pass the focus on to
+    // the next button, Close, and the next Space would close the report: the grid takes it.
+    if (focused && focused != TblStats && !focused->isVisible()) TblStats->setFocus();
 }
 
 void frmStats::resizeEvent(QResizeEvent* event) {

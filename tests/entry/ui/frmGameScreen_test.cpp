@@ -195,7 +195,7 @@ TEST_F(GameScreenTest, BadInputIsRefusedAndNothingIsWritten) {
         f.activateWindow();
         TypeGame(f);
         c.Spoil(f);
-        f.cmdOK->click();
+        Click(f.cmdOK);
         ASSERT_EQ(host_.Messages.size(), 1u);
         EXPECT_EQ(host_.Messages[0].Title, c.Title);
         EXPECT_EQ(host_.Messages[0].Text, c.Text);
@@ -256,28 +256,28 @@ TEST_F(GameScreenTest, OvertimeIsAskedOnlyForATieWithoutOvertimePoints) {
     }
 }
 
-TEST_F(GameScreenTest, EnterInTheGameTypeListActsAsItsDoubleClickNotAsOk) {
-    const Bytes games = Game(1, 'A');
+TEST_F(GameScreenTest, EnterInTheGameTypeListRunsOk) {
+    const Bytes games = Game(1, 'A');  // 21 to 7, game type 1
     frmGameScreen& f = OpenScreen(games, &frmGameMenu::cmdModify, 0);
     ASSERT_TRUE(Activate(mdi_.get()));
-    FocusOn(f.lstGameTypes);
-    const int type = f.lstGameTypes->currentRow();
     ASSERT_FALSE(f.GameChanged);
-    Press(Qt::Key_Return);
-    Settle();
-    ASSERT_EQ(Find<frmGameScreen>(), &f);  // OK was not pressed
+    // A double-click on a type marks the game changed; the window stays.
+    DoubleClickLine(f.lstGameTypes, 2);
+    EXPECT_EQ(Find<frmGameScreen>(), &f);
     EXPECT_EQ(Focused(), f.lstGameTypes);
-    EXPECT_EQ(f.lstGameTypes->currentRow(), type);
-    EXPECT_TRUE(f.GameChanged);  // what a double-click does
+    EXPECT_TRUE(f.GameChanged);
     EXPECT_EQ(ReadFileBytes(GamesPath(1)), games);
-    EXPECT_TRUE(host_.Messages.empty());
 
-    // In a box Enter still presses OK, which saves the game.
-    FocusOn(f.txtGameLoc);
+    // Enter in the list runs OK: the game is saved with the type chosen by the keys.
+    Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     Settle();
     EXPECT_EQ(Find<frmGameScreen>(), nullptr);
     EXPECT_NE(Find<frmGameMenu>(), nullptr);
+    EXPECT_TRUE(host_.Messages.empty());
+    Bytes saved = games;
+    saved[132] = '4';
+    EXPECT_EQ(ReadFileBytes(GamesPath(1)), saved);
 }
 
 TEST_F(GameScreenTest, TotalsFollowTheBoxesAndOnlyDigitsGetIn) {

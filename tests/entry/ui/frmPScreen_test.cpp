@@ -24,6 +24,7 @@
 #include "entry/ResultImages.h"
 #include "entry/ui/EntryNavigation.h"
 #include "entry/ui/EntryWindowFixtures.h"
+#include "entry/ui/PScreenLayout.h"
 #include "entry/ui/frmPScreen.h"
 #include "shell/TeamFixture.h"
 #include "shell/ui/frmRoster.h"
@@ -244,7 +245,7 @@ TEST_F(PScreenTest, InconsistentValuesAreRefusedUntilCorrected) {
 
     // A pasted value out of the 16-bit range is refused, never stored wrapped.
     f.txtCat[9]->setText("9e99");
-    f.cmdOK->click();
+    ::Click(f.cmdOK);
     ASSERT_EQ(host_.Messages.size(), 3u);
     EXPECT_EQ(LastMessage().Title, "Error");
     EXPECT_EQ(QApplication::focusWidget(), f.txtCat[9]);
@@ -272,7 +273,7 @@ TEST_F(PScreenTest, AHalfSackIsStoredAndShownWithAPointUnderADecimalCommaLocale)
     Click(f, 0, 3);  // Defense of player 12
     ASSERT_EQ(f.lblStatType->text(), "DEFENSE");
     Fill(f, {{0, "4"}, {7, "1.25"}});
-    f.cmdOK->click();
+    ::Click(f.cmdOK);
     ASSERT_EQ(host_.Messages.size(), 1u);
     EXPECT_EQ(LastMessage().Text, "Sk must be integer or end with .0 or .5");
     EXPECT_EQ(QApplication::focusWidget(), f.txtCat[7]);
@@ -327,11 +328,12 @@ TEST_F(PScreenTest, KicksAreAddedCheckedSavedAndListedAgain) {
     EXPECT_FALSE(f.optFG->isChecked() || f.optXpt->isChecked() || f.optPunt->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), f.txtCat[22]);
 
-    f.cmdAddKick->click();
+    ::Click(f.cmdAddKick);
     EXPECT_EQ(LastMessage().Text, "Must select FG, Xpt or Punt!");
     EXPECT_EQ(LastMessage().Title, "Invalid Kick Type");
-    f.optFG->click();
-    f.cmdAddKick->click();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdAddKick);  // no kind yet: the focus stays
+    ::Click(f.optFG);
+    ::Click(f.cmdAddKick);
     EXPECT_EQ(LastMessage().Text, "FG yards must be > 0.");
     EXPECT_EQ(LastMessage().Title, "Invalid FG Yards");
     EXPECT_EQ(QApplication::focusWidget(), f.txtKYards);
@@ -442,7 +444,7 @@ TEST_F(PScreenTest, TheTeamViewSumsThePlayersOfTheShownCategory) {
     frmPScreen& f = Open(Game(1, 'A'), results, {{4, "Ann"}});
     EXPECT_EQ(f.tblPlayerList->item(1, 6)->text(), Name("Player 7"));  // played, not on roster
     Click(f, 0, 4);
-    f.cmdTeam->click();
+    ::Click(f.cmdTeam);
     EXPECT_EQ(f.cmdTeam->text(), "&Players");
     EXPECT_TRUE(f.TeamViewShown);
     EXPECT_EQ(f.lblPlayerName->text(), "Team Totals");
@@ -459,8 +461,8 @@ TEST_F(PScreenTest, TheTeamViewSumsThePlayersOfTheShownCategory) {
     EXPECT_FALSE(f.cmdRoster->isEnabled());
     EXPECT_FALSE(f.chkPlayed->isEnabled());
     EXPECT_EQ(f.txtCat[22]->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);  // the totals are not for typing
-    f.txtCat[23]->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdTeam);  // where it was pressed, not in a box
+    f.txtCat[23]->setFocus();                           // the totals are not for typing
     Settle();
     EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
     EXPECT_FALSE(f.ResultsChanged);
@@ -517,7 +519,7 @@ TEST_F(PScreenTest, CancelAndGameScreenAskOnlyAfterChanges) {
     frmPScreen& changed = OpenPlayers();
     Fill(changed, {{0, "5"}});
     host_.Will(Answer::No);
-    changed.cmdCancel->click();
+    ::Click(changed.cmdCancel);
     ASSERT_EQ(host_.Messages.size(), 1u);
     EXPECT_EQ(LastMessage().Text, "Do you really want to cancel?");
     EXPECT_EQ(LastMessage().Title, "Player Statistics Changed!");
@@ -910,7 +912,10 @@ TEST_F(PScreenTest, EveryCaptionShowsWholeAtTheScreensResolution) {
     EXPECT_GT(checked, 20);
 }
 
-TEST_F(PScreenTest, TheBallDecorationLiesBeneathThePlayerTableHoweverItScrolls) {
+// The ball decoration lies under the player table's foot, and nothing of it shows outside the
+// table, however the table scrolls and whatever the screen's resolution (the ball is scaled on a
+// screen that draws everything larger).
+TEST_F(PScreenTest, TheBallDecorationShowsNothingOutsideThePlayerTableAtTheScreensResolution) {
     Bytes roster;  // more players than the table shows at once
     for (int n = 1; n <= 30; ++n) {
         const Bytes image = RosterImage(n, "Player");
@@ -921,12 +926,14 @@ TEST_F(PScreenTest, TheBallDecorationLiesBeneathThePlayerTableHoweverItScrolls) 
     ASSERT_TRUE(Activate(mdi_.get()));
     ASSERT_EQ(f.tblPlayerList->rowCount(), 30);
 
-    // The decoration keeps its place, which the table's foot overlaps.
-    const QRect ball = f.picJustBall->geometry();
+    // The decoration's place, which the table's foot overlaps.
+    const auto px = [&](int twips) { return pscreen::Px(twips, *f.Panel3D1); };
+    const QRect place(px(2040), px(3720), px(240), px(210));
     const QRect table = f.tblPlayerList->geometry();
-    EXPECT_EQ(ball.topLeft(), QPoint(2040 / 12, 3720 / 12));
-    const QRect overlap = ball & table;
+    EXPECT_EQ(f.picJustBall->geometry().topLeft(), place.topLeft());
+    const QRect overlap = place & table;
     ASSERT_FALSE(overlap.isEmpty());
+    ASSERT_GT(place.bottom(), table.bottom());
     const auto shownAt = [&](QPoint at) {
         QWidget* shown = f.Panel3D1->childAt(at);
         return shown == f.tblPlayerList || f.tblPlayerList->isAncestorOf(shown);
@@ -939,13 +946,28 @@ TEST_F(PScreenTest, TheBallDecorationLiesBeneathThePlayerTableHoweverItScrolls) 
     }
     EXPECT_GT(f.tblPlayerList->verticalScrollBar()->maximum(), 0);
 
-    // Below the table's edge nothing of the ball shows: no stray mark.
-    const QImage panel = f.Panel3D1->grab().toImage();
-    const QColor window = f.Panel3D1->palette().color(QPalette::Window);
-    for (int y = table.bottom() + 1; y <= ball.bottom(); ++y) {
-        for (int x = ball.left(); x <= ball.right(); ++x)
-            EXPECT_LT(Contrast(panel.pixelColor(x, y), window), 1.3) << x << "," << y;
+    // Nothing of the ball shows, not below the table's edge nor through its frame: over the
+    // place, the window looks the same with and without the ball, pixel for pixel of the screen
+    // (the panel's picture has `ratio` of them to each of the window's).
+    const QImage with = f.Panel3D1->grab().toImage();
+    f.picJustBall->hide();
+    const QImage without = f.Panel3D1->grab().toImage();
+    f.picJustBall->show();
+    ASSERT_EQ(with.size(), without.size());
+    const double ratio = with.devicePixelRatio();
+    const QRect around = place.adjusted(-2, -2, 2, 2);
+    const QRect pixels(
+        QPoint(static_cast<int>(around.left() * ratio), static_cast<int>(around.top() * ratio)),
+        QPoint(static_cast<int>((around.right() + 1) * ratio) - 1,
+               static_cast<int>((around.bottom() + 1) * ratio) - 1));
+    int shown = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            if (++shown <= 5) ADD_FAILURE() << "the ball shows at " << x << "," << y;
+        }
     }
+    EXPECT_EQ(shown, 0) << "table " << table.bottom() << " ratio " << ratio;
 }
 
 TEST_F(PScreenTest, UnderADarkPaletteTheBoxesAndPicturesTakeThePalettesColours) {

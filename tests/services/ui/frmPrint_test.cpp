@@ -23,6 +23,7 @@
 #include "shell/Startup.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace {
@@ -178,11 +179,12 @@ TEST_F(FrmPrintTest, FailedChecksShowTheirMessageAndKeepTheDialogOpen) {
          }) {
         host_.Messages.clear();
         Show('T', [&](frmPrint& f) {
+            EXPECT_TRUE(Activate(&f));
             f.txtCopies->setText(c.Copies);
             f.txtLines->setText(c.Lines);
             f.txtTopX->setText(c.Top);
             f.txtFileName->setText(c.File);
-            f.cmdOK->click();
+            Click(f.cmdOK);
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(f.focusWidget(), f.*c.Box) << c.Message;
             f.cmdCancel->click();

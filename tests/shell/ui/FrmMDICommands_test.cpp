@@ -138,9 +138,8 @@ class CommandsWithoutATeamTest : public WindowTest {
 
     // Every command of the menus, by its keys, with no team open: the ones that need a team do
     // nothing; the others open their windows, whose Cancel returns to the team selection, with
-    // the teams it had. Without a valid data directory, Data Directory cannot be cancelled: it is
-    // left out then.
-    void EveryCommandIsSafe(bool withDataDirectory = true) {
+    // the teams it had.
+    void EveryCommandIsSafe() {
         const std::vector<int> selected = SelectedTeams();
         const struct {
             Qt::Key Key;
@@ -172,7 +171,6 @@ class CommandsWithoutATeamTest : public WindowTest {
         // The commands that need no team: each window opens and its Cancel leads back to the
         // team selection, with the teams it had.
         for (const CommandWithoutATeam& c : CommandsWithoutATeam()) {
-            if (!withDataDirectory && c.Item == Qt::Key_D) continue;
             PressMenu(mdi_.get(), c.Menu, c.Item);
             ChildForm* window = c.Window();
             ASSERT_NE(window, nullptr) << "menu key " << c.Menu << " item " << c.Item;
@@ -457,35 +455,16 @@ class BadDataDirectoryTest : public CommandsWithoutATeamTest {
     }
 };
 
-TEST_F(BadDataDirectoryTest, TheCommandsThatRepairItStayEnabledAndWork) {
+TEST_F(BadDataDirectoryTest, OnlyTheDataDirectoryWindowLeadsOnToTheTeams) {
     StartProgram();
-    ASSERT_NE(Find<frmDatapath>(), nullptr);
-    EXPECT_EQ(MenuStates(), kNoTeam);
-    EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
-    host_.Messages.clear();
-
-    // Name Your Own, then back at a team selection that has no data directory behind it: the
-    // team commands stay disabled, and a double-click opens no team.
-    PressMenu(mdi_.get(), Qt::Key_O, Qt::Key_N);
-    ASSERT_NE(Find<frmNameYourOwn>(), nullptr);
-    EXPECT_EQ(Find<frmDatapath>(), nullptr);
-    ClickCancel(Find<frmNameYourOwn>());
-    frmSelectTeam* selection = Find<frmSelectTeam>();
-    ASSERT_NE(selection, nullptr);
-    EXPECT_EQ(MenuStates(), kNoTeam);
-    QListWidget* list = selection->lstSelectTeam;
-    const QPoint item = list->visualItemRect(list->item(0)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
-    Settle();
-    EXPECT_EQ(Find<frmGameMenu>(), nullptr);
-    EXPECT_FALSE(IsDataFileOpen(kRosterFile));
-    EveryCommandIsSafe(false);
-
-    // Data Directory asks for a valid folder again; OK there brings the teams.
-    PressMenu(mdi_.get(), Qt::Key_F, Qt::Key_D);
     frmDatapath* f = Find<frmDatapath>();
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(MenuStates(), std::vector<bool>(18, false));
+    EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
+    EXPECT_EQ(Find<frmSelectTeam>(), nullptr);
+    host_.Messages.clear();
+
+    // A valid folder and OK bring the teams and their commands.
     EXPECT_FALSE(f->cmdCancel->isEnabled());
     ASSERT_TRUE(f->Dir1->SetPath(QString::fromStdString(DataFolder())));
     QTest::mouseClick(f->cmdOK, Qt::LeftButton);

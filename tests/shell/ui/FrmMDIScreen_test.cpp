@@ -1,17 +1,25 @@
 // Every window opens within the screen's available area, however small the screen is for the
 // program's windows (the suite runs once more with everything drawn twice as large): the main
 // window is made smaller to fit, and a child window larger than the main window's area starts at
-// its top left corner, with scroll bars that reach the rest of it.
+// its top left corner, with scroll bars that reach the rest of it. A child window is wide enough
+// for its title bar to show its whole title.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <algorithm>
 
+#include "shell/Installation.h"
+#include "shell/TeamFixture.h"
 #include "shell/ui/EveryWindow.h"
 
 using namespace entryfix;
@@ -47,6 +55,33 @@ class ScreenFitTest : public EveryWindowTest {
         area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
     }
+
+    // The frame's title bar, as its style lays it out (with the icon, which frames without a
+    // close box show too), leaves the title room for the whole title in the bold font that the
+    // style draws it with, a few pixels in from either side; and the title makes the frame no
+    // wider than the screen (its window may, which the main window's area scrolls to).
+    void ExpectWholeTitle(ChildForm& form) {
+        QMdiSubWindow* frame = form.Frame();
+        ASSERT_NE(frame, nullptr);
+        const QString title = frame->windowTitle();
+        SCOPED_TRACE(title.toStdString());
+        const QStyle* style = frame->style();
+        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+        QStyleOptionTitleBar bar;
+        bar.initFrom(frame);
+        bar.text = title;
+        bar.titleBarFlags = frame->windowFlags() | Qt::WindowSystemMenuHint;
+        bar.subControls = QStyle::SC_All;
+        bar.rect = QRect(0, 0, frame->width() - 2 * border,
+                         style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+        const QRect label =
+            style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame);
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        EXPECT_GE(label.width(), QFontMetrics(bold).horizontalAdvance(title) + 2 * 7)
+            << "frame " << frame->width();
+        EXPECT_LE(frame->width(), std::max(Available().width(), form.width() + 2 * border));
+    }
 };
 
 TEST_F(ScreenFitTest, TheMainWindowOpensWithinTheScreen) {
@@ -74,6 +109,13 @@ TEST_F(ScreenFitTest, EveryChildWindowOpensWithinTheScreen) {
     mdi_->resize(mdi_->size().boundedTo(Available().size().shrunkBy(frame)));
     Settle();
     ForEveryChildWindow([this](ChildForm& form) { ExpectReachable(&form); });
+}
+
+TEST_F(ScreenFitTest, EveryChildWindowShowsItsWholeTitleWithinTheScreen) {
+    // Titles with a team's name as long as it may be.
+    WriteFileBytes(DefaultDataFolder() + "QZTEAMS.DAT", LongTeamNamesImage());
+    OpenGames(1, Game(1, 'A'));
+    ForEveryChildWindow([this](ChildForm& form) { ExpectWholeTitle(form); });
 }
 
 }  // namespace

@@ -39,18 +39,15 @@ TEST_F(FrmMDITest, StartUpShowsTheCaptionAndTheTeamSelection) {
     EXPECT_FALSE(host_.Busy);
 }
 
-TEST_F(FrmMDITest, BadDataDirectoryLeavesTheCommandsThatNeedNoTeam) {
+TEST_F(FrmMDITest, BadDataDirectoryLeavesOnlyExitAndHelp) {
     SettingsRecord s = DefaultSettingsRecord(DataFolder() + "gone/");
     WriteFileBytes(GetWindowsDir() + "CRQZ.INI", ToBytes(s, kSettingsLen));
     FrmMDI& mdi = StartProgram();
     EXPECT_EQ(Vars().TeamsFileError, 'E');
     EXPECT_EQ(mdi.windowTitle(), "Tallyard for Football v2.1");
     EXPECT_EQ(Find<frmSelectTeam>(), nullptr);
-    for (QAction* menu : mdi.CommandMenus()) {
-        const bool needsNoTeam = menu == mdi.mnuDataPath || menu == mdi.mnuBackUp ||
-                                 menu == mdi.mnuRestore || menu == mdi.mnuNameYourOwn;
-        EXPECT_EQ(menu->isEnabled(), needsNoTeam) << menu->text().toStdString();
-    }
+    for (QAction* menu : mdi.CommandMenus())
+        EXPECT_FALSE(menu->isEnabled()) << menu->text().toStdString();
     for (QAction* on : {mdi.mnuExitProgram, mdi.mnuAbout, mdi.mnuGettingStarted}) {
         EXPECT_TRUE(on->isEnabled());
     }

@@ -5,22 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
 
 #include "platform/FolderPicker.h"
+#include "platform/HelpViewer.h"
+#include "services/Help.h"
 #include "shell/Installation.h"
 #include "shell/ui/FolderTree.h"
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace fs = std::filesystem;
@@ -203,12 +210,11 @@ TEST_F(DatapathWindowTest, StartUpWithoutATeamsFileWaitsForAValidDirectory) {
     EXPECT_EQ(f->lblPathDesc->text(), QDir::currentPath());
     EXPECT_FALSE(f->cmdCancel->isEnabled());
     EXPECT_EQ(f->Dir1->lstPlaces->count(), 2);  // no data directory to offer
-    for (QAction* menu : mdi_->CommandMenus()) {
-        const bool needsNoTeam = menu == mdi_->mnuDataPath || menu == mdi_->mnuBackUp ||
-                                 menu == mdi_->mnuRestore || menu == mdi_->mnuNameYourOwn;
-        EXPECT_EQ(menu->isEnabled(), needsNoTeam) << menu->text().toStdString();
-    }
+    for (QAction* menu : mdi_->CommandMenus())
+        EXPECT_FALSE(menu->isEnabled()) << menu->text().toStdString();
     EXPECT_TRUE(mdi_->mnuExitProgram->isEnabled());
+    for (QAction* item : mdi_->mnuHelp->actions())
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 
     QTest::keyClick(f->Dir1->tvwFolders, Qt::Key_Escape);
     f->Frame()->close();
@@ -229,6 +235,93 @@ TEST_F(DatapathWindowTest, StartUpWithoutATeamsFileWaitsForAValidDirectory) {
     EXPECT_TRUE(Find<frmSelectTeam>()->lstSelectTeam->item(0)->isSelected());
     EXPECT_TRUE(mdi_->mnuUpdateGames->isEnabled());
     EXPECT_TRUE(mdi_->mnuDataPath->isEnabled());
+}
+
+// While the data directory window of the start-up waits for a valid folder, no command of the
+// main window runs but Exit and Help: not by its shortcut, not by the access keys of its menu and
+// not by a click on its menu entry.
+class StartUpDataDirectoryTest : public DesktopWindowTest {};
+
+TEST_F(StartUpDataDirectoryTest, OnlyExitAndHelpRunWhileTheWindowWaits) {
+    WriteFileBytes(GetWindowsDir() + "CRQZ.INI",
+                   ToBytes(DefaultSettingsRecord(DataFolder() + "gone/"), kSettingsLen));
+    StartProgram();
+    Vars().HelpFilePath = (fs::path(TALLYARD_SOURCE_DIR) / "help" / kHelpFileName).string();
+    frmDatapath* f = Find<frmDatapath>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Activate(mdi_.get()));
+    ASSERT_EQ(host_.Messages.size(), 1u);  // "Select valid data directory"
+    const auto expectStillWaiting = [&](const std::string& what) {
+        Settle();
+        EXPECT_EQ(Find<frmDatapath>(), f) << what;
+        EXPECT_EQ(LoadedForms().size(), 1u) << what;
+        EXPECT_EQ(host_.Messages.size(), 1u) << what;
+        EXPECT_EQ(Vars().TeamsFileError, 'E') << what;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << what;
+    };
+
+    for (Qt::Key key : {Qt::Key_P, Qt::Key_C, Qt::Key_R, Qt::Key_D, Qt::Key_K, Qt::Key_T, Qt::Key_G,
+                        Qt::Key_E, Qt::Key_S, Qt::Key_U}) {
+        f->Dir1->tvwFolders->setFocus(Qt::TabFocusReason);
+        Press(key, Qt::ControlModifier);
+        expectStillWaiting("Ctrl+" + QKeySequence(key).toString().toStdString());
+    }
+
+    const struct {
+        Qt::Key Menu;
+        std::vector<Qt::Key> Items;
+    } accessKeys[] = {
+        {Qt::Key_F, {Qt::Key_D, Qt::Key_B, Qt::Key_R}},
+        {Qt::Key_R,
+         {Qt::Key_P, Qt::Key_R, Qt::Key_D, Qt::Key_K, Qt::Key_T, Qt::Key_G, Qt::Key_E, Qt::Key_S}},
+        {Qt::Key_U, {Qt::Key_G, Qt::Key_R, Qt::Key_T, Qt::Key_C, Qt::Key_D}},
+        {Qt::Key_O, {Qt::Key_N}},
+    };
+    for (const auto& menu : accessKeys) {
+        for (Qt::Key item : menu.Items) {
+            const std::string keys = "Alt+" + QKeySequence(menu.Menu).toString().toStdString() +
+                                     " " + QKeySequence(item).toString().toStdString();
+            EXPECT_TRUE(PressMenu(mdi_.get(), menu.Menu, item)) << keys;
+            expectStillWaiting(keys);
+        }
+    }
+
+    QMenuBar* bar = mdi_->menuBar();
+    for (QAction* item : mdi_->CommandMenus()) {
+        const std::string entry = item->text().toStdString();
+        QMenu* menu = nullptr;
+        for (QMenu* m : {mdi_->mnuFile, mdi_->mnuReport, mdi_->mnuUpdate, mdi_->mnuOptions}) {
+            if (m->actions().contains(item)) menu = m;
+        }
+        ASSERT_NE(menu, nullptr) << entry;
+        ClickAt(bar, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == menu; }))
+            << entry;
+        ClickAt(menu, menu->actionGeometry(item).center());
+        while (QWidget* open = QApplication::activePopupWidget())
+            QTest::keyClick(open, Qt::Key_Escape);
+        ASSERT_TRUE(Activate(mdi_.get()));
+        expectStillWaiting("a click on " + entry);
+    }
+
+    // Help opens its page beside the window.
+    EXPECT_TRUE(PressMenu(mdi_.get(), Qt::Key_H, Qt::Key_O));
+    ASSERT_NE(HelpWindow::Instance(), nullptr);
+    EXPECT_TRUE(HelpWindow::Instance()->isVisible());
+    EXPECT_EQ(QFileInfo(HelpWindow::Instance()->CurrentPage()).fileName(), "overview.html");
+    HelpWindow::Instance()->close();
+    expectStillWaiting("Help");
+
+    // Exit ends the program.
+    ASSERT_TRUE(Activate(mdi_.get()));
+    bool ended = false;
+    try {
+        Press(Qt::Key_X, Qt::ControlModifier);
+    } catch (const ProgramEnded& end) {
+        ended = true;
+        EXPECT_EQ(end.Status, 0);
+    }
+    EXPECT_TRUE(ended);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shell/ui/frmPlayerNumber.h"
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
+#include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
 namespace {
@@ -63,10 +64,11 @@ TEST_F(FrmPlayerNumberTest, OpensWithTheNumbersAndTheMenusDisabled) {
 
 TEST_F(FrmPlayerNumberTest, RefusedNumbersKeepTheFocusInTheBox) {
     frmPlayerNumber& f = Window();
+    ASSERT_TRUE(Activate(mdi_.get()));
     f.lstPlayer->setCurrentRow(6);
     for (const char* typed : {"", "00", "7", "9"}) {
         f.txtNewNumber->setText(typed);
-        f.cmdOK->click();
+        Click(f.cmdOK);
         EXPECT_EQ(f.focusWidget(), f.txtNewNumber) << typed;
     }
     EXPECT_EQ(MessageLines(host_),

@@ -177,8 +177,9 @@ TEST_F(FrmComputeTest, ClickedLinesMarkGamesAndOkWritesTheMarks) {
     EXPECT_TRUE(host_.Messages.empty());
 }
 
-TEST_F(FrmComputeTest, SpaceMarksTheCurrentLineAndEnterInTheListDoesNotClose) {
-    Show<frmCompute>([](frmCompute& f) {
+TEST_F(FrmComputeTest, SpaceMarksTheCurrentLineAndEnterInTheListRunsOk) {
+    Vars().DialogCancelled = 'N';
+    const int result = Show<frmCompute>([](frmCompute& f) {
         f.lstSpecialSelect->setFocus();
         Press(Qt::Key_Down);
         Press(Qt::Key_Down);
@@ -186,12 +187,12 @@ TEST_F(FrmComputeTest, SpaceMarksTheCurrentLineAndEnterInTheListDoesNotClose) {
         Press(Qt::Key_Space);
         EXPECT_EQ(Marks(f), (std::vector<bool>{false, true, true}));
         EXPECT_EQ(f.lblGamesSelected->text(), "  2");
-        Press(Qt::Key_Return);
-        EXPECT_TRUE(f.isVisible());
-        f.txtHighGame->setFocus();
+        EXPECT_EQ(Focused(), f.lstSpecialSelect);
         Press(Qt::Key_Return);
         EXPECT_FALSE(f.isVisible());
     });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(Vars().DialogCancelled, 'N');
     EXPECT_EQ(ReadFileBytes(Path("GS", 5))[3 * kGameLen + 134], '2');
     EXPECT_EQ(ReadFileBytes(Path("PS", 5))[3 * kResultLen + 7], '2');
 }

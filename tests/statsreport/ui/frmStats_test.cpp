@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "statsengine/ui/frmIndividual.h"
 #include "statsengine/ui/frmMinimum.h"
@@ -216,6 +217,41 @@ TEST_F(FrmStatsTest, PlayerListsOneGameARowAndTeamGoesBack) {
     EXPECT_EQ(Vars().OnePlayerChosen, 'N');
     EXPECT_EQ(FirstCells(f), (Cells{"2 Player(s)", "Totals:", "Al Adams", "Bo Brown"}));
     EXPECT_EQ(Shown(f), "Print Compute Sort Format Player Minimum Close");
+}
+
+// Team hides itself: the focus goes to the grid, not on to Close, so the next Space closes
+// nothing, however Team was pressed.
+TEST_F(FrmStatsTest, TeamLeavesTheFocusInTheGrid) {
+    frmStats& f = Open(mdi_->mnuPassing, {1});
+    const struct {
+        const char* Way;
+        std::function<void()> Press;
+    } ways[] = {
+        {"a click", [&] { Click(f.cmdTeam); }},
+        {"its access key", [] { Press(Qt::Key_T, Qt::AltModifier); }},
+        {"Space on it",
+         [&] {
+             FocusOn(f.cmdTeam);
+             Press(Qt::Key_Space);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        PushModalScript([](QDialog& d) {
+            auto& p = static_cast<frmIndividual&>(d);
+            p.lstPlayers->setCurrentRow(3);
+            QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        });
+        Press(Qt::Key_L, Qt::AltModifier);
+        BackFromDialog();
+        ASSERT_TRUE(f.cmdTeam->isVisible());
+        way.Press();
+        ASSERT_EQ(Vars().OnePlayerChosen, 'N');
+        ASSERT_FALSE(f.cmdTeam->isVisible());
+        EXPECT_EQ(Focused(), f.TblStats);
+        Press(Qt::Key_Space);
+        ASSERT_EQ(Find<frmStats>(), &f) << "Space closed the report";
+    }
 }
 
 TEST_F(FrmStatsTest, ComputeChoosesTheGames) {
