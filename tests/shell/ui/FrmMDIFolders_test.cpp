@@ -88,9 +88,9 @@ TEST_F(CyrillicHomeTest, DataDirectoryCanBeAFolderOfCyrillicName) {
     ASSERT_TRUE(PressMenu(mdi_.get(), Qt::Key_F, Qt::Key_D));  // File > Data Directory
     frmDatapath* f = Find<frmDatapath>();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->lblPathDesc->text().toStdString() + "/", DataHome());
+    EXPECT_EQ(f->lblPathDesc->Path().toStdString() + "/", DataHome());
     ASSERT_TRUE(f->Dir1->SetPath(QString::fromStdString(archive)));
-    EXPECT_EQ(f->lblPathDesc->text(), QString::fromStdString(archive));
+    EXPECT_EQ(f->lblPathDesc->Path(), QString::fromStdString(archive));
     QTest::mouseClick(f->cmdOK, Qt::LeftButton);
     Settle();
     EXPECT_TRUE(host_.Messages.empty());

@@ -59,7 +59,7 @@ TEST_F(BackupWindowTest, TextsOfBothModes) {
     EXPECT_TRUE(Vars().FormLoaded[kFormBackup]);
     EXPECT_EQ(b.windowTitle(), "Back Up Data Files");
     EXPECT_EQ(b.lblFrom->text(), "Back up data files:");
-    EXPECT_EQ(b.lblPathDesc->text(), data + "*.DAT");
+    EXPECT_EQ(b.lblPathDesc->Path(), data + "*.DAT");
     EXPECT_EQ(b.lblTo->text(), "To:");
     EXPECT_EQ(b.lblNote->text(), "Backs up ALL team and player files.");
     EXPECT_EQ(b.Label5->text() + " " + b.Label6->text(), "WARNING: Will replace like named files!");
@@ -73,7 +73,7 @@ TEST_F(BackupWindowTest, TextsOfBothModes) {
     EXPECT_EQ(Vars().BackupMode, 'N');
     EXPECT_EQ(r.windowTitle(), "Restore Data Files");
     EXPECT_EQ(r.lblFrom->text(), "Restore data files to:");
-    EXPECT_EQ(r.lblPathDesc->text(), data);
+    EXPECT_EQ(r.lblPathDesc->Path(), data);
     EXPECT_EQ(r.lblTo->text(), "From:");
     EXPECT_EQ(r.lblNote->text(), "Restores team and player files.");
     EXPECT_EQ(r.Dir1->Path() + "/", data);

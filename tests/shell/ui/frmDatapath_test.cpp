@@ -72,7 +72,7 @@ TEST_F(DatapathWindowTest, OpensOnTheDataDirectory) {
     EXPECT_EQ(f.windowTitle(), "Data Directory");
     EXPECT_TRUE(Vars().FormLoaded[kFormDatapath]);
     EXPECT_EQ(f.Dir1->Path().toStdString() + "/", data);
-    EXPECT_EQ(f.lblPathDesc->text().toStdString() + "/", data);
+    EXPECT_EQ(f.lblPathDesc->Path().toStdString() + "/", data);
     EXPECT_EQ(f.lblPathLabel->text(), "Path:");
     EXPECT_TRUE(f.cmdCancel->isEnabled());
     for (QAction* menu : mdi_->CommandMenus())
@@ -117,7 +117,7 @@ TEST_F(DatapathWindowTest, AFolderClickedOnceIsTaken) {
     const QModelIndex index = model->index(QString::fromStdString(season));
     tree->scrollTo(index);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
-    EXPECT_EQ(f.lblPathDesc->text().toStdString(), season);
+    EXPECT_EQ(f.lblPathDesc->Path().toStdString(), season);
     f.cmdOK->click();
     Settle();
     EXPECT_EQ(Vars().DataPath, season + "/");
@@ -192,7 +192,7 @@ TEST_F(DatapathWindowTest, ADataDirectoryThatIsGoneOpensOnTheFolderAboveIt) {
     frmDatapath* f = Find<frmDatapath>();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Dir1->Path().toStdString() + "/", DataFolder());
-    EXPECT_EQ(f->lblPathDesc->text().toStdString() + "/", DataFolder());
+    EXPECT_EQ(f->lblPathDesc->Path().toStdString() + "/", DataFolder());
 }
 
 TEST_F(DatapathWindowTest, StartUpWithoutATeamsFileWaitsForAValidDirectory) {
@@ -207,7 +207,7 @@ TEST_F(DatapathWindowTest, StartUpWithoutATeamsFileWaitsForAValidDirectory) {
     EXPECT_EQ(host_.Messages[0].Buttons, MsgButtons::OK);
     EXPECT_EQ(host_.Messages[0].Icon, MsgIcon::None);
     EXPECT_EQ(f->Dir1->Path(), QDir::currentPath());
-    EXPECT_EQ(f->lblPathDesc->text(), QDir::currentPath());
+    EXPECT_EQ(f->lblPathDesc->Path(), QDir::currentPath());
     EXPECT_FALSE(f->cmdCancel->isEnabled());
     EXPECT_EQ(f->Dir1->lstPlaces->count(), 2);  // no data directory to offer
     for (QAction* menu : mdi_->CommandMenus())
