@@ -59,6 +59,10 @@ void ReportGrid::SetFixedCols(int cols) {
     fixedCols_ = std::max(cols, 0);
 }
 
+void ReportGrid::SetHeadingRows(int rows) {
+    headingRows_ = std::max(rows, 0);
+}
+
 void ReportGrid::SetRow(int row) {
     if (HasRow(row)) row_ = row;
 }

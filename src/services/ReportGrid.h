@@ -40,6 +40,11 @@ class ReportGrid {
     int FixedCols() const { return fixedCols_; }
     void SetFixedRows(int rows);
     void SetFixedCols(int cols);
+    // The leading rows that stay in view while the other rows scroll: the fixed rows, and any
+    // rows under them that belong with the headings (a totals row); never fewer than the fixed
+    // rows. The fixed columns stay in view likewise while the other columns scroll.
+    int HeadingRows() const { return headingRows_ > fixedRows_ ? headingRows_ : fixedRows_; }
+    void SetHeadingRows(int rows);
 
     // The current cell, which Text reads and writes.
     int Row() const { return row_; }
@@ -133,6 +138,7 @@ class ReportGrid {
     int cols_ = 0;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
+    int headingRows_ = 0;
     int row_ = 0;
     int col_ = 0;
 };

@@ -252,6 +252,8 @@ StatsButtons ShowStatsGrid(StatsReport& report, ReportGrid& grid) {
     }
     grid.SetRowHeight(0, 250);
     grid.SetRowHeight(1, 250);
+    // The totals stay in view under the header while the rows scroll.
+    grid.SetHeadingRows(2);
     return ButtonsAfterDisplay(onePlayer, hasRows, several);
 }
 

@@ -395,6 +395,10 @@ std::string ScoreLine(const GameScores& scores, int n) {
     return std::string(line.View());
 }
 
+int GridRowsPerGame(char form) {
+    return form != 'S' ? kLongRows : 1;
+}
+
 void BuildScores(GameScores& scores, ReportGrid& grid, const ReportQuery& query) {
     ScoresBuilder(scores, grid, query).Build();
 }

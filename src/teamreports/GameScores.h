@@ -27,6 +27,9 @@ struct GameScores {
 // the short form, the separator after the last game included; empty past them.
 std::string ScoreLine(const GameScores& scores, int n);
 
+// The grid rows a game takes in a form: four in the long form ('L'), one in the short form ('S').
+int GridRowsPerGame(char form);
+
 // Lays out the grid for the form, reads the games of the open games file that the query's game
 // selection counts (through the shared game buffer, ForEachCountedGame) and gives the grid its
 // rows; the team is the query's CurrentTeam.

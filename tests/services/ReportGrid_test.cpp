@@ -266,6 +266,20 @@ TEST(ReportGrid, FixedRowsUseTheFixedAlignmentOtherRowsTheColumnAlignment) {
     EXPECT_FALSE(g.IsFixedCell(0, 2));
 }
 
+TEST(ReportGrid, HeadingRowsAreTheFixedRowsOrMore) {
+    ReportGrid g;
+    EXPECT_EQ(g.HeadingRows(), 1);
+    g.SetHeadingRows(2);
+    EXPECT_EQ(g.HeadingRows(), 2);
+    EXPECT_EQ(g.FixedRows(), 1);  // the rows under the fixed ones are drawn as ordinary rows
+    EXPECT_FALSE(g.IsFixedCell(1, 1));
+    g.SetFixedRows(3);
+    EXPECT_EQ(g.HeadingRows(), 3);
+    g.SetFixedRows(0);
+    g.SetHeadingRows(0);
+    EXPECT_EQ(g.HeadingRows(), 0);
+}
+
 TEST(ReportGrid, WidthForTextLength) {
     const std::vector<std::pair<std::size_t, int>> cases = {
         {0, 550}, {1, 300}, {2, 350}, {3, 400}, {4, 450}, {5, 500}, {6, 550}, {40, 550}};

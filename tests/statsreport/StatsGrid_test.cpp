@@ -62,6 +62,7 @@ TEST_F(StatsGridTest, PassingRowsHeaderAndTotalsOfOneTeam) {
     EXPECT_EQ(grid_.Rows(), 4);
     EXPECT_EQ(grid_.Cols(), 6);
     EXPECT_EQ(grid_.FixedCols(), 1);
+    EXPECT_EQ(grid_.HeadingRows(), 2);  // the header and the totals stay in view
     EXPECT_EQ(Row(0), (Cells{"2 Player(s)", "G", "Att", "Yds", "Sk", "Pct"}));
     EXPECT_EQ(Row(1), (Cells{"Totals:", "8", "12345", "1638", "3.5", "0.0"}));
     EXPECT_EQ(Row(2), (Cells{"Alexander Hamilto", "8", "215", "1650", "3", "58.6"}));

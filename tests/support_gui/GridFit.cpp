@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QStyle>
+#include <algorithm>
 
 #include "platform/GridTable.h"
 
@@ -23,23 +24,44 @@ QString ShownPart(const QString& text, Qt::Alignment alignment) {
 
 }  // namespace
 
-std::vector<std::string> CutCells(const GridTable& table) {
+std::vector<std::string> CutCells(const GridTable& table, int first, int end) {
     const QFontMetrics metrics(table.font());
-    const int margins =
-        2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    // The text lies this far inside the column on either side.
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const int rows = table.Grid().Rows();
+    if (end < 0) end = table.Grid().Cols();
     std::vector<std::string> cut;
-    for (int r = 0; r < table.Grid().Rows(); ++r) {
-        for (int c = 0; c < table.Grid().Cols(); ++c) {
+    for (int c = first; c < end; ++c) {
+        // The part of the column in view, as the rows in view show it (table coordinates).
+        QRect shown;
+        for (int r = 0; r < rows; ++r)
+            shown |= table.ShownCellRect(r, c);
+        for (int r = 0; r < rows; ++r) {
             const QModelIndex index = table.model()->index(r, c);
             const Qt::Alignment alignment =
                 index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
             const QString text = ShownPart(table.ShownText(r, c), alignment);
+            if (text.isEmpty()) continue;
+            // Where the text lies in the whole column, by its alignment.
+            const QRect cell = table.visualRect(index).translated(table.viewport()->pos());
             const int width = metrics.horizontalAdvance(text);
-            const int room = table.columnWidth(c) - margins;
-            if (width > room) {
+            int left = cell.left() + margin;
+            if (alignment & Qt::AlignRight) {
+                left = cell.right() + 1 - margin - width;
+            } else if (alignment & Qt::AlignHCenter) {
+                left = cell.left() + (cell.width() - width) / 2;
+            }
+            const int right = left + width - 1;
+            const bool whole = width <= cell.width() - 2 * margin && !shown.isEmpty() &&
+                               left >= shown.left() && right <= shown.right();
+            if (!whole) {
                 cut.push_back("row " + std::to_string(r) + ", column " + std::to_string(c) + ": " +
-                              text.toStdString() + " (" + std::to_string(width) + " > " +
-                              std::to_string(room) + ")");
+                              text.toStdString() + " (" + std::to_string(width) + " wide at " +
+                              std::to_string(left) + ", column in view " +
+                              std::to_string(shown.left()) + ".." + std::to_string(shown.right()) +
+                              " of " + std::to_string(cell.left()) + ".." +
+                              std::to_string(cell.right()) + ")");
             }
         }
     }

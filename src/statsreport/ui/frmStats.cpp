@@ -115,9 +115,11 @@ void frmStats::Form_Load() {
     setWindowTitle(IsPlayerStatsCategory(Vars().ReportCategory) ? caption : QString(" "));
     ShowTeamLine();
     Redo(StatsCommand::Load);
-    // Every load opens the window at its least size.
+    // Every load opens the window at its least size, wider only by the room the grid's scroll
+    // bar takes where the columns need it.
     resize(minimumSize());
     if (Frame()) Frame()->adjustSize();
+    MakeRoomForScrollBar();
     CenterForm(*this);
     TblStats->setFocus();
 }
@@ -161,6 +163,17 @@ void frmStats::ShowStatsGrid() {
     const StatsButtons buttons = ::ShowStatsGrid(report_, TblStats->Grid());
     TblStats->Refresh();
     ShowButtons(buttons);
+    MakeRoomForScrollBar();
+}
+
+QSize frmStats::GridSizeFor(QSize client) const {
+    const int inset = Panel3D1->frameWidth();
+    return {client.width() - inset - 2 * TblStats->x(),
+            client.height() - inset - TblStats->y() - Px(kGridAboveBottom)};
+}
+
+void frmStats::MakeRoomForScrollBar() {
+    WidenForScrollBar(*this, *TblStats, GridSizeFor(size()));
 }
 
 void frmStats::ShowButtons(const StatsButtons& b) {
@@ -180,14 +193,11 @@ void frmStats::resizeEvent(QResizeEvent* event) {
     ChildForm::resizeEvent(event);
     const QSize client = event->size();
     Panel3D1->setGeometry(0, 0, client.width(), client.height());
-    const int panelHeight = Panel3D1->height();
-    const int inset = Panel3D1->frameWidth();
-    const int buttonsTop = panelHeight - Px(kButtonsAboveBottom);
+    const int buttonsTop = Panel3D1->height() - Px(kButtonsAboveBottom);
     for (QPushButton* b :
          {cmdPrint, cmdCompute, cmdSort, cmdFormat, cmdPlayer, cmdMin, cmdTeam, cmdExit})
         b->move(b->x(), buttonsTop);
-    TblStats->resize(Panel3D1->width() - inset - 2 * TblStats->x(),
-                     panelHeight - inset - TblStats->y() - Px(kGridAboveBottom));
+    TblStats->resize(GridSizeFor(Panel3D1->size()));
 }
 
 void frmStats::cmdPrint_Click() {

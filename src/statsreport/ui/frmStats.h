@@ -58,6 +58,11 @@ class frmStats : public ChildForm {
     void ShowStatsGrid();
     void ShowButtons(const StatsButtons& buttons);
     void ShowTeamLine();
+    // The grid's size in a client area of this size (the resize rule).
+    QSize GridSizeFor(QSize client) const;
+    // Widens the window, as far as the screen allows, by what the grid lacks to show its columns
+    // whole beside its vertical scroll bar.
+    void MakeRoomForScrollBar();
     int Px(int twips) const;
 
     StatsReport report_;

@@ -49,7 +49,18 @@ QFrame* ReportWindow::LayOutPanel(GridTable* grid, std::initializer_list<QWidget
         buttons->addStretch(1);
     }
     inside->addLayout(buttons);
+    panel_ = panel;
     return panel;
+}
+
+void ReportWindow::MakeRoomForScrollBar(GridTable& grid) {
+    // The grid's place at the window's size now, also before the window is first shown.
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(panel_)})
+        if (w && w->layout()) w->layout()->activate();
+    const int wider = WidenForScrollBar(*this, grid, grid.size());
+    if (wider <= 0) return;
+    if (openingSize_.isValid()) openingSize_.rwidth() += wider;
+    if (!isVisible()) CenterForm(*this);  // placed by the size it opens with
 }
 
 QPushButton* ReportWindow::MakeButton(const char* caption, QWidget* parent) {

@@ -28,6 +28,9 @@ class ReportWindow : public ChildForm {
     // Lays the window out as a raised panel that holds the grid, which takes the room the
     // window has, over a row of the given widgets spread evenly. Returns the panel.
     QFrame* LayOutPanel(GridTable* grid, std::initializer_list<QWidget*> row);
+    // Widens the window, as far as the screen allows, by what its grid lacks to show its columns
+    // whole beside the grid's vertical scroll bar, after the grid changed.
+    void MakeRoomForScrollBar(GridTable& grid);
     // A push button of the report windows' size.
     QPushButton* MakeButton(const char* caption, QWidget* parent = nullptr);
 
@@ -38,4 +41,5 @@ class ReportWindow : public ChildForm {
 
   private:
     QSize openingSize_;
+    QFrame* panel_ = nullptr;
 };

@@ -77,6 +77,10 @@ void frmRecord::ShowRecord() {
     const bool withTies = ShowRecordGrid(Figures, tblRecord->Grid());
     if (withTies) ApplyLayout(true);
     tblRecord->Refresh();
+    // Ten rows are taller than the grid in the grid's font: its scroll bar gets room of its own
+    // beside the columns, within the window.
+    tblRecord->resize(tblRecord->width() + tblRecord->WidthLackedBesideScrollBar(),
+                      tblRecord->height());
 }
 
 void frmRecord::cmdCompute_Click() {

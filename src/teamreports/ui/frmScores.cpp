@@ -68,6 +68,7 @@ void frmScores::Form_Unload(bool& cancel) {
 void frmScores::BuildScores() {
     ::BuildScores(Scores_, TblScores->Grid(), SharedReportQuery());
     TblScores->Refresh();
+    MakeRoomForScrollBar(*TblScores);
 }
 
 void frmScores::SetScoresButtons() {
@@ -81,9 +82,13 @@ void frmScores::SetScoresButtons() {
 }
 
 void frmScores::SwitchForm(char form) {
+    // The game at the top of the view stays at the top in the other form.
+    const int top = TblScores->TopRow();
+    const int game = top < 0 ? 0 : top / GridRowsPerGame(Scores_.ScoresForm);
     Scores_.ScoresForm = form;
     ShowHourglassPointer();
     BuildScores();
+    TblScores->ScrollRowToTop(game * GridRowsPerGame(form));
     SetScoresButtons();
     ShowArrowPointer();
 }

@@ -50,6 +50,7 @@ void frmStandings::Compute() {
     Table = ComputeStandings(SharedReportQuery());
     ShowStandingsGrid(Table, tblStandings->Grid());
     tblStandings->Refresh();
+    MakeRoomForScrollBar(*tblStandings);
 }
 
 void frmStandings::cmdCompute_Click() {

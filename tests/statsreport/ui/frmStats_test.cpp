@@ -5,7 +5,6 @@
 // the team selection.
 
 #include "statsreport/ui/frmStats.h"
-#include "platform/Twips.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 
@@ -75,7 +75,18 @@ class FrmStatsTest : public ReportWindowTest {
         return s;
     }
 
-    int Px(int twips) const { return TwipsToPixels(twips, *mdi_); }
+    // Teams 6 and 7 with 38 passers each, none on a roster: 76 rows of one game each with 10
+    // attempts, 5 completions, 20 yards and a longest pass of 12 (totals of three digits).
+    void GiveManyPassers() {
+        for (int t : {6, 7}) {
+            Records results;
+            for (int p = 1; p <= 38; ++p)
+                AddTo(results, Pass({1, '1', p, 10, 5, 20, 0, 0, 0, 12, 0}));
+            const std::string n = std::to_string(t);
+            WriteFileBytes(Vars().DataPath + "QZPN" + n + ".DAT", {});
+            WriteFileBytes(Vars().DataPath + "QZPS" + n + ".DAT", Joined(results));
+        }
+    }
 };
 
 TEST_F(FrmStatsTest, PassingOfOneTeam) {
@@ -86,7 +97,7 @@ TEST_F(FrmStatsTest, PassingOfOneTeam) {
     EXPECT_FALSE(f.cboTeams->isVisible());
     EXPECT_TRUE(f.lblTeam->isVisible());
     EXPECT_EQ(f.lblTeam->text().trimmed(), "Eagles");
-    EXPECT_EQ(f.lblTeam->x(), Px(200));
+    EXPECT_EQ(f.lblTeam->x(), 13);  // 200 twips, / 15 at 96 dots per inch
     EXPECT_EQ(Row(f, 0), (Cells{"2 Player(s)", "G", "Att", "Cm", "Pct", "Yds", "Avg", "TD", "Int",
                                 "Rtg", "Sk", "Bon"}));
     EXPECT_EQ(Row(f, 1), (Cells{"Totals:", "3", "48", "27", "56.3", "318", "11.8", "3", "4", "62.7",
@@ -330,6 +341,73 @@ TEST_F(FrmStatsTest, AFourDigitPlayerCountShowsWholeInTheNarrowestNameColumn) {
     EXPECT_EQ(CutCells(*f.TblStats), std::vector<std::string>{});
 }
 
+// 76 rows need the vertical scroll bar, and these columns fill the grid but for the bar's width:
+// the window opens wider by what the bar takes, so that no column is cut, and the grid keeps
+// its place in it.
+TEST_F(FrmStatsTest, EveryTextFitsItsColumnBesideTheScrollBar) {
+    GiveManyPassers();
+    using namespace PassingCol;
+    SetList(Vars().CategoryColumns[0],
+            {G, Att, Cm, Yds, Int, TD, Sk, Lg, Big, FL, XPt, Pen, FD, Pct, Avg, Rtg, Pts});
+    frmStats& f = Open(mdi_->mnuPassing, {6, 7});
+    GridTable& grid = *f.TblStats;
+    EXPECT_EQ(grid.ShownText(0, 0), "76 Player(s)");
+    ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(CutCells(grid), std::vector<std::string>{});
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_LE(f.width() - f.minimumWidth(), grid.verticalScrollBar()->width());
+    EXPECT_EQ(f.Panel3D1->width() - grid.geometry().right() - 1 - f.Panel3D1->frameWidth(),
+              grid.x());
+}
+
+// The header and the totals stay at the top while the wheel scrolls the 76 players' rows; the
+// name and team columns stay at the left while the keys scroll the other columns.
+TEST_F(FrmStatsTest, HeadingsTotalsAndNamesStayInViewWhileTheGridScrolls) {
+    GiveManyPassers();
+    using namespace PassingCol;
+    SetList(Vars().CategoryColumns[0], {G,   Att, Cm, Yds, Int, TD,  Sk,  Lg,    Big, F,  FL,
+                                        XPt, Pen, FD, Pct, Avg, Rtg, Pts, User1, Att, Cm, Yds});
+    frmStats& f = Open(mdi_->mnuPassing, {6, 7});
+    ASSERT_TRUE(Activate(mdi_.get()));
+    GridTable& grid = *f.TblStats;
+    const QRect inside = grid.contentsRect();
+    const int viewRight = grid.viewport()->geometry().right();
+    const int viewBottom = grid.viewport()->geometry().bottom();
+    // The header and the totals: two rows of 250 twips (17 pixels at 96 dots per inch).
+    const QRect headings(inside.topLeft(), QPoint(viewRight, inside.top() + 2 * 17 - 1));
+    const QImage before = grid.grab(headings).toImage();
+
+    WheelOver(grid.viewport(), -4);
+    const int first = grid.indexAt(QPoint(1, 1)).row();
+    EXPECT_GT(first, 10);
+    EXPECT_EQ(grid.ShownCellRect(0, 3).top(), inside.top());
+    EXPECT_EQ(grid.ShownCellRect(1, 3).top(), inside.top() + 17);
+    EXPECT_EQ(grid.ShownText(0, 3), "Att");
+    EXPECT_EQ(grid.ShownText(1, 0), "Totals:");
+    EXPECT_EQ(grid.ShownText(1, 3), "760");
+    EXPECT_EQ(grid.ShownCellRect(first, 3).top(), inside.top() + 34);
+    EXPECT_TRUE(grid.ShownCellRect(2, 3).isEmpty());
+    EXPECT_EQ(grid.grab(headings).toImage(), before);
+
+    // A click on a player's attempts, then End: the last columns come into view, the name and
+    // the team stay at the left.
+    const int row = first + 2;
+    ClickAt(grid.viewport(), grid.visualRect(grid.model()->index(row, 3)).center());
+    ASSERT_EQ(grid.currentIndex().row(), row);
+    const int namesRight = grid.ShownCellRect(row, 1).right();
+    const QRect names(inside.topLeft(), QPoint(namesRight, viewBottom));
+    const QImage namesBefore = grid.grab(names).toImage();
+    Press(Qt::Key_End);
+    EXPECT_EQ(grid.currentIndex().column(), grid.Grid().Cols() - 1);
+    EXPECT_GT(grid.horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(grid.ShownCellRect(row, 2).isEmpty());  // G scrolled away
+    EXPECT_EQ(grid.ShownCellRect(row, 0).left(), inside.left());
+    EXPECT_EQ(grid.ShownCellRect(row, 1).left(), grid.ShownCellRect(row, 0).right() + 1);
+    EXPECT_EQ(grid.ShownText(row, 1).trimmed(), "Team 6");
+    EXPECT_EQ(grid.grab(names).toImage(), namesBefore);
+    EXPECT_EQ(CutCells(grid, grid.Grid().Cols() - 3), std::vector<std::string>{});
+}
+
 TEST_F(FrmStatsTest, PrintWritesTheReportFile) {
     frmStats& f = Open(mdi_->mnuPassing, {1});
     PushModalScript([this](QDialog& d) {
@@ -359,7 +437,9 @@ TEST_F(FrmStatsTest, TeamWithoutResultsShowsNoPlayers) {
 
 TEST_F(FrmStatsTest, ResizeKeepsTheButtonsAndTheGridAtTheBottom) {
     frmStats& f = Open(mdi_->mnuPassing, {1});
-    const QSize least(Px(9255), Px(5280));
+    // In twips / 15 at 96 dots per inch: 9255 by 5280 at least, the buttons 740 above the
+    // bottom, the grid 480 from the top and 850 above the bottom, 240 from either side.
+    const QSize least(617, 352);
     EXPECT_EQ(f.size(), least);
     mdi_->resize(1200, 900);
     f.Frame()->resize(f.Frame()->size() + QSize(150, 100));
@@ -367,9 +447,9 @@ TEST_F(FrmStatsTest, ResizeKeepsTheButtonsAndTheGridAtTheBottom) {
     EXPECT_EQ(f.size(), least + QSize(150, 100));
     const int inset = f.Panel3D1->frameWidth();
     for (QPushButton* b : {f.cmdPrint, f.cmdExit, f.cmdTeam})
-        EXPECT_EQ(b->y(), f.height() - Px(740));
-    EXPECT_EQ(f.TblStats->height(), f.height() - inset - Px(480) - Px(850));
-    EXPECT_EQ(f.TblStats->width(), f.width() - inset - 2 * Px(240));
+        EXPECT_EQ(b->y(), f.height() - 49);
+    EXPECT_EQ(f.TblStats->height(), f.height() - inset - 32 - 57);
+    EXPECT_EQ(f.TblStats->width(), f.width() - inset - 2 * 16);
     // Smaller than the least size it does not go.
     f.Frame()->resize(100, 100);
     Settle();

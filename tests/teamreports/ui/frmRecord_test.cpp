@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/GridTable.h"
-#include "platform/Twips.h"
+#include "support_gui/GridFit.h"
 #include "teamreports/ui/ReportWindowFixture.h"
 #include "teamreports/ui/frmRecord.h"
 #include "teamreports/ui/frmScores.h"
@@ -21,8 +21,20 @@ class FrmRecordTest : public TeamReportWindowTest {
         EXPECT_NE(f, nullptr);
         return *f;
     }
-    int Px(int twips) const { return TwipsToPixels(twips, *mdi_); }
 };
+
+// A season of 16 games with a tie: League 10-3-1 with 278 points allowed, Playoff 1-1 with 37,
+// so that the points allowed have three digits in the column before the ties.
+std::vector<Game> SixteenGames() {
+    const int league[][2] = {{27, 20}, {24, 21}, {20, 17}, {21, 24}, {28, 14}, {31, 28}, {17, 10},
+                             {10, 13}, {28, 21}, {30, 27}, {21, 24}, {24, 17}, {21, 21}, {35, 21}};
+    std::vector<Game> games;
+    for (const auto& [team, opp] : league)
+        games.push_back(Result(static_cast<int>(games.size()) + 1, team, opp));
+    games.push_back(Result(15, 24, 17, '3'));
+    games.push_back(Result(16, 14, 20, '3'));
+    return games;
+}
 
 TEST_F(FrmRecordTest, OnlyOneSelectedTeamOffersTheRecord) {
     Select({3});
@@ -47,11 +59,36 @@ TEST_F(FrmRecordTest, ShowsTheRecordWithTheTieColumnLast) {
               (std::vector<std::string>{"League    ", "2", "0", ".833", "55", "40", "1"}));
     EXPECT_EQ(Row(*f.tblRecord, 4),
               (std::vector<std::string>{"Totals", "2", "1", ".625", "65", "57", "1"}));
-    // The layout with ties.
-    EXPECT_EQ(f.tblRecord->x(), Px(650));
-    EXPECT_EQ(f.cmdClose->x(), Px(5550));
+    // The layout with ties: 650 and 5550 twips, / 15 at 96 dots per inch.
+    EXPECT_EQ(f.tblRecord->x(), 43);
+    EXPECT_EQ(f.cmdClose->x(), 370);
     EXPECT_TRUE(f.cmdPrint->isVisible());
     EXPECT_TRUE(f.cmdCompute->isVisible());
+}
+
+// The grid's ten rows are taller than the grid: its vertical scroll bar takes no room of the
+// columns, and the header row stays in view while the rows scroll.
+TEST_F(FrmRecordTest, EveryTextFitsItsColumnBesideTheScrollBar) {
+    WriteGames(Vars().DataPath, 3, SixteenGames());
+    frmRecord& f = Open(3);
+    GridTable& grid = *f.tblRecord;
+    EXPECT_EQ(Row(grid, 1),
+              (std::vector<std::string>{"League    ", "10", "3", ".750", "337", "278", "1"}));
+    EXPECT_EQ(Row(grid, 2),
+              (std::vector<std::string>{"Playoff   ", "1", "1", ".500", "38", "37", ""}));
+    EXPECT_EQ(Row(grid, 4),
+              (std::vector<std::string>{"Totals", "11", "4", ".719", "375", "315", "1"}));
+    EXPECT_EQ(CutCells(grid), std::vector<std::string>{});
+    EXPECT_TRUE(f.Panel3D1->contentsRect().contains(grid.geometry()));
+
+    WheelOver(grid.viewport(), -2);
+    const QRect inside = grid.contentsRect();
+    // The header row whole at the top, as high as the totals row in view under it.
+    EXPECT_EQ(grid.ShownCellRect(0, 5).top(), inside.top());
+    EXPECT_EQ(grid.ShownCellRect(0, 5).height(), grid.ShownCellRect(4, 5).height());
+    EXPECT_EQ(grid.ShownText(0, 5), "PA");
+    EXPECT_GT(grid.ShownCellRect(4, 5).top(), grid.ShownCellRect(0, 5).bottom());
+    EXPECT_EQ(CutCells(grid, 1), std::vector<std::string>{});
 }
 
 TEST_F(FrmRecordTest, TabVisitsTheGridThenTheButtons) {
@@ -73,8 +110,8 @@ TEST_F(FrmRecordTest, ComputeChoosesTheGamesAndCancelKeepsThem) {
     ASSERT_EQ(Row(*f.tblRecord, 0).size(), 6u);  // no tie among games 1 and 2
     EXPECT_EQ(Row(*f.tblRecord, 3),
               (std::vector<std::string>{"Totals", "2", "0", "1.000", "41", "26"}));
-    EXPECT_EQ(f.tblRecord->x(), Px(1000));
-    EXPECT_EQ(f.cmdCompute->x(), Px(2520));
+    EXPECT_EQ(f.tblRecord->x(), 67);  // 1000 and 2520 twips
+    EXPECT_EQ(f.cmdCompute->x(), 168);
     WillCancelGames();
     QTest::mouseClick(f.cmdCompute, Qt::LeftButton);
     Settle();

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/GridTable.h"
-#include "platform/Twips.h"
 #include "support_gui/GridFit.h"
 #include "teamreports/ui/ReportWindowFixture.h"
 #include "teamreports/ui/frmScores.h"
@@ -25,15 +24,39 @@ class FrmScoresTest : public TeamReportWindowTest {
         EXPECT_NE(f, nullptr);
         return *f;
     }
+
+    // The row at the top of the grid's view, and the number of the game whose rows hold a row
+    // (its ordinal, in column 0 of its first row).
+    static int TopRow(const GridTable& grid) { return grid.indexAt(QPoint(1, 1)).row(); }
+    static std::string GameAt(const GridTable& grid, int row) {
+        while (row > 0 && grid.ShownText(row, 0).trimmed().isEmpty())
+            --row;
+        return grid.ShownText(row, 0).section('.', 0, 0).trimmed().toStdString();
+    }
 };
+
+// A season of 30 games against an opponent of the longest stored name, at a place of the longest
+// stored name, for a team of the longest stored name.
+void GiveASeason(int team) {
+    Vars().TeamNames[team] = FixedText<25>("Saint Bartholomew Academy").Str();
+    std::vector<Game> games;
+    for (int no = 1; no <= 30; ++no) {
+        Game g = Result(no, 10 + no % 17, 7 + no % 13, no % 3 == 0 ? '2' : '1');
+        g.Opponent = "Northwestern State Demons";
+        g.Location = "Blue Mountain Stadiu";
+        games.push_back(g);
+    }
+    WriteGames(Vars().DataPath, team, games);
+}
 
 TEST_F(FrmScoresTest, LongAndShortFormsTakeTurns) {
     frmScores& f = Open(2);
     EXPECT_EQ(f.windowTitle(), "Games - Hawks                    ");
     EXPECT_EQ(Vars().ReportCategory, 'G');
     EXPECT_EQ(f.Scores().ScoresForm, 'L');
-    // The window opens at its own size, not shrunk to its controls.
-    EXPECT_EQ(f.size(), QSize(TwipsToPixels(9255, f), TwipsToPixels(5280, f)));
+    // The window opens at its own size, not shrunk to its controls: 9255 by 5280 twips, / 15 at
+    // 96 dots per inch.
+    EXPECT_EQ(f.size(), QSize(617, 352));
     EXPECT_EQ(f.TblScores->Grid().Cols(), 12);
     EXPECT_EQ(Row(*f.TblScores, 0)[2], "Central High             ");
     EXPECT_EQ(Row(*f.TblScores, 1)[2], "Hawks                    ");
@@ -174,11 +197,52 @@ TEST_F(FrmScoresTest, NamesOfTheLongestStoredLengthShowWholeInBothForms) {
     EXPECT_EQ(Row(*f.TblScores, 0)[2], "Northwestern State Demons");
     EXPECT_EQ(Row(*f.TblScores, 1)[2], "Saint Bartholomew Academy");
     EXPECT_EQ(Row(*f.TblScores, 2)[1], "Blue Mountain Stadiu");
-    EXPECT_EQ(CutCells(*f.TblScores), std::vector<std::string>{});
+    // The comment's column reaches past the grid's right edge: the columns before it show
+    // whole, and the comment once the grid is scrolled to its end.
+    EXPECT_EQ(CutCells(*f.TblScores, 0, 11), std::vector<std::string>{});
+    ClickAt(f.TblScores->viewport(),
+            f.TblScores->visualRect(f.TblScores->model()->index(0, 1)).center());
+    Press(Qt::Key_End);
+    EXPECT_EQ(CutCells(*f.TblScores, 11), std::vector<std::string>{});
     Press(Qt::Key_S, Qt::AltModifier);
     ASSERT_EQ(f.Scores().ScoresForm, 'S');
     EXPECT_EQ(Row(*f.TblScores, 0)[3], "Northwestern State Demons");
     EXPECT_EQ(CutCells(*f.TblScores), std::vector<std::string>{});
+}
+
+// Rows for a season need the vertical scroll bar: it takes no room of the columns.
+TEST_F(FrmScoresTest, EveryTextFitsItsColumnInBothFormsOfASeason) {
+    GiveASeason(2);
+    frmScores& f = Open(2);
+    ASSERT_EQ(f.Scores().ScoresForm, 'L');
+    EXPECT_EQ(Row(*f.TblScores, 116)[2], "Northwestern State Demons");
+    EXPECT_EQ(CutCells(*f.TblScores), std::vector<std::string>{});
+    Press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(f.Scores().ScoresForm, 'S');
+    EXPECT_EQ(CutCells(*f.TblScores), std::vector<std::string>{});
+}
+
+TEST_F(FrmScoresTest, LongAndShortKeepTheSameGameAtTheTop) {
+    GiveASeason(2);
+    frmScores& f = Open(2);
+    GridTable& grid = *f.TblScores;
+    // Scrolled into the long form's third game.
+    WheelOver(grid.viewport(), -3);
+    ASSERT_GT(TopRow(grid), 8);
+    const std::string game = GameAt(grid, TopRow(grid));
+    ASSERT_NE(game, "1");
+    Press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(f.Scores().ScoresForm, 'S');
+    EXPECT_EQ(GameAt(grid, TopRow(grid)), game);
+    EXPECT_EQ(grid.ShownText(TopRow(grid), 3), "Northwestern State Demons");
+
+    WheelOver(grid.viewport(), -2);
+    const std::string later = GameAt(grid, TopRow(grid));
+    ASSERT_NE(later, game);
+    Press(Qt::Key_L, Qt::AltModifier);
+    ASSERT_EQ(f.Scores().ScoresForm, 'L');
+    EXPECT_EQ(GameAt(grid, TopRow(grid)), later);
+    EXPECT_FALSE(grid.ShownText(TopRow(grid), 0).trimmed().isEmpty());  // the game's first row
 }
 
 TEST_F(FrmScoresTest, EscReturnsToTheTeamSelection) {

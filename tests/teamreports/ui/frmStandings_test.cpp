@@ -56,6 +56,27 @@ TEST_F(FrmStandingsTest, NamesOfTheLongestStoredLengthShowWhole) {
     EXPECT_EQ(CutCells(*f.tblStandings), std::vector<std::string>{});
 }
 
+// Rows for 24 teams need the vertical scroll bar: it takes no room of the columns (with the
+// Ties column, as a tie of the Owls brings it), and the header row stays in view while they
+// scroll.
+TEST_F(FrmStandingsTest, EveryTextFitsItsColumnOfTwentyFourTeams) {
+    GiveLongestNames(1, "Saint Bartholomew Academy", "Mount Saint Mary Warriors");
+    frmStandings& f = Open(
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
+    GridTable& grid = *f.tblStandings;
+    ASSERT_EQ(grid.Grid().Rows(), 25);
+    EXPECT_EQ(Row(grid, 0)[3], "Ties");
+    EXPECT_EQ(CutCells(grid), std::vector<std::string>{});
+
+    WheelOver(grid.viewport(), -5);
+    EXPECT_TRUE(grid.ShownCellRect(1, 8).isEmpty());  // scrolled away
+    EXPECT_EQ(grid.ShownCellRect(0, 8).top(), grid.contentsRect().top());
+    const int middle = grid.indexAt(QPoint(1, grid.viewport()->height() / 2)).row();
+    EXPECT_EQ(grid.ShownCellRect(0, 8).height(), grid.ShownCellRect(middle, 8).height());
+    EXPECT_EQ(grid.ShownText(0, 8), "GB");
+    EXPECT_EQ(CutCells(grid, 1), std::vector<std::string>{});
+}
+
 TEST_F(FrmStandingsTest, ComputeCountsOnlyTheChosenGames) {
     frmStandings& f = Open({1, 5});
     WillChooseGames(2, 12);  // Lions' only game drops out
