@@ -97,13 +97,16 @@ void ApplyKeep(int fd, const FileKeep& keep) {
 }
 
 // Creates (or empties) a file, lets fill write it, flushes it to the disk and closes it. A file
-// that takes the place of another is private until it has that one's mode.
+// that takes the place of another is private until it has that one's mode (keep); a copy, until
+// it has its source's permission bits (mode).
 int WriteNewFile(const std::string& path, const std::function<int(int fd)>& fill,
-                 const FileKeep* keep = nullptr) {
-    const int fd = Sys().Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, keep ? 0600 : 0644);
+                 const FileKeep* keep = nullptr, const mode_t* mode = nullptr) {
+    const int fd =
+        Sys().Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, keep || mode ? 0600 : 0644);
     if (fd < 0) return errno;
     int e = fill(fd);
     if (e == 0 && keep) ApplyKeep(fd, *keep);
+    if (e == 0 && mode && !keep) Sys().Fchmod(fd, *mode);
     if (e == 0 && Sys().Fsync(fd) != 0) e = errno;
     // The descriptor is gone after close, whatever it reports.
     if (Sys().Close(fd) != 0 && e == 0) e = errno;
@@ -124,19 +127,24 @@ int CopyBlocks(int in, int out, FileDigest& digest, std::int64_t& length) {
     return readError ? readError : written;
 }
 
-// Copies the bytes of one file into a new file, a block at a time.
+// Copies the bytes of one file into a new file, a block at a time. With sourceMode, a copy that
+// keeps no file's mode takes its source's permission bits (never readable by more users than its
+// source).
 int CopyInto(const std::string& source, const std::string& target, FileDigest& digest,
-             const FileKeep* keep = nullptr) {
+             const FileKeep* keep = nullptr, bool sourceMode = false) {
     digest = FileDigest{};
     const int in = Sys().Open(source, O_RDONLY | O_CLOEXEC, 0);
     if (in < 0) return errno;
+    mode_t mode = 0600;
+    struct stat st {};
+    if (sourceMode && !keep && Sys().Fstat(in, st) == 0) mode = st.st_mode & 0777;
     const int e = WriteNewFile(
         target,
         [&](int out) {
             std::int64_t length = 0;
             return CopyBlocks(in, out, digest, length);
         },
-        keep);
+        keep, sourceMode ? &mode : nullptr);
     Sys().Close(in);
     return e;
 }
@@ -341,7 +349,7 @@ int OsCopyNewContent(const std::string& path, const std::string& source, FileDig
                      const FileKeep* keep) {
     if (int e = Injected(FileStep::Copy, source)) return Fail(e);
     const std::string temp = NewContentPath(path);
-    const int e = CopyInto(source, temp, digest, keep);
+    const int e = CopyInto(source, temp, digest, keep, true);
     if (e != 0) Sys().Unlink(temp);
     return Fail(e);
 }

@@ -101,7 +101,8 @@ struct FileKeep {
 std::string NewContentPath(const std::string& path);
 int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
                       const FileKeep* keep = nullptr);
-// The same with the bytes of another file as the new content.
+// The same with the bytes of another file as the new content. Without keep, the new file gets
+// the source's permission bits.
 int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
                      const FileKeep* keep = nullptr);
 // A copy of a file's present content beside it, under OldContentPath(path), with the file's mode
