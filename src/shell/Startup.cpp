@@ -3,6 +3,7 @@
 #include "services/ProgramFolder.h"
 #include "shell/ColumnAbbrev.h"
 #include "store/DataFiles.h"
+#include "store/FileSetChange.h"
 #include "store/Host.h"
 #include "store/OsFiles.h"
 #include "store/ProgramInfo.h"
@@ -157,8 +158,10 @@ std::string ProgramCaption() {
 void DeleteEmptyDataFiles(const std::string& folder) {
     std::vector<std::string> names;
     if (OsListFolder(folder, names) != 0) return;
+    // The files of a change that is not yet completed or undone are not touched.
+    const bool journal = HasJournal(folder);
     for (const std::string& name : names) {
-        if (!IsDataFileName(name)) continue;
+        if (!IsDataFileName(name) || (journal && JournalNames(folder, name))) continue;
         const std::string path = folder + name;
         int fd = -1;
         std::int64_t length = 0;

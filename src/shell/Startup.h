@@ -20,7 +20,8 @@ void LoadTeamList();
 std::string ProgramCaption();
 
 // Deletes every QZ*.DAT file of the folder whose length is 0, in listing order; the first file
-// that cannot be opened or deleted ends the sweep.
+// that cannot be opened or deleted ends the sweep. The files that the folder's journal names
+// (a change that waits for a file it cannot reach) are left alone.
 void DeleteEmptyDataFiles(const std::string& folder);
 
 // A folder as the settings store it: blanks removed around it, a trailing '/' added when missing.

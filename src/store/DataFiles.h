@@ -40,7 +40,9 @@ std::size_t DataFileRecordLength(int which);
 // Opening a file of the data folder (or of the report-format folder) first completes or discards
 // a change of several files that an interrupted run left there (store/FileSetChange.h); opening
 // the teams file also removes left-over new files. Opening the settings file removes a left-over
-// new settings file.
+// new settings file. A change that waits for a file it cannot reach is told once, in a message
+// naming that file and its folder; while it waits, a file it names is not opened (nor created
+// or deleted): the open fails as "Disk not ready", and Retry looks at the change again.
 void OpenDataFile(int which);
 // Opens a file that is only to be read (the reports' passes over the files of many teams), with
 // one open and one size check, and without looking for an interrupted change in its folder: a
