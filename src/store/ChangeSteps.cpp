@@ -136,6 +136,7 @@ bool TakeBack(const std::string& folder, const std::vector<ChangeStep>& steps, R
     for (auto s = steps.rbegin(); s != steps.rend(); ++s) {
         if (!Back(*s, run)) return false;
     }
+    run.EveryFileInPlace();
     if (!SyncAll(folder, steps, run)) return false;
     if (HasFilesOutside(folder, steps)) {
         return run.WriteJournal(folder, JournalText(folder, steps, true)) && run.Sync(folder) &&
@@ -151,6 +152,13 @@ bool TakeBack(const std::string& folder, const std::vector<ChangeStep>& steps, R
 }  // namespace
 
 bool MakingRunner::Run(const std::function<int()>& step) {
+    if (inPlace_) {
+        constexpr int kQuietTries = 3;
+        for (int tried = 0; tried < kQuietTries; ++tried) {
+            if (step() == 0) return true;
+        }
+        return false;
+    }
     if (!handled_) return step() == 0;
     RunFileStep(step);
     return true;
@@ -171,7 +179,7 @@ bool MakingRunner::WriteInPlace(const std::string& path, const std::string& from
 
 bool MakingRunner::Sync(const std::string& folder) {
     // Quietly, the files are in place either way.
-    return Run([&] { return OsSyncFolder(folder); }) || !handled_;
+    return Run([&] { return OsSyncFolder(folder); }) || !handled_ || inPlace_;
 }
 
 bool MakingRunner::Digest(const std::string& path, FileDigest& digest) {
@@ -222,6 +230,7 @@ bool CarryOut(const std::string& folder, const std::vector<ChangeStep>& steps,
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (ready[i] && !Forward(steps[i], run)) return false;
     }
+    run.EveryFileInPlace();
     if (!SyncAll(folder, steps, run)) return false;
     for (const ChangeStep& s : steps) {
         if (!Finish(s, run)) return false;

@@ -14,6 +14,11 @@
 // under their names (a link, a folder) is never read and never moved into P's place. So a link
 // that a change deletes, once moved to O, counts as gone: the change is then completed.
 //
+// Once every file is in place (the new ones, or the old ones again), what is left is tidying:
+// removing the old or new files and the journal, flushing the folders. A step of it that fails
+// is no failed change: it is tried again quietly, and what is still left is done by the next
+// recovery of the folder.
+//
 // A change whose new files lie beside a link's target, outside the journal's folder, is undone
 // in two steps: the old files are put back, then the journal is replaced by one that names only
 // the new files to remove (ParsedJournal::Discard), and they are removed before it is; so every
@@ -38,6 +43,8 @@ class Runner {
     virtual bool Digest(const std::string& path, FileDigest& digest) = 0;
     // Puts a journal of text in place in folder, whole (written beside its place and renamed).
     virtual bool WriteJournal(const std::string& folder, const std::string& text) = 0;
+    // Every file of the change is in place: the steps that follow only tidy up.
+    virtual void EveryFileInPlace() {}
 };
 
 // Makes the steps: through the file-error handling when handled, else once each quietly.
@@ -50,10 +57,14 @@ class MakingRunner : public Runner {
     bool Sync(const std::string& folder) override;
     bool Digest(const std::string& path, FileDigest& digest) override;
     bool WriteJournal(const std::string& folder, const std::string& text) override;
+    // From here on a failing step is tried again quietly, a few times, and then left (a folder
+    // that cannot be flushed stops nothing).
+    void EveryFileInPlace() override { inPlace_ = true; }
 
   private:
     bool Run(const std::function<int()>& step);
     bool handled_;
+    bool inPlace_ = false;
 };
 
 class CheckRunner : public Runner {

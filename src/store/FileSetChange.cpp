@@ -72,7 +72,10 @@ bool SettleJournal(const std::string& folder, std::vector<std::string>& changed,
         if (unreachable) *unreachable = parsed->Unreachable;
         return false;
     }
-    if (parsed->Discard) return DiscardNewFiles(folder, parsed->Steps, run);
+    if (parsed->Discard) {
+        run.EveryFileInPlace();
+        return DiscardNewFiles(folder, parsed->Steps, run);
+    }
     const bool settled = Settle(folder, parsed->Steps, run, false);
     for (const ChangeStep& s : parsed->Steps)
         changed.push_back(folder + s.Name);
@@ -237,6 +240,8 @@ void FileSetChange::Commit() {
         } else {
             run.Rename(NewContentPath(s.Path), s.Path);
         }
+        // The file is in place: the change is made, whatever the flushes report.
+        run.EveryFileInPlace();
         run.Sync(FolderOf(s.Path));
         if (discardJournal_ && run.Remove(journal)) run.Sync(folder_);
     } else {
