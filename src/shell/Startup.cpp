@@ -4,6 +4,7 @@
 #include "shell/ColumnAbbrev.h"
 #include "store/DataFiles.h"
 #include "store/FileSetChange.h"
+#include "store/FoldersInUse.h"
 #include "store/Host.h"
 #include "store/OsFiles.h"
 #include "store/ProgramInfo.h"
@@ -118,6 +119,10 @@ void InitProgram() {
     CloseDataFile(kSettingsFile);
 
     BuildColumnAbbrev();
+
+    // A back-up or restore that a crash or a kill interrupted is completed or undone in the
+    // folders it was writing, as the data folder's change is when the teams file is opened.
+    RecoverFoldersInUse();
 
     // The teams file is opened directly: its failure only leads to the data directory window.
     if (TryOpenDataFile(kTeamsFile) != 0) {

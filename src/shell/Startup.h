@@ -3,8 +3,9 @@
 
 #include <string>
 
-// Reads the settings into the mirror, runs the program-folder set-up, builds the column names and
-// loads the team list. A settings file of the wrong length ends the program with its message;
+// Reads the settings into the mirror, runs the program-folder set-up, builds the column names,
+// completes or undoes a back-up or restore that an interrupted run left (store/FoldersInUse.h)
+// and loads the team list. A settings file of the wrong length ends the program with its message;
 // a teams file that cannot be opened leaves TeamsFileError at 'E'.
 void InitProgram();
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "store/FileSetChange.h"
+#include "store/FoldersInUse.h"
 #include "store/Host.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
@@ -475,6 +476,10 @@ void DeleteDataFile(int which) {
     });
 }
 
+bool CompleteInterruptedChangeIn(const std::string& folder) {
+    return RecoverBeforeOpening(folder, true);
+}
+
 void CopyDataFile(const std::string& source, const std::string& target) {
     Retrying([&] { return OsCopy(source, target); });
 }
@@ -713,21 +718,32 @@ void GetImportGame(int recordNo, GameRecord& record) {
     SetGameTotals(record);
 }
 
+namespace {
+
+// The change under way is taken back before the program ends; a back-up or restore that leaves
+// no journal behind needs no recovery at the next start.
+void TakeBackChange() {
+    AbandonFileChange();
+    ForgetFoldersInUse();
+}
+
+}  // namespace
+
 void HandleFileError(int errNum) {
     const std::string description = FileErrorDescription(errNum);
     switch (errNum) {
         case kErrDeviceTimeout:
         case kErrDiskNotReady:
             if (Ask(description, "Error", MsgButtons::RetryCancel) == Answer::Retry) return;
-            AbandonFileChange();
+            TakeBackChange();
             break;
         case kErrPermissionDenied:
             // The change under way is taken back before the message that ends the program.
-            AbandonFileChange();
+            TakeBackChange();
             Ask("Disk write-protected", "Disk Error");
             break;
         default:
-            AbandonFileChange();
+            TakeBackChange();
             Ask("Unrecoverable Error - " + description, "Error");
             break;
     }

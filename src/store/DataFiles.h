@@ -55,6 +55,9 @@ void OpenDataFileToRead(int which);
 // Completes or discards a change of several files that an interrupted run left in the folder
 // of a file, as OpenDataFile does before it opens one.
 void CompleteInterruptedChange(int which);
+// The same for a folder, removing its left-over new files too (as opening the teams file does).
+// False while the folder's journal stays.
+bool CompleteInterruptedChangeIn(const std::string& folder);
 // A failed close is reported once: the file is closed either way, and Retry goes on.
 void CloseDataFile(int fileNo);
 void DeleteDataFile(int which);

@@ -5,6 +5,7 @@
 
 #include "store/ChangeSteps.h"
 #include "store/DataFiles.h"
+#include "store/FoldersInUse.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool IsLeftoverName(const std::string& name) {
             continue;
         }
         const std::string base = name.substr(0, name.size() - suffix.size());
-        return IsJournalFileName(base) || base == kJournalName;
+        return IsJournalFileName(base) || base == kJournalName || base == kFoldersInUseName;
     }
     return false;
 }
