@@ -9,6 +9,7 @@
 #include "shell/Folders.h"
 #include "store/DataFiles.h"
 #include "store/FileSetChange.h"
+#include "store/FoldersInUse.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
 
@@ -144,6 +145,9 @@ int CopyBackupFiles(char backupMode, const std::string& folder,
     const std::string& to = backUp ? other : data;
     // Every open file is closed: the team's files and the teams file may be replaced.
     CloseDataFile(kAllFiles);
+    // The folders are recorded first, so that the next start completes or undoes what a crash
+    // or a kill leaves in either of them.
+    NoteFoldersInUse({from, to});
     // A change that an interrupted back-up or restore left in either folder is completed first.
     RecoverFolder(from);
     RecoverFolder(to);
@@ -158,6 +162,7 @@ int CopyBackupFiles(char backupMode, const std::string& folder,
         ++count;
     }
     change.Commit();
+    ForgetFoldersInUse();
     return count;
 }
 

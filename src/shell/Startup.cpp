@@ -3,6 +3,8 @@
 #include "services/ProgramFolder.h"
 #include "shell/ColumnAbbrev.h"
 #include "store/DataFiles.h"
+#include "store/FileSetChange.h"
+#include "store/FoldersInUse.h"
 #include "store/Host.h"
 #include "store/OsFiles.h"
 #include "store/ProgramInfo.h"
@@ -125,6 +127,10 @@ void InitProgram() {
 
     BuildColumnAbbrev();
 
+    // A back-up or restore that a crash or a kill interrupted is completed or undone in the
+    // folders it was writing, as the data folder's change is when the teams file is opened.
+    RecoverFoldersInUse();
+
     // The teams file is opened directly: its failure only leads to the data directory window.
     if (TryOpenDataFile(kTeamsFile) != 0) {
         v.TeamsFileError = 'E';
@@ -164,8 +170,10 @@ std::string ProgramCaption() {
 void DeleteEmptyDataFiles(const std::string& folder) {
     std::vector<std::string> names;
     if (OsListFolder(folder, names) != 0) return;
+    // The files of a change that is not yet completed or undone are not touched.
+    const bool journal = HasJournal(folder);
     for (const std::string& name : names) {
-        if (!IsDataFileName(name)) continue;
+        if (!IsDataFileName(name) || (journal && JournalNames(folder, name))) continue;
         const std::string path = folder + name;
         int fd = -1;
         std::int64_t length = 0;

@@ -9,12 +9,14 @@
 // "TALLYARD CHANGE 2", then per file "R length checksum K|N name [target]" (replaced, with its old
 // file kept or none), "W length checksum length checksum name [target]" (written in place, with
 // the digest of its saved old content), or "D K|N name" (deleted). "TALLYARD CHANGE 1" journals
-// of the earlier version hold "R length checksum name" and "D name".
+// of the earlier version hold "R length checksum name" and "D name". "TALLYARD DISCARD 2" holds
+// the lines of "TALLYARD CHANGE 2" for new files that are only to be removed.
 
 namespace {
 
 constexpr const char* kJournalHeader1 = "TALLYARD CHANGE 1";
 constexpr const char* kJournalHeader2 = "TALLYARD CHANGE 2";
+constexpr const char* kDiscardHeader2 = "TALLYARD DISCARD 2";
 
 std::string Hex(std::uint64_t value) {
     char text[17];
@@ -52,29 +54,46 @@ std::string DigestText(const FileDigest& digest) {
     return std::to_string(digest.Length) + " " + Hex(digest.Checksum);
 }
 
-// The file a journal line names: its name in the folder and, for a link, the link's target. A
-// target is taken only while the folder's link still leads there.
-bool ReadPath(std::istream& words, const std::string& folder, ChangeStep& step) {
+// The file a journal line names: its name in the folder and, for a link, the link's target.
+// False when the line is damaged. A file that cannot be reached the way the journal names it is
+// noted in unreachable (the first one).
+bool ReadPath(std::istream& words, const std::string& folder, ChangeStep& step,
+              std::string& unreachable) {
     words >> step.Name;
-    if (!words || !IsPlainName(step.Name)) return false;
+    if (!words || !IsJournalFileName(step.Name)) return false;
     std::string target;
     std::getline(words, target);
     step.Path = folder + step.Name;
-    if (target.empty()) return true;
+    if (target.empty()) {
+        // A file of the folder itself, which was no link when the change began (a link's file is
+        // named by its target); a deleted link is deleted itself.
+        if (step.Kind != 'D' && unreachable.empty() && OsIsLink(step.Path)) {
+            unreachable = step.Path;
+        }
+        return true;
+    }
     if (target.size() < 2 || target[0] != ' ' || target[1] != '/' ||
         target.find('\0') != std::string::npos) {
         return false;
     }
     target.erase(0, 1);
     std::string resolved;
-    if (OsResolveLinks(step.Path, resolved) != 0 || resolved != target) return false;
+    if (unreachable.empty() && (OsResolveLinks(step.Path, resolved) != 0 || resolved != target)) {
+        unreachable = target;
+    }
     step.Path = target;
     return true;
 }
 
 }  // namespace
 
-std::optional<std::vector<ChangeStep>> ParseJournal(const std::string& folder, const Bytes& bytes) {
+bool IsJournalFileName(const std::string& name) {
+    const bool data = name.size() >= 6 && name.compare(0, 2, "QZ") == 0 &&
+                      name.compare(name.size() - 4, 4, ".DAT") == 0;
+    return IsPlainName(name) && (data || name == "CRQZ.INI");
+}
+
+std::optional<ParsedJournal> ParseJournal(const std::string& folder, const Bytes& bytes) {
     const std::string text(bytes.begin(), bytes.end());
     const std::size_t endAt = text.rfind("END ");
     if (endAt == std::string::npos || (endAt > 0 && text[endAt - 1] != '\n')) return std::nullopt;
@@ -85,8 +104,10 @@ std::optional<std::vector<ChangeStep>> ParseJournal(const std::string& folder, c
     std::string line;
     if (!std::getline(lines, line)) return std::nullopt;
     const bool earlier = line == kJournalHeader1;
-    if (!earlier && line != kJournalHeader2) return std::nullopt;
-    std::vector<ChangeStep> steps;
+    ParsedJournal journal;
+    journal.Discard = line == kDiscardHeader2;
+    if (!earlier && !journal.Discard && line != kJournalHeader2) return std::nullopt;
+    std::vector<ChangeStep>& steps = journal.Steps;
     while (std::getline(lines, line)) {
         std::istringstream words(line);
         ChangeStep s;
@@ -102,8 +123,11 @@ std::optional<std::vector<ChangeStep>> ParseJournal(const std::string& folder, c
             if (s.Kind == 'W' || (s.Kind == 'R' && !ReadDigest(words, s.New))) return std::nullopt;
             words >> s.Name;
             std::string rest;
-            if (!words || words >> rest || !IsPlainName(s.Name)) return std::nullopt;
+            if (!words || words >> rest || !IsJournalFileName(s.Name)) return std::nullopt;
             s.Path = folder + s.Name;
+            if (s.Kind != 'D' && journal.Unreachable.empty() && OsIsLink(s.Path)) {
+                journal.Unreachable = s.Path;
+            }
         } else {
             if (s.Kind != 'D' && !ReadDigest(words, s.New)) return std::nullopt;
             if (s.Kind == 'W') {
@@ -115,17 +139,18 @@ std::optional<std::vector<ChangeStep>> ParseJournal(const std::string& folder, c
                 if (old != "K" && old != "N") return std::nullopt;
                 s.Old = old[0];
             }
-            if (!ReadPath(words, folder, s)) return std::nullopt;
+            if (!ReadPath(words, folder, s, journal.Unreachable)) return std::nullopt;
             if (s.Kind == 'D' && s.Path != folder + s.Name) return std::nullopt;
         }
         steps.push_back(s);
     }
     if (steps.empty()) return std::nullopt;
-    return steps;
+    return journal;
 }
 
-std::string JournalText(const std::string& folder, const std::vector<ChangeStep>& steps) {
-    std::string text = std::string(kJournalHeader2) + "\n";
+std::string JournalText(const std::string& folder, const std::vector<ChangeStep>& steps,
+                        bool discard) {
+    std::string text = std::string(discard ? kDiscardHeader2 : kJournalHeader2) + "\n";
     for (const ChangeStep& s : steps) {
         std::string line(1, s.Kind);
         if (s.Kind != 'D') line += " " + DigestText(s.New);

@@ -26,9 +26,29 @@ struct ChangeStep {
     FileDigest Saved;  // 'W': the old content saved beside the file
 };
 
-// The text of the journal of steps in folder (ending with '/').
-std::string JournalText(const std::string& folder, const std::vector<ChangeStep>& steps);
+// What a whole journal records.
+struct ParsedJournal {
+    std::vector<ChangeStep> Steps;
+    // Nothing of the change is in place: its new files (and the old contents saved beside the
+    // files written in place) are only to be removed. Such a journal is kept while new files are
+    // written beside the target of a link, outside the journal's folder, and while the new files
+    // of a change that was undone are removed, so that those files are always named by a journal.
+    bool Discard = false;
+    // The first file of the change that cannot be reached now: a link's target that the folder's
+    // link no longer leads to (a drive that is not there, a link changed or gone), or a file that
+    // has become a link. Empty when every file can be reached.
+    std::string Unreachable;
+};
 
-// The steps of a whole journal of folder, or nothing when it is damaged or incomplete. A link's
-// target is taken only while the folder's link still leads there.
-std::optional<std::vector<ChangeStep>> ParseJournal(const std::string& folder, const Bytes& bytes);
+// True for the names a journal may hold: the program's own files ("QZ*.DAT", "CRQZ.INI").
+bool IsJournalFileName(const std::string& name);
+
+// The text of the journal of steps in folder (ending with '/'); with discard, of a journal whose
+// new files are only to be removed.
+std::string JournalText(const std::string& folder, const std::vector<ChangeStep>& steps,
+                        bool discard = false);
+
+// A whole journal of folder, or nothing when it is damaged or incomplete (a name that is not one
+// of the program's own files makes it damaged). A link's target is taken as the file of a step;
+// when the folder's link no longer leads there, the journal says so (Unreachable).
+std::optional<ParsedJournal> ParseJournal(const std::string& folder, const Bytes& bytes);

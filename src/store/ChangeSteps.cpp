@@ -23,20 +23,24 @@ int RemoveStep(const std::string& path) {
     return e == kErrFileNotFound ? 0 : e;
 }
 
+// A new or old file of the program's own: a plain file (never a link the program did not make).
+bool Has(const std::string& path) {
+    return OsIsPlainFile(path);
+}
+
 // The steps of one file toward the new state.
 bool Forward(const ChangeStep& s, Runner& run) {
     const std::string newFile = NewContentPath(s.Path);
     const std::string oldFile = OldContentPath(s.Path);
     switch (s.Kind) {
         case 'R':
-            if (!OsExists(newFile)) return true;
-            if (s.Old == 'K' && !OsExists(oldFile) && OsExists(s.Path) &&
-                !run.Rename(s.Path, oldFile)) {
+            if (!Has(newFile)) return true;
+            if (s.Old == 'K' && !Has(oldFile) && OsExists(s.Path) && !run.Rename(s.Path, oldFile)) {
                 return false;
             }
             return run.Rename(newFile, s.Path);
         case 'W':
-            if (!OsExists(newFile) || !OsExists(oldFile)) return true;
+            if (!Has(newFile) || !Has(oldFile)) return true;
             return run.WriteInPlace(s.Path, newFile);
         default:
             if (!OsExists(s.Path)) return true;
@@ -59,30 +63,32 @@ bool Back(const ChangeStep& s, Runner& run) {
     switch (s.Kind) {
         case 'R':
             if (s.Old == 'K') {
-                if (!OsExists(oldFile)) return true;
-                if (!OsExists(newFile) && OsExists(s.Path) && !run.Rename(s.Path, newFile)) {
+                if (!Has(oldFile)) return true;
+                if (!Has(newFile) && OsExists(s.Path) && !run.Rename(s.Path, newFile)) {
                     return false;
                 }
                 return run.Rename(oldFile, s.Path);
             }
-            if (!OsExists(newFile) && OsExists(s.Path)) return run.Rename(s.Path, newFile);
+            if (!Has(newFile) && OsExists(s.Path)) return run.Rename(s.Path, newFile);
             return true;
         case 'W':
-            if (!OsExists(oldFile)) return true;
+            if (!Has(oldFile)) return true;
             return run.WriteInPlace(s.Path, oldFile);
         default:
-            if (s.Old == 'K' && OsExists(oldFile) && !OsExists(s.Path)) {
+            if (s.Old == 'K' && Has(oldFile) && !OsExists(s.Path)) {
                 return run.Rename(oldFile, s.Path);
             }
             return true;
     }
 }
 
-// Once the journal is gone after an undo: the new files (and the saved contents) go.
+// The new files of a change that is not in place (and the saved contents) go. Whatever lies under
+// their names goes, a link as a link; a folder is left.
 bool Discard(const ChangeStep& s, Runner& run) {
+    if (s.Kind == 'D') return true;
     for (const std::string& temp : {NewContentPath(s.Path), OldContentPath(s.Path)}) {
         if (temp == OldContentPath(s.Path) && s.Kind != 'W') continue;
-        if (OsExists(temp) && !run.Remove(temp)) return false;
+        if ((Has(temp) || OsIsLink(temp)) && !run.Remove(temp)) return false;
     }
     return true;
 }
@@ -90,8 +96,8 @@ bool Discard(const ChangeStep& s, Runner& run) {
 // True when some file's old content is already deleted: every file was in place.
 bool PastUndoing(const std::vector<ChangeStep>& steps) {
     for (const ChangeStep& s : steps) {
-        const bool hasNew = OsExists(NewContentPath(s.Path));
-        const bool hasOld = OsExists(OldContentPath(s.Path));
+        const bool hasNew = Has(NewContentPath(s.Path));
+        const bool hasOld = Has(OldContentPath(s.Path));
         if (s.Kind == 'W' && (!hasNew || !hasOld)) return true;
         if (s.Kind == 'R' && s.Old == 'K' && !hasNew && !hasOld) return true;
         if (s.Kind == 'D' && s.Old == 'K' && !hasOld && !OsExists(s.Path)) return true;
@@ -116,14 +122,27 @@ bool SyncAll(const std::string& folder, const std::vector<ChangeStep>& steps, Ru
     return true;
 }
 
-// Brings every old file back, removes the journal and then the new files.
+// True when a new file of the change lies outside the journal's folder (beside a link's target).
+bool HasFilesOutside(const std::string& folder, const std::vector<ChangeStep>& steps) {
+    return std::any_of(steps.begin(), steps.end(), [&](const ChangeStep& s) {
+        return s.Kind != 'D' && FolderOf(s.Path) != folder;
+    });
+}
+
+// Brings every old file back, then removes the journal and the new files: the journal first, so
+// that a change whose new files are partly removed is never taken for one in place; where new
+// files lie outside the folder, a journal that names only them stays until they are removed.
 bool TakeBack(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run) {
     for (auto s = steps.rbegin(); s != steps.rend(); ++s) {
         if (!Back(*s, run)) return false;
     }
-    if (!SyncAll(folder, steps, run) || !run.Remove(folder + kJournalName) || !run.Sync(folder)) {
-        return false;
+    run.EveryFileInPlace();
+    if (!SyncAll(folder, steps, run)) return false;
+    if (HasFilesOutside(folder, steps)) {
+        return run.WriteJournal(folder, JournalText(folder, steps, true)) && run.Sync(folder) &&
+               DiscardNewFiles(folder, steps, run);
     }
+    if (!run.Remove(folder + kJournalName) || !run.Sync(folder)) return false;
     for (const ChangeStep& s : steps) {
         if (!Discard(s, run)) return false;
     }
@@ -133,6 +152,13 @@ bool TakeBack(const std::string& folder, const std::vector<ChangeStep>& steps, R
 }  // namespace
 
 bool MakingRunner::Run(const std::function<int()>& step) {
+    if (inPlace_) {
+        constexpr int kQuietTries = 3;
+        for (int tried = 0; tried < kQuietTries; ++tried) {
+            if (step() == 0) return true;
+        }
+        return false;
+    }
     if (!handled_) return step() == 0;
     RunFileStep(step);
     return true;
@@ -153,11 +179,19 @@ bool MakingRunner::WriteInPlace(const std::string& path, const std::string& from
 
 bool MakingRunner::Sync(const std::string& folder) {
     // Quietly, the files are in place either way.
-    return Run([&] { return OsSyncFolder(folder); }) || !handled_;
+    return Run([&] { return OsSyncFolder(folder); }) || !handled_ || inPlace_;
 }
 
 bool MakingRunner::Digest(const std::string& path, FileDigest& digest) {
     return Run([&] { return OsDigestFile(path, digest); });
+}
+
+bool MakingRunner::WriteJournal(const std::string& folder, const std::string& text) {
+    const std::string journal = folder + kJournalName;
+    const Bytes bytes(text.begin(), text.end());
+    FileDigest digest;
+    return Run([&] { return OsWriteNewContent(journal, bytes, digest); }) &&
+           Rename(NewContentPath(journal), journal);
 }
 
 bool CheckRunner::Rename(const std::string& from, const std::string& to) {
@@ -181,6 +215,11 @@ bool CheckRunner::Digest(const std::string& path, FileDigest& digest) {
     return May(path, OsDigestFile(path, digest) == 0);
 }
 
+bool CheckRunner::WriteJournal(const std::string& folder, const std::string&) {
+    const std::string journal = folder + kJournalName;
+    return May(journal, OsMayCreateIn(folder) && (!OsExists(journal) || OsMayChange(journal)));
+}
+
 bool CheckRunner::May(const std::string& path, bool may) {
     if (!may && Blocker.empty()) Blocker = path;
     return may;
@@ -191,6 +230,7 @@ bool CarryOut(const std::string& folder, const std::vector<ChangeStep>& steps,
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (ready[i] && !Forward(steps[i], run)) return false;
     }
+    run.EveryFileInPlace();
     if (!SyncAll(folder, steps, run)) return false;
     for (const ChangeStep& s : steps) {
         if (!Finish(s, run)) return false;
@@ -212,20 +252,21 @@ bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Run
         const std::string newFile = NewContentPath(s.Path);
         const std::string oldFile = OldContentPath(s.Path);
         bool isReady = true;
+        // Anything but a plain file under a new file's name is no new content (and is not read).
         if (s.Kind != 'D' && OsExists(newFile)) {
             FileDigest digest;
-            if (!run.Digest(newFile, digest)) return false;
-            isReady = digest == s.New;
+            if (Has(newFile) && !run.Digest(newFile, digest)) return false;
+            isReady = Has(newFile) && digest == s.New;
         }
         allReady = allReady && isReady;
         ready.push_back(isReady);
         if (s.Kind == 'W' && OsExists(oldFile)) {
             FileDigest digest;
-            if (!run.Digest(oldFile, digest)) return false;
-            undoable = undoable && digest == s.Saved;
+            if (Has(oldFile) && !run.Digest(oldFile, digest)) return false;
+            undoable = undoable && Has(oldFile) && digest == s.Saved;
         }
         // An earlier version's change cannot bring back a file it replaced or deleted.
-        if (s.Old == '?' && (s.Kind == 'R' ? !OsExists(newFile) : !OsExists(s.Path))) {
+        if (s.Old == '?' && (s.Kind == 'R' ? !Has(newFile) : !OsExists(s.Path))) {
             undoable = false;
         }
     }
@@ -241,4 +282,11 @@ bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Run
         }
     }
     return forward ? carryOut(run) : takeBack(run);
+}
+
+bool DiscardNewFiles(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run) {
+    for (const ChangeStep& s : steps) {
+        if (!Discard(s, run)) return false;
+    }
+    return run.Remove(folder + kJournalName) && run.Sync(folder);
 }

@@ -10,7 +10,19 @@
 //   'D' with a file: P moved to O; O deleted.
 // Each state tells from the files which steps are done, so that the change can be carried on or
 // taken back from any of them. A deleted O (or N of 'W') shows that every file was in place: the
-// change is then past undoing and is completed.
+// change is then past undoing and is completed. N and O count only as plain files: anything else
+// under their names (a link, a folder) is never read and never moved into P's place. So a link
+// that a change deletes, once moved to O, counts as gone: the change is then completed.
+//
+// Once every file is in place (the new ones, or the old ones again), what is left is tidying:
+// removing the old or new files and the journal, flushing the folders. A step of it that fails
+// is no failed change: it is tried again quietly, and what is still left is done by the next
+// recovery of the folder.
+//
+// A change whose new files lie beside a link's target, outside the journal's folder, is undone
+// in two steps: the old files are put back, then the journal is replaced by one that names only
+// the new files to remove (ParsedJournal::Discard), and they are removed before it is; so every
+// file the program made outside the folder is named by a journal while it exists.
 
 #include <functional>
 #include <string>
@@ -29,6 +41,10 @@ class Runner {
     virtual bool WriteInPlace(const std::string& path, const std::string& from) = 0;
     virtual bool Sync(const std::string& folder) = 0;
     virtual bool Digest(const std::string& path, FileDigest& digest) = 0;
+    // Puts a journal of text in place in folder, whole (written beside its place and renamed).
+    virtual bool WriteJournal(const std::string& folder, const std::string& text) = 0;
+    // Every file of the change is in place: the steps that follow only tidy up.
+    virtual void EveryFileInPlace() {}
 };
 
 // Makes the steps: through the file-error handling when handled, else once each quietly.
@@ -40,10 +56,15 @@ class MakingRunner : public Runner {
     bool WriteInPlace(const std::string& path, const std::string& from) override;
     bool Sync(const std::string& folder) override;
     bool Digest(const std::string& path, FileDigest& digest) override;
+    bool WriteJournal(const std::string& folder, const std::string& text) override;
+    // From here on a failing step is tried again quietly, a few times, and then left (a folder
+    // that cannot be flushed stops nothing).
+    void EveryFileInPlace() override { inPlace_ = true; }
 
   private:
     bool Run(const std::function<int()>& step);
     bool handled_;
+    bool inPlace_ = false;
 };
 
 class CheckRunner : public Runner {
@@ -56,6 +77,7 @@ class CheckRunner : public Runner {
     bool WriteInPlace(const std::string& path, const std::string& from) override;
     bool Sync(const std::string& folder) override;
     bool Digest(const std::string& path, FileDigest& digest) override;
+    bool WriteJournal(const std::string& folder, const std::string& text) override;
 
   private:
     bool May(const std::string& path, bool may);
@@ -72,3 +94,8 @@ bool CarryOut(const std::string& folder, const std::vector<ChangeStep>& steps,
 // user's file), it takes the other. False when a step stopped it.
 bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run,
             bool preferUndo);
+
+// Removes the new files of steps (and the old contents saved beside the files written in place),
+// then the journal of folder: the recovery of a journal whose change is not in place
+// (ParsedJournal::Discard). False when a step stopped it.
+bool DiscardNewFiles(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run);

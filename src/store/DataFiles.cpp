@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "store/FileSetChange.h"
+#include "store/FoldersInUse.h"
 #include "store/Host.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
@@ -208,11 +210,35 @@ void RefuseIfOverlong(int fileNo) {
     if (Overlong(fileNo, DataFileLength(fileNo), f->RecordLength)) RefuseOverlongFile(path);
 }
 
+std::string NameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// The folders whose journal stayed when they were recovered in this run: a file it names could
+// not be reached, or a step was left for later.
+std::set<std::string>& FoldersWithJournal() {
+    return Vars().FoldersWithJournal;
+}
+
+void TellUnreachable(const std::string& path) {
+    Message box;
+    box.Text = "The last change of the data files could not be completed, because the file " +
+               NameOf(path) + " in the folder " + FolderOf(path) +
+               " cannot be reached. It will be completed when that folder is back.";
+    box.Utf8Text = true;  // the text holds the path
+    host().Ask(box);
+}
+
 // Completes a change that an interrupted run left in a folder. A file of the change that is
-// open here is opened again, so that it shows the content the change gave it.
-void RecoverBeforeOpening(const std::string& folder, bool always) {
-    if (!always && !HasJournal(folder)) return;
-    const std::vector<std::string> changed = RecoverFolder(folder);
+// open here is opened again, so that it shows the content the change gave it. False when the
+// folder's journal stays.
+bool RecoverBeforeOpening(const std::string& folder, bool always) {
+    if (!always && !HasJournal(folder)) {
+        FoldersWithJournal().erase(folder);
+        return true;
+    }
+    std::string unreachable;
+    const std::vector<std::string> changed = RecoverFolder(folder, &unreachable);
     std::vector<std::pair<int, OpenFile>> reopen;
     for (const auto& [number, f] : Table()) {
         if (std::find(changed.begin(), changed.end(), f.Path) != changed.end()) {
@@ -223,12 +249,33 @@ void RecoverBeforeOpening(const std::string& folder, bool always) {
         CloseNumber(number);
         OpenRetrying(number, f.Path, f.RecordLength);
     }
+    if (!HasJournal(folder)) {
+        FoldersWithJournal().erase(folder);
+        return true;
+    }
+    if (FoldersWithJournal().insert(folder).second && !unreachable.empty()) {
+        TellUnreachable(unreachable);
+    }
+    return false;
 }
 
-void RecoverFolderOf(int which) {
+// A file that a change not yet completed or undone names: nothing may open, create or delete it
+// until that change is settled. Its step fails as a disk that is not ready (the file that cannot
+// be reached lies on one), so that Retry looks again.
+int HeldError(const std::string& path) {
+    return JournalNames(FolderOf(path), NameOf(path)) ? kErrDiskNotReady : 0;
+}
+
+// Completes a change left in the folder of a file before the file is opened (always for the
+// teams and settings files, which also removes left-overs; else only when there is a journal).
+// Returns kErrDiskNotReady when the file is one that the change still names.
+int RecoverFolderOf(int which) {
     const std::string path = DataFileName(which);
-    if (path.empty() || path.front() != '/') return;
-    RecoverBeforeOpening(FolderOf(path), which == kTeamsFile || which == kSettingsFile);
+    if (path.empty() || path.front() != '/') return 0;
+    if (RecoverBeforeOpening(FolderOf(path), which == kTeamsFile || which == kSettingsFile)) {
+        return 0;
+    }
+    return HeldError(path);
 }
 
 // The block buffer of ForEachDataRecord, kept from one call to the next (a report reads
@@ -333,7 +380,7 @@ std::size_t DataFileRecordLength(int which) {
 int TryOpenDataFile(int which) {
     const std::size_t length = DataFileRecordLength(which);
     if (length == 0) return 0;
-    RecoverFolderOf(which);
+    if (int err = RecoverFolderOf(which)) return err;
     if (int err = OpenUnder(which, DataFileName(which), length)) return err;
     RefuseIfOverlong(which);
     return 0;
@@ -342,8 +389,10 @@ int TryOpenDataFile(int which) {
 void OpenDataFile(int which) {
     const std::size_t length = DataFileRecordLength(which);
     if (length == 0) return;
-    RecoverFolderOf(which);
-    OpenRetrying(which, DataFileName(which), length);
+    Retrying([&] {
+        if (int err = RecoverFolderOf(which)) return err;
+        return OpenUnder(which, DataFileName(which), length);
+    });
     RefuseIfOverlong(which);
     if (which == kSettingsFile && DataFileLength(kSettingsFile) == kOldSettingsLen) {
         ConvertOldSettingsFile();
@@ -370,9 +419,13 @@ void OpenDataFileToRead(int which) {
             err = kErrFileAlreadyOpen;
         } else if (path.empty() || path.front() != '/') {
             err = kErrPathNotFound;
-        } else {
-            err = OsOpenToRead(path, fd, size);
+        } else if (FoldersWithJournal().count(FolderOf(path)) &&
+                   !RecoverBeforeOpening(FolderOf(path), false)) {
+            // The pass found a journal that stayed (CompleteInterruptedChange): it is looked at
+            // again for each file, and a file it names is not opened.
+            err = HeldError(path);
         }
+        if (err == 0) err = OsOpenToRead(path, fd, size);
         if (err == kErrFileNotFound) {
             // A missing file is created, as OpenDataFile does.
             OpenDataFile(which);
@@ -416,8 +469,15 @@ void DeleteDataFile(int which) {
         for (const auto& [number, f] : Table()) {
             if (f.Path == path) return kErrFileAlreadyOpen;
         }
+        if (HasJournal(FolderOf(path))) {
+            if (int err = HeldError(path)) return err;
+        }
         return OsDelete(path);
     });
+}
+
+bool CompleteInterruptedChangeIn(const std::string& folder) {
+    return RecoverBeforeOpening(folder, true);
 }
 
 void CopyDataFile(const std::string& source, const std::string& target) {
@@ -658,21 +718,32 @@ void GetImportGame(int recordNo, GameRecord& record) {
     SetGameTotals(record);
 }
 
+namespace {
+
+// The change under way is taken back before the program ends; a back-up or restore that leaves
+// no journal behind needs no recovery at the next start.
+void TakeBackChange() {
+    AbandonFileChange();
+    ForgetFoldersInUse();
+}
+
+}  // namespace
+
 void HandleFileError(int errNum) {
     const std::string description = FileErrorDescription(errNum);
     switch (errNum) {
         case kErrDeviceTimeout:
         case kErrDiskNotReady:
             if (Ask(description, "Error", MsgButtons::RetryCancel) == Answer::Retry) return;
-            AbandonFileChange();
+            TakeBackChange();
             break;
         case kErrPermissionDenied:
             // The change under way is taken back before the message that ends the program.
-            AbandonFileChange();
+            TakeBackChange();
             Ask("Disk write-protected", "Disk Error");
             break;
         default:
-            AbandonFileChange();
+            TakeBackChange();
             Ask("Unrecoverable Error - " + description, "Error");
             break;
     }

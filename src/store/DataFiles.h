@@ -40,7 +40,9 @@ std::size_t DataFileRecordLength(int which);
 // Opening a file of the data folder (or of the report-format folder) first completes or discards
 // a change of several files that an interrupted run left there (store/FileSetChange.h); opening
 // the teams file also removes left-over new files. Opening the settings file removes a left-over
-// new settings file.
+// new settings file. A change that waits for a file it cannot reach is told once, in a message
+// naming that file and its folder; while it waits, a file it names is not opened (nor created
+// or deleted): the open fails as "Disk not ready", and Retry looks at the change again.
 void OpenDataFile(int which);
 // Opens a file that is only to be read (the reports' passes over the files of many teams), with
 // one open and one size check, and without looking for an interrupted change in its folder: a
@@ -53,6 +55,9 @@ void OpenDataFileToRead(int which);
 // Completes or discards a change of several files that an interrupted run left in the folder
 // of a file, as OpenDataFile does before it opens one.
 void CompleteInterruptedChange(int which);
+// The same for a folder, removing its left-over new files too (as opening the teams file does).
+// False while the folder's journal stays.
+bool CompleteInterruptedChangeIn(const std::string& folder);
 // A failed close is reported once: the file is closed either way, and Retry goes on.
 void CloseDataFile(int fileNo);
 void DeleteDataFile(int which);

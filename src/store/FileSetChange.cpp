@@ -5,6 +5,7 @@
 
 #include "store/ChangeSteps.h"
 #include "store/DataFiles.h"
+#include "store/FoldersInUse.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-// Left-over new and old files: ours, beside a file of ours, never put in place.
+// Left-over new and old files: beside a file of the program's own, never put in place.
 bool IsLeftoverName(const std::string& name) {
     for (const std::string suffix : {".tmp-new", ".tmp-copy", ".tmp-old"}) {
         if (name.size() <= suffix.size() ||
@@ -22,53 +23,64 @@ bool IsLeftoverName(const std::string& name) {
             continue;
         }
         const std::string base = name.substr(0, name.size() - suffix.size());
-        return base.compare(0, 2, "QZ") == 0 || base == "CRQZ.INI";
+        return IsJournalFileName(base) || base == kJournalName || base == kFoldersInUseName;
     }
     return false;
 }
 
-// The names of the program's own files (data, journal, settings).
-bool IsOwnName(const std::string& name) {
-    return (name.compare(0, 2, "QZ") == 0 || name == "CRQZ.INI") &&
-           name.find(".tmp-") == std::string::npos;
-}
-
-// Removes new and old files that no journal names: beside the folder's own files, and beside
-// the targets of its links. Only the links are looked up: the listing says which entries they
-// are.
+// Removes the new and old files of the folder's own files that no journal names. Nothing outside
+// the folder is touched: there the program removes only what a journal names.
 void RemoveLeftovers(const std::string& folder) {
-    std::vector<FolderEntry> entries;
-    if (OsListFolder(folder, entries) != 0) return;
-    for (const FolderEntry& entry : entries) {
-        const std::string& name = entry.Name;
+    std::vector<std::string> names;
+    if (OsListFolder(folder, names) != 0) return;
+    for (const std::string& name : names) {
         // A left-over that cannot be removed does no harm: it is never read.
-        if (IsLeftoverName(name)) {
-            OsDelete(folder + name);
-            continue;
-        }
-        if (!entry.IsLink || !IsOwnName(name)) continue;
-        std::string target;
-        if (OsResolveLinks(folder + name, target) != 0 || target == folder + name) continue;
-        if (HasJournal(FolderOf(target))) continue;  // that folder's change keeps its files
-        for (const std::string& temp : {NewContentPath(target), OldContentPath(target)}) {
-            if (OsExists(temp)) OsDelete(temp);
-        }
+        if (IsLeftoverName(name)) OsDelete(folder + name);
     }
 }
 
 // The journal of a folder, read through the file-error handling when handled; false when it
 // cannot be read.
-bool ReadJournal(const std::string& folder, bool handled,
-                 std::optional<std::vector<ChangeStep>>& steps) {
-    const std::string journal = folder + kJournalName;
+bool ReadJournal(const std::string& folder, bool handled, std::optional<ParsedJournal>& journal) {
+    const std::string path = folder + kJournalName;
     Bytes bytes;
     if (handled) {
-        RunFileStep([&] { return OsReadFile(journal, bytes); });
-    } else if (OsReadFile(journal, bytes) != 0) {
+        RunFileStep([&] { return OsReadFile(path, bytes); });
+    } else if (OsReadFile(path, bytes) != 0) {
         return false;
     }
-    steps = ParseJournal(folder, bytes);
+    journal = ParseJournal(folder, bytes);
     return true;
+}
+
+// Completes, undoes or drops the change of folder's journal, without removing left-overs. False
+// when the journal stays: a file it names cannot be reached (*unreachable names it), or a step
+// of tidying up is left for a later recovery.
+bool SettleJournal(const std::string& folder, std::vector<std::string>& changed,
+                   std::string* unreachable) {
+    const std::string journal = folder + kJournalName;
+    if (!OsIsFile(journal)) return true;
+    MakingRunner run(true);
+    std::optional<ParsedJournal> parsed;
+    ReadJournal(folder, true, parsed);
+    if (!parsed) {
+        // A damaged journal: the change never began (its journal is put in place whole).
+        run.Remove(journal);
+        run.Sync(folder);
+        return true;
+    }
+    if (!parsed->Unreachable.empty()) {
+        if (unreachable) *unreachable = parsed->Unreachable;
+        return false;
+    }
+    if (parsed->Discard) {
+        run.EveryFileInPlace();
+        return DiscardNewFiles(folder, parsed->Steps, run);
+    }
+    const bool settled = Settle(folder, parsed->Steps, run, false);
+    for (const ChangeStep& s : parsed->Steps)
+        changed.push_back(folder + s.Name);
+    return settled;
 }
 
 }  // namespace
@@ -112,7 +124,10 @@ void FileSetChange::Add(Entry entry) {
 int FileSetChange::WritePending() {
     for (Entry& e : entries_) {
         if (e.Step.Kind == 'D' || e.Written) continue;
-        if (const int err = WriteEntry(e)) {
+        int err = ResolveEntry(e);
+        if (err == 0 && FolderOf(e.Step.Path) != folder_) err = NameNewFiles(e);
+        if (err == 0) err = WriteEntry(e);
+        if (err != 0) {
             DiscardWritten();
             return err;
         }
@@ -121,20 +136,59 @@ int FileSetChange::WritePending() {
     return 0;
 }
 
-// Writes the new content of one file beside the file it replaces: beside a link's target, with
-// the mode and owner of the file it replaces; for a file of several hard links, with a copy of
-// its old content.
-int FileSetChange::WriteEntry(Entry& e) {
+// The file an entry replaces (a link's target), what it keeps and whether it is written in place.
+int FileSetChange::ResolveEntry(Entry& e) {
     ChangeStep& s = e.Step;
     FileFacts facts;
     if (const int err = OsResolveLinks(folder_ + s.Name, s.Path, facts)) return err;
     // The journal names the file on one line.
     if (s.Path.find('\n') != std::string::npos) return kErrBadFileName;
     if (facts.IsFolder) return kErrPathFileAccess;
-    const FileKeep keep{facts.Mode, facts.Owner, facts.Group};
-    const FileKeep* kept = facts.Exists ? &keep : nullptr;
+    e.Keep = FileKeep{facts.Mode, facts.Owner, facts.Group};
+    e.Exists = facts.Exists;
     s.Kind = facts.Exists && facts.Links > 1 ? 'W' : 'R';
     s.Old = facts.Exists ? 'K' : 'N';
+    return 0;
+}
+
+// Puts in place a journal that names the new files written so far and next's: its new file lies
+// outside the folder, where only a journal lets the program remove it again.
+int FileSetChange::NameNewFiles(const Entry& next) {
+    if (const int err = FreeJournal()) return err;
+    std::vector<ChangeStep> steps;
+    for (const Entry& e : entries_) {
+        if (e.Written) steps.push_back(e.Step);
+    }
+    steps.push_back(next.Step);
+    const std::string journal = folder_ + kJournalName;
+    const std::string text = JournalText(folder_, steps, true);
+    FileDigest digest;
+    if (const int err = OsWriteNewContent(journal, Bytes(text.begin(), text.end()), digest)) {
+        return err;
+    }
+    if (const int err = OsRename(NewContentPath(journal), journal)) {
+        OsDelete(NewContentPath(journal));
+        return err;
+    }
+    discardJournal_ = true;
+    return OsSyncFolder(folder_);
+}
+
+// A journal that the folder holds before this change put one there is an earlier change's: it is
+// completed or undone first when it can be; while it waits, this change cannot begin.
+int FileSetChange::FreeJournal() {
+    if (discardJournal_ || journalInPlace_ || !HasJournal(folder_)) return 0;
+    std::vector<std::string> changed;
+    SettleJournal(folder_, changed, nullptr);
+    return HasJournal(folder_) ? kErrDiskNotReady : 0;
+}
+
+// Writes the new content of one file beside the file it replaces: beside a link's target, with
+// the mode and owner of the file it replaces; for a file of several hard links, with a copy of
+// its old content.
+int FileSetChange::WriteEntry(Entry& e) {
+    ChangeStep& s = e.Step;
+    const FileKeep* kept = e.Exists ? &e.Keep : nullptr;
     const int err = e.Content ? OsWriteNewContent(s.Path, *e.Content, s.New, kept)
                               : OsCopyNewContent(s.Path, e.Source, s.New, kept);
     if (err != 0 || s.Kind != 'W') return err;
@@ -145,12 +199,20 @@ int FileSetChange::WriteEntry(Entry& e) {
     return 0;
 }
 
+// Removes the new files written so far, and then the journal that names those outside the
+// folder (it stays while one of them could not be removed).
 void FileSetChange::DiscardWritten() {
+    bool allGone = true;
     for (Entry& e : entries_) {
         if (!e.Written) continue;
-        OsDelete(NewContentPath(e.Step.Path));
-        if (e.Step.Kind == 'W') OsDelete(OldContentPath(e.Step.Path));
+        for (const std::string& temp : {NewContentPath(e.Step.Path), OldContentPath(e.Step.Path)}) {
+            if (temp == OldContentPath(e.Step.Path) && e.Step.Kind != 'W') continue;
+            if (OsDelete(temp) != 0 && OsExists(temp)) allGone = false;
+        }
         e.Written = false;
+    }
+    if (discardJournal_ && allGone && OsDelete(folder_ + kJournalName) == 0) {
+        discardJournal_ = false;
     }
 }
 
@@ -171,6 +233,7 @@ void FileSetChange::Commit() {
                                            [](const Entry& e) { return e.Step.Kind == 'W'; });
     MakingRunner run(true);
     const std::vector<ChangeStep> steps = Steps();
+    const std::string journal = folder_ + kJournalName;
     if (!journaled) {
         const ChangeStep& s = steps.front();
         if (s.Kind == 'D') {
@@ -178,10 +241,13 @@ void FileSetChange::Commit() {
         } else {
             run.Rename(NewContentPath(s.Path), s.Path);
         }
+        // The file is in place: the change is made, whatever the flushes report.
+        run.EveryFileInPlace();
         run.Sync(FolderOf(s.Path));
+        if (discardJournal_ && run.Remove(journal)) run.Sync(folder_);
     } else {
+        RunFileStep([this] { return FreeJournal(); });
         // The journal is written beside its place and renamed there: it is whole or absent.
-        const std::string journal = folder_ + kJournalName;
         const std::string text = JournalText(folder_, steps);
         const Bytes bytes(text.begin(), text.end());
         FileDigest digest;
@@ -192,6 +258,7 @@ void FileSetChange::Commit() {
         CarryOut(folder_, steps, std::vector<bool>(steps.size(), true), run);
         journalInPlace_ = false;
     }
+    discardJournal_ = false;
     entries_.clear();
     if (active == this) active = nullptr;
 }
@@ -199,14 +266,15 @@ void FileSetChange::Commit() {
 void FileSetChange::Abandon() {
     if (active == this) active = nullptr;
     const std::string journal = folder_ + kJournalName;
+    OsDelete(NewContentPath(journal));
     if (journalInPlace_ && OsExists(journal)) {
         MakingRunner run(false);
         Settle(folder_, Steps(), run, true);
     } else {
-        OsDelete(NewContentPath(journal));
         DiscardWritten();
     }
     journalInPlace_ = false;
+    discardJournal_ = false;
     entries_.clear();
 }
 
@@ -218,25 +286,19 @@ bool HasJournal(const std::string& folder) {
     return OsIsFile(folder + kJournalName);
 }
 
-std::vector<std::string> RecoverFolder(const std::string& folder) {
+bool JournalNames(const std::string& folder, const std::string& name) {
+    Bytes bytes;
+    if (OsReadFile(folder + kJournalName, bytes) != 0) return false;
+    const std::optional<ParsedJournal> journal = ParseJournal(folder, bytes);
+    return journal && std::any_of(journal->Steps.begin(), journal->Steps.end(),
+                                  [&](const ChangeStep& s) { return s.Name == name; });
+}
+
+std::vector<std::string> RecoverFolder(const std::string& folder, std::string* unreachable) {
     std::vector<std::string> changed;
     if (folder.empty() || folder.front() != '/') return changed;
-    const std::string journal = folder + kJournalName;
-    if (OsIsFile(journal)) {
-        MakingRunner run(true);
-        std::optional<std::vector<ChangeStep>> steps;
-        ReadJournal(folder, true, steps);
-        if (steps) {
-            Settle(folder, *steps, run, false);
-            for (const ChangeStep& s : *steps)
-                changed.push_back(folder + s.Name);
-        } else {
-            // A damaged journal: the change never began (its journal is put in place whole).
-            run.Remove(journal);
-            run.Sync(folder);
-        }
-    }
-    RemoveLeftovers(folder);
+    // While a journal stays, the new and old files it names stay too.
+    if (SettleJournal(folder, changed, unreachable)) RemoveLeftovers(folder);
     return changed;
 }
 
@@ -244,9 +306,15 @@ std::string RecoveryBlocker(const std::string& folder) {
     if (!HasJournal(folder)) return {};
     std::string journal = folder + kJournalName;
     CheckRunner run;
-    std::optional<std::vector<ChangeStep>> steps;
-    if (!OsMayChange(journal) || !ReadJournal(folder, false, steps)) return journal;
-    if (steps) Settle(folder, *steps, run, false);
+    std::optional<ParsedJournal> parsed;
+    if (!OsMayChange(journal) || !ReadJournal(folder, false, parsed)) return journal;
+    if (!parsed) return {};
+    if (!parsed->Unreachable.empty()) return parsed->Unreachable;
+    if (parsed->Discard) {
+        DiscardNewFiles(folder, parsed->Steps, run);
+    } else {
+        Settle(folder, parsed->Steps, run, false);
+    }
     return run.Blocker;
 }
 

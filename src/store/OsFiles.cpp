@@ -97,13 +97,17 @@ void ApplyKeep(int fd, const FileKeep& keep) {
 }
 
 // Creates (or empties) a file, lets fill write it, flushes it to the disk and closes it. A file
-// that takes the place of another is private until it has that one's mode.
+// that takes the place of another is private until it has that one's mode (keep); a copy, until
+// it has its source's permission bits (mode). A symbolic link at path is not followed: the
+// program never writes through a link it did not make.
 int WriteNewFile(const std::string& path, const std::function<int(int fd)>& fill,
-                 const FileKeep* keep = nullptr) {
-    const int fd = Sys().Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, keep ? 0600 : 0644);
+                 const FileKeep* keep = nullptr, const mode_t* mode = nullptr) {
+    const int fd = Sys().Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                              keep || mode ? 0600 : 0644);
     if (fd < 0) return errno;
     int e = fill(fd);
     if (e == 0 && keep) ApplyKeep(fd, *keep);
+    if (e == 0 && mode && !keep) Sys().Fchmod(fd, *mode);
     if (e == 0 && Sys().Fsync(fd) != 0) e = errno;
     // The descriptor is gone after close, whatever it reports.
     if (Sys().Close(fd) != 0 && e == 0) e = errno;
@@ -124,19 +128,24 @@ int CopyBlocks(int in, int out, FileDigest& digest, std::int64_t& length) {
     return readError ? readError : written;
 }
 
-// Copies the bytes of one file into a new file, a block at a time.
+// Copies the bytes of one file into a new file, a block at a time. With sourceMode, a copy that
+// keeps no file's mode takes its source's permission bits (never readable by more users than its
+// source).
 int CopyInto(const std::string& source, const std::string& target, FileDigest& digest,
-             const FileKeep* keep = nullptr) {
+             const FileKeep* keep = nullptr, bool sourceMode = false) {
     digest = FileDigest{};
     const int in = Sys().Open(source, O_RDONLY | O_CLOEXEC, 0);
     if (in < 0) return errno;
+    mode_t mode = 0600;
+    struct stat st {};
+    if (sourceMode && !keep && Sys().Fstat(in, st) == 0) mode = st.st_mode & 0777;
     const int e = WriteNewFile(
         target,
         [&](int out) {
             std::int64_t length = 0;
             return CopyBlocks(in, out, digest, length);
         },
-        keep);
+        keep, sourceMode ? &mode : nullptr);
     Sys().Close(in);
     return e;
 }
@@ -229,7 +238,16 @@ std::string FileErrorDescription(int code) {
 int OsOpen(const std::string& path, int& fd) {
     if (int e = Injected(FileStep::Open, path)) return Fail(e);
     if (path.empty()) return kErrBadFileName;
-    fd = Sys().Open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd = Sys().Open(path, O_RDWR | O_CLOEXEC, 0);
+    if (fd < 0 && errno == ENOENT) {
+        // A missing file is created, but never through a symbolic link whose target is missing
+        // (a link to a drive that is not there): O_EXCL does not follow a link.
+        fd = Sys().Open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) {
+            fd = Sys().Open(path, O_RDWR | O_CLOEXEC, 0);
+            if (fd < 0 && errno == ENOENT && OsIsLink(path)) return kErrPathNotFound;
+        }
+    }
     if (fd < 0) {
         // A missing folder on the way is a path error, not a missing file.
         if (errno == ENOENT) return kErrPathNotFound;
@@ -341,7 +359,7 @@ int OsCopyNewContent(const std::string& path, const std::string& source, FileDig
                      const FileKeep* keep) {
     if (int e = Injected(FileStep::Copy, source)) return Fail(e);
     const std::string temp = NewContentPath(path);
-    const int e = CopyInto(source, temp, digest, keep);
+    const int e = CopyInto(source, temp, digest, keep, true);
     if (e != 0) Sys().Unlink(temp);
     return Fail(e);
 }
@@ -359,7 +377,8 @@ int OsSaveOldContent(const std::string& path, FileDigest& digest) {
 
 int OsWriteInPlace(const std::string& path, const std::string& source) {
     if (int e = Injected(FileStep::Write, path)) return Fail(e);
-    const int in = Sys().Open(source, O_RDONLY | O_CLOEXEC, 0);
+    // The source is a file of the program's own beside path: never read through a link there.
+    const int in = Sys().Open(source, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
     if (in < 0) return Fail(errno);
     const int out = Sys().Open(path, O_WRONLY | O_CLOEXEC, 0);
     if (out < 0) {
@@ -396,7 +415,7 @@ int OsReadFile(const std::string& path, Bytes& content) {
 
 int OsDigestFile(const std::string& path, FileDigest& digest) {
     digest = FileDigest{};
-    const int fd = Sys().Open(path, O_RDONLY | O_CLOEXEC, 0);
+    const int fd = Sys().Open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0) return Fail(errno);
     const int e = ReadBlocks(fd, [&](const std::uint8_t* data, std::size_t n) {
         digest.Add(data, n);
@@ -477,6 +496,16 @@ bool OsIsFolder(const std::string& path) {
 bool OsExists(const std::string& path) {
     struct stat st {};
     return Sys().Lstat(path, st) == 0;
+}
+
+bool OsIsPlainFile(const std::string& path) {
+    struct stat st {};
+    return Sys().Lstat(path, st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool OsIsLink(const std::string& path) {
+    struct stat st {};
+    return Sys().Lstat(path, st) == 0 && S_ISLNK(st.st_mode);
 }
 
 std::int64_t OsFileLength(const std::string& path) {

@@ -55,7 +55,9 @@ std::string FileErrorDescription(int code);
 using FileFaultHook = std::function<int(FileStep step, const std::string& path)>;
 void SetFileFaultHook(FileFaultHook hook);
 
-int OsOpen(const std::string& path, int& fd);  // read and write; a missing file is created
+// Read and write; a missing file is created, but not through a symbolic link whose target is
+// missing (that is a path not found).
+int OsOpen(const std::string& path, int& fd);
 // Opens an existing file for reading only and gives its length, from one size check. A missing
 // file is kErrFileNotFound (nothing is created).
 int OsOpenToRead(const std::string& path, int& fd, std::int64_t& length);
@@ -101,7 +103,8 @@ struct FileKeep {
 std::string NewContentPath(const std::string& path);
 int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
                       const FileKeep* keep = nullptr);
-// The same with the bytes of another file as the new content.
+// The same with the bytes of another file as the new content. Without keep, the new file gets
+// the source's permission bits.
 int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
                      const FileKeep* keep = nullptr);
 // A copy of a file's present content beside it, under OldContentPath(path), with the file's mode
@@ -113,7 +116,8 @@ int OsSaveOldContent(const std::string& path, FileDigest& digest);
 int OsWriteInPlace(const std::string& path, const std::string& source);
 // Writes a small file whole and flushes it to the disk (no one-step replacement).
 int OsWriteFile(const std::string& path, const Bytes& content);
-// Reads a whole file (small files only), and the digest of any file.
+// Reads a whole file (small files only), and the digest of any file (not through a symbolic
+// link: a link gives an error).
 int OsReadFile(const std::string& path, Bytes& content);
 int OsDigestFile(const std::string& path, FileDigest& digest);
 // The names in a folder, in the order the system lists them ("." and ".." left out).
@@ -126,6 +130,9 @@ bool OsIsFile(const std::string& path);
 bool OsIsFolder(const std::string& path);
 // True when there is an entry of that name, a symbolic link to nothing included.
 bool OsExists(const std::string& path);
+// True when the entry itself is a plain file (a symbolic link is not followed), or a link.
+bool OsIsPlainFile(const std::string& path);
+bool OsIsLink(const std::string& path);
 // The length of a file by its path, or -1 when it cannot be read.
 std::int64_t OsFileLength(const std::string& path);
 

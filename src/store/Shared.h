@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "store/Records.h"
@@ -85,6 +86,9 @@ struct Shared {
     std::string ProgramDir;  // the program's folder, ending with '/'
     std::string HelpFilePath;
     char BackupMode = 'N';
+    // The folders whose journal stayed when they were recovered in this run (a change that waits
+    // for a file it cannot reach): each is told once.
+    std::set<std::string> FoldersWithJournal;
 
     // Team selection.
     std::array<char, kTeamCount + 1> TeamSelected{};  // 'Y' / 'N'

@@ -3,6 +3,7 @@
 #include "shell/Backup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -16,6 +17,11 @@ namespace fs = std::filesystem;
 namespace {
 
 using FolderBytes = std::map<std::string, Bytes>;
+
+unsigned ModeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
 
 FolderBytes Contents(const std::string& folder) {
     FolderBytes all;
@@ -137,6 +143,35 @@ TEST_F(BackupTest, TheDataDirectoryItselfIsRefused) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(BackupFolderProblem(c.folder, c.mode), c.problem) << c.folder << c.mode;
+}
+
+// A copy is never readable or writable by more users than its source: a new copy takes its
+// source's permission bits, whatever the umask; a replaced file keeps its own.
+TEST_F(BackupTest, CopiesAreAsPrivateAsTheirSources) {
+    const mode_t umaskWas = ::umask(022);
+    const std::string d = DataFolder();
+    const std::vector<std::pair<std::string, unsigned>> sources = {
+        {"QZPN1.DAT", 0600}, {"QZGS2.DAT", 0640}, {"QZTEAMS.DAT", 0644}};
+    for (const auto& [name, mode] : sources) {
+        WriteFileBytes(d + name, Filled(201, 1));
+        fs::permissions(d + name, fs::perms(mode));
+    }
+    // A back-up that replaces a file keeps that file's mode.
+    WriteFileBytes(other_ + "QZTEAMS.DAT", Filled(40, 2));
+    fs::permissions(other_ + "QZTEAMS.DAT", fs::perms(0600));
+    EXPECT_EQ(CopyBackupFiles('Y', other_), 3);
+    EXPECT_EQ(ModeOf(other_ + "QZPN1.DAT"), 0600u);
+    EXPECT_EQ(ModeOf(other_ + "QZGS2.DAT"), 0640u);
+    EXPECT_EQ(ModeOf(other_ + "QZTEAMS.DAT"), 0600u);
+
+    // A restore of files the data folder lacks.
+    for (const auto& [name, mode] : sources)
+        fs::remove(d + name);
+    EXPECT_EQ(CopyBackupFiles('N', other_), 3);
+    EXPECT_EQ(ModeOf(d + "QZPN1.DAT"), 0600u);
+    EXPECT_EQ(ModeOf(d + "QZGS2.DAT"), 0640u);
+    EXPECT_EQ(ModeOf(d + "QZTEAMS.DAT"), 0600u);
+    ::umask(umaskWas);
 }
 
 TEST_F(BackupTest, RestoredFilesKeepTheirNames) {

@@ -6,6 +6,10 @@
 // and again after what start-up recovery makes of them; after Retry, the new one. Each operation
 // runs on plain files and on files of other kinds (private, symbolic links, hard links), which
 // every change must keep as they were.
+//
+// What the user is told matches the disk: once every new file is in place, a folder that cannot
+// be flushed, or an old file or journal that cannot be removed at the first try, is no failed
+// save. Such a call is tried again quietly and the operation goes on, with no message.
 
 #include <gtest/gtest.h>
 
@@ -150,7 +154,22 @@ class CrashSafetyTest : public StoreTest,
     struct Figures {
         int Cases = 0;
         int Mixed = 0;
+        int AfterInPlace = 0;  // failures once the new files were in place
     };
+
+    // The files of a snapshot without the new and old files and the journals beside them: what
+    // the user's data is.
+    static Snapshot DataOf(const Snapshot& snapshot) {
+        Snapshot data;
+        for (const auto& [path, state] : snapshot) {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (name.find(".tmp-") == std::string::npos && name != "QZCHANGE.JNL" &&
+                name != "QZCOPY.JNL") {
+                data[path] = state;
+            }
+        }
+        return data;
+    }
 
     Figures FailEveryCall(const Operation& op) {
         Fresh();
@@ -176,6 +195,8 @@ class CrashSafetyTest : public StoreTest,
                 op.Prepare();
                 FaultyCalls calls;
                 calls.FailCall(n, mode.Errno);
+                std::optional<Snapshot> atFailure;
+                calls.OnFail = [&] { atFailure = DataOf(Take()); };
                 if (mode.Errno == EIO) Host().Will(mode.Retry ? Answer::Retry : Answer::Cancel);
                 // The message that ends the program comes once the folders are old or new.
                 std::optional<Snapshot> atMessage;
@@ -214,10 +235,23 @@ class CrashSafetyTest : public StoreTest,
                     EXPECT_TRUE(now == after)
                         << op.Name << ", Retry at call " << n << ":" << Differences(now, after);
                 }
+                const std::string& call = calls.FailedCall();
+                if (atFailure && *atFailure == DataOf(after) &&
+                    (call == "fsync folder" || call == "unlink")) {
+                    ++figures.AfterInPlace;
+                    EXPECT_FALSE(ended) << op.Name << ", " << mode.Name << ", " << call << " " << n
+                                        << " once the new files were in place";
+                    EXPECT_TRUE(Host().Messages.empty())
+                        << op.Name << ", " << mode.Name << ", " << call << " " << n << ": "
+                        << (Host().Messages.empty() ? "" : Host().Messages.front().Text);
+                    EXPECT_TRUE(atEnd == after) << op.Name << ", " << mode.Name << ", " << call
+                                                << " " << n << ":" << Differences(atEnd, after);
+                }
             }
         }
-        std::printf("%-22s %s %4d cases, %d mixed\n", op.Name.c_str(),
-                    varied_ ? "varied" : "plain ", figures.Cases, figures.Mixed);
+        std::printf("%-22s %s %4d cases, %d mixed, %d once the new files were in place\n",
+                    op.Name.c_str(), varied_ ? "varied" : "plain ", figures.Cases, figures.Mixed,
+                    figures.AfterInPlace);
         return figures;
     }
 

@@ -4,9 +4,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "shell/Startup.h"
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
@@ -259,6 +261,41 @@ TEST_F(DataFilesTest, ALinkLoopAFolderOrAFileOnThePathIsAPathFileAccessError) {
                   std::vector<std::string>{"Error: Unrecoverable Error - Path/File access error"})
             << row.What;
     }
+}
+
+// A data file that is a symbolic link whose target is missing (a drive that is not mounted, a
+// file moved away) is not created at the target: opening it is a path not found, and the exit's
+// sweep of empty files stops at it.
+TEST_F(DataFilesTest, NoDataFileIsCreatedThroughALinkWhoseTargetIsMissing) {
+    namespace fs = std::filesystem;
+    const std::string linked = DataFolder() + "../linked/";
+    fs::create_directories(linked);
+    fs::create_symlink("../linked/games", DataFolder() + "QZGS1.DAT");
+    fs::create_symlink("../gone/results", DataFolder() + "QZPS1.DAT");
+    fs::create_symlink("../linked/teams", DataFolder() + "QZTEAMS.DAT");
+    Vars().TeamFileNo = "1";
+    const struct {
+        const char* What;
+        std::function<void()> Open;
+    } rows[] = {
+        {"games", [] { OpenDataFile(kGamesFile); }},
+        {"games to read", [] { OpenDataFileToRead(kGamesFile); }},
+        {"results, the link's folder gone", [] { OpenDataFile(kResultsFile); }},
+    };
+    for (const auto& row : rows) {
+        host_.Messages.clear();
+        EXPECT_THROW(row.Open(), ProgramEnded) << row.What;
+        EXPECT_EQ(MessageLines(host_),
+                  std::vector<std::string>{"Error: Unrecoverable Error - Path not found"})
+            << row.What;
+        CloseAllFilesQuietly();
+    }
+    EXPECT_NE(TryOpenDataFile(kTeamsFile), 0);
+    DeleteEmptyDataFiles(DataFolder());
+    EXPECT_TRUE(fs::is_empty(linked));
+    EXPECT_FALSE(fs::exists(DataFolder() + "../gone"));
+    EXPECT_TRUE(fs::is_symlink(DataFolder() + "QZGS1.DAT"));
+    EXPECT_TRUE(fs::is_symlink(DataFolder() + "QZTEAMS.DAT"));
 }
 
 TEST_F(DataFilesTest, AFailedReplaceLeavesTheOldContent) {

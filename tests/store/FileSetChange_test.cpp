@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "shell/Startup.h"
@@ -164,9 +166,10 @@ class CountedCalls : public SystemCalls {
 
 // What a change of one file and of two files costs: each file is looked up once before its new
 // content is written (the look-up that finds it is no link tells its mode and owner), and the
-// old files kept during a journaled change are removed without looking them up first. The
-// flushes are those that the change needs: each new file, the journal, and the folder after the
-// journal is in place, after the files are, and after the journal is gone.
+// old files kept during a journaled change are removed without looking them up first; a change
+// that needs a journal looks once for one that an earlier change left. The flushes are those
+// that the change needs: each new file, the journal, and the folder after the journal is in
+// place, after the files are, and after the journal is gone.
 TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
     struct Row {
         std::vector<std::string> Names;
@@ -191,6 +194,7 @@ TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
           {"fsync", 6},
           {"close", 6},
           {"rename", 5},
+          {"stat", 1},
           {"unlink", 3}}},
     };
     for (const Row& row : rows) {
@@ -326,13 +330,6 @@ TEST_F(FileSetChangeTest, RecoveryCompletesOrUndoesAChangeThatKeptItsOldFiles) {
     ExpectRecovered(rows);
 }
 
-TEST_F(FileSetChangeTest, LeftOversOfOtherNamesAreNotTouched) {
-    Put("notes.tmp-new", kRoster);
-    Put("QZGS1.DAT", kOldGames);
-    RecoverFolder(DataFolder());
-    EXPECT_EQ(Folder().size(), 2u);
-}
-
 // Notes every path that is looked up (stat or lstat).
 class CountedLookups : public SystemCalls {
   public:
@@ -347,41 +344,134 @@ class CountedLookups : public SystemCalls {
     }
 };
 
-// Without a journal, recovery removes the left-overs beside the folder's files and beside the
-// targets of its links, and looks up only the links: a data folder of hundreds of plain files
-// costs a listing, not a look-up per file.
-TEST_F(FileSetChangeTest, RecoveryWithoutAJournalLooksUpOnlyTheFolderLinks) {
-    const std::string elsewhere =
-        fs::weakly_canonical(DataFolder() + "../elsewhere").string() + "/";
-    fs::create_directories(elsewhere);
+// Recovery removes only what the program made: the new and old files of its own files in the
+// folder, and outside the folder only the new and old files that a whole journal names beside a
+// target that a link of the folder still leads to. Without such a journal the folders of the
+// links' targets are not looked at; and a journal that names any file but the program's own is
+// damaged. A data folder of hundreds of files costs a listing, not a look-up per file.
+TEST_F(FileSetChangeTest, RecoveryTouchesOnlyWhatTheProgramMade) {
+    const std::string outside = fs::weakly_canonical(DataFolder() + "../outside").string() + "/";
+    const Bytes notes = TextBytes("the user's notes");
+    const Bytes damagedJournal = Journal2({"D K mynotes.txt"});
+    struct Row {
+        std::string Case;
+        std::vector<std::string> Kept;  // in the data folder, or outside
+        std::vector<std::string> Removed;
+    };
+    const std::vector<Row> rows = {
+        {"a link's target: its new and old files are the user's",
+         {outside + "notes.txt.tmp-new", outside + "notes.txt.tmp-old", outside + "notes.txt"},
+         {}},
+        {"a link to a folder: a file beside the folder is the user's",
+         {outside + "sub.tmp-new", outside + "sub.tmp-old"},
+         {}},
+        {"files of other names in the data folder",
+         {At("mynotes.txt"), At("notes.tmp-new"), At("QZnotes.tmp-new"), At("QZPS1.DAT.bak")},
+         {}},
+        {"the left-overs of the program's own files",
+         {},
+         {At("QZGS3.DAT.tmp-new"), At("QZGS3.DAT.tmp-old"), At("CRQZ.INI.tmp-new"),
+          At("QZCHANGE.JNL.tmp-new")}},
+    };
+    fs::create_directories(outside + "sub");
+    WriteFileBytes(outside + "notes.txt", notes);
+    fs::create_symlink(outside + "notes.txt", At("QZGS1.DAT"));
+    fs::create_symlink(outside + "sub", At("QZPS1.DAT"));
     for (int team = 1; team <= 20; ++team)
-        Put("QZGS" + std::to_string(team) + ".DAT", kOldGames);
-    Put("QZGS3.DAT.tmp-new", kNewGames);
-    WriteFileBytes(elsewhere + "results", kOldResults);
-    WriteFileBytes(elsewhere + "results.tmp-new", kNewResults);
-    WriteFileBytes(elsewhere + "results.tmp-old", kOldResults);
-    fs::create_symlink(elsewhere + "results", At("QZPS1.DAT"));
-    fs::create_symlink(elsewhere + "gone", At("QZPS2.DAT"));
-    fs::create_directories(At("QZFOLDER"));
+        Put("QZPN" + std::to_string(team) + ".DAT", kRoster);
+    for (const Row& row : rows) {
+        for (const std::string& path : row.Kept) {
+            if (!PathExists(path)) WriteFileBytes(path, notes);
+        }
+        for (const std::string& path : row.Removed)
+            WriteFileBytes(path, notes);
+    }
+    // A journal that names a file of the user's is damaged: it is dropped, and the file stays.
+    Put("QZCHANGE.JNL", damagedJournal);
 
     CountedLookups counted;
     {
         InstalledCalls installed(counted);
         RecoverFolder(DataFolder());
     }
-    EXPECT_FALSE(PathExists(At("QZGS3.DAT.tmp-new")));
-    EXPECT_FALSE(PathExists(elsewhere + "results.tmp-new"));
-    EXPECT_FALSE(PathExists(elsewhere + "results.tmp-old"));
-    EXPECT_EQ(ReadFileBytes(elsewhere + "results"), kOldResults);
-    EXPECT_TRUE(fs::is_symlink(At("QZPS1.DAT")));
-    EXPECT_TRUE(fs::is_symlink(At("QZPS2.DAT")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), fs::directory_iterator()), 23);
-    for (int team = 1; team <= 20; ++team) {
-        const std::string path = At("QZGS" + std::to_string(team) + ".DAT");
-        EXPECT_EQ(counted.Looked.count(path), 0u) << path;
+    for (const Row& row : rows) {
+        for (const std::string& path : row.Kept)
+            EXPECT_EQ(ReadFileBytes(path), notes) << row.Case << ": " << path;
+        for (const std::string& path : row.Removed)
+            EXPECT_FALSE(PathExists(path)) << row.Case << ": " << path;
     }
-    EXPECT_EQ(counted.Looked.count(At("QZFOLDER")), 0u);
-    EXPECT_GT(counted.Looked.count(At("QZPS1.DAT")), 0u);
+    EXPECT_FALSE(PathExists(At("QZCHANGE.JNL")));
+    for (const auto& [path, times] : counted.Looked) {
+        EXPECT_NE(path.rfind(outside, 0), 0u) << path;
+        EXPECT_EQ(path.find("QZPN"), std::string::npos) << path;
+    }
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+// A journal names only the program's own files: any other name makes it damaged.
+TEST(ChangeJournalNames, OnlyTheProgramsOwnFiles) {
+    const std::pair<const char*, bool> names[] = {
+        {"QZGS1.DAT", true},     {"QZTEAMS.DAT", true},   {"QZRPTFMT.DAT", true},
+        {"CRQZ.INI", true},      {"mynotes.txt", false},  {"QZGS1.DAT.tmp-new", false},
+        {"QZCHANGE.JNL", false}, {"qzgs1.dat", false},    {"CRQZ.INI.bak", false},
+        {"QZ.DA", false},        {"../QZGS1.DAT", false}, {"QZ GS.DAT", false},
+    };
+    for (const auto& [name, own] : names)
+        EXPECT_EQ(IsJournalFileName(name), own) << name;
+}
+
+// A new or old file under a change's names that is a symbolic link is not the program's: recovery
+// never reads a file's new or old content through it and never moves it into a data file's
+// place, even when a journal's digest matches what it leads to.
+TEST_F(FileSetChangeTest, RecoveryNeverTakesAPlantedLinkForANewOrOldFile) {
+    const std::string outside = fs::weakly_canonical(DataFolder() + "../outside").string() + "/";
+    const Bytes notes = TextBytes("the user's notes, which a journal's digest matches");
+    const Bytes kOldRoster = Filled(201, 'n');
+    const std::string link = outside + "notes.txt";
+    struct Row {
+        std::string Case;
+        std::vector<std::string> Lines;
+        std::map<std::string, Bytes> Files;     // beside the journal
+        std::vector<std::string> Links;         // names that are links to the notes
+        std::map<std::string, Bytes> Expected;  // the folder afterwards
+    };
+    const std::vector<Row> rows = {
+        {"a new file that is a link: the change is undone",
+         {"R " + DigestWords(notes) + " K QZGS1.DAT"},
+         {{"QZGS1.DAT", kOldGames}},
+         {"QZGS1.DAT.tmp-new"},
+         {{"QZGS1.DAT", kOldGames}}},
+        {"an old content saved beside a file written in place that is a link",
+         {"W " + DigestWords(kNewResults) + " " + DigestWords(notes) + " QZPS1.DAT",
+          "R " + DigestWords(kNewGames) + " K QZGS1.DAT"},
+         {{"QZPS1.DAT", kOldResults},
+          {"QZPS1.DAT.tmp-new", kNewResults},
+          {"QZGS1.DAT", kOldGames},
+          {"QZGS1.DAT.tmp-new", Filled(10, 'G')}},
+         {"QZPS1.DAT.tmp-old"},
+         {{"QZPS1.DAT", kOldResults}, {"QZGS1.DAT", kOldGames}}},
+        {"a deleted file's old file that is a link",
+         {"D K QZPN1.DAT", "R " + DigestWords(kNewGames) + " K QZGS1.DAT"},
+         {{"QZGS1.DAT", kOldGames}, {"QZGS1.DAT.tmp-new", Filled(10, 'G')}},
+         {"QZPN1.DAT.tmp-old"},
+         {{"QZGS1.DAT", kOldGames}}},
+    };
+    fs::create_directories(outside);
+    WriteFileBytes(link, notes);
+    for (const Row& row : rows) {
+        fs::remove_all(DataFolder());
+        fs::create_directories(DataFolder());
+        for (const auto& [name, bytes] : row.Files)
+            Put(name, bytes);
+        for (const std::string& name : row.Links)
+            fs::create_symlink(link, At(name));
+        Put("QZCHANGE.JNL", Journal2(row.Lines));
+        RecoverFolder(DataFolder());
+        EXPECT_EQ(Folder(), row.Expected) << row.Case;
+        for (const auto& entry : fs::directory_iterator(DataFolder()))
+            EXPECT_FALSE(entry.is_symlink()) << row.Case << ": " << entry.path();
+        EXPECT_EQ(ReadFileBytes(link), notes) << row.Case;
+    }
     EXPECT_TRUE(host_.Messages.empty());
 }
 
@@ -453,6 +543,26 @@ class StopAtRename : public SystemCalls {
     std::string to_;
 };
 
+// Stops the program when a chosen file is created, noting the text of a journal then.
+class StopAtOpen : public SystemCalls {
+  public:
+    StopAtOpen(std::string path, std::string journal)
+        : path_(std::move(path)), journal_(std::move(journal)) {}
+    std::string JournalThen;
+    int Open(const std::string& path, int flags, mode_t mode) override {
+        if (path == path_ && (flags & O_CREAT) != 0) {
+            const Bytes journal = ReadFileBytes(journal_);
+            JournalThen.assign(journal.begin(), journal.end());
+            throw Stopped{};
+        }
+        return SystemCalls::Open(path, flags, mode);
+    }
+
+  private:
+    std::string path_;
+    std::string journal_;
+};
+
 TEST_F(FileSetChangeTest, TheJournalNamesALinksTargetAndRecoveryFindsIt) {
     const std::string elsewhere =
         fs::weakly_canonical(DataFolder() + "../elsewhere").string() + "/";
@@ -482,22 +592,179 @@ TEST_F(FileSetChangeTest, TheJournalNamesALinksTargetAndRecoveryFindsIt) {
     EXPECT_EQ(Folder().size(), 2u);
 }
 
-TEST_F(FileSetChangeTest, AJournalNamingAFileThatNoLinkOfTheFolderLeadsToIsDropped) {
+// A whole journal is kept until its change is completed or undone: when a file it names cannot be
+// reached (the link's target folder is gone, or the link leads elsewhere now), recovery changes
+// nothing, names that file, and holds every file of the change; once the file can be reached
+// again, the change is completed.
+TEST_F(FileSetChangeTest, AJournalWhoseFileCannotBeReachedWaits) {
+    const std::string linked = fs::weakly_canonical(DataFolder() + "../linked").string() + "/";
+    const std::string away = fs::weakly_canonical(DataFolder() + "../away").string() + "/";
+    const std::string elsewhere =
+        fs::weakly_canonical(DataFolder() + "../elsewhere").string() + "/";
+    struct Row {
+        std::string Case;
+        std::function<void()> Hide;  // after the change was interrupted
+        std::function<void()> Show;
+    };
+    const std::vector<Row> rows = {
+        {"the link's folder is gone (a drive that is not mounted)",
+         [&] { fs::rename(linked, away); }, [&] { fs::rename(away, linked); }},
+        {"the link leads elsewhere",
+         [&] {
+             fs::remove(At("QZGS1.DAT"));
+             fs::create_symlink(elsewhere + "games", At("QZGS1.DAT"));
+         },
+         [&] {
+             fs::remove(At("QZGS1.DAT"));
+             fs::create_symlink(linked + "games", At("QZGS1.DAT"));
+         }},
+        {"the link is gone", [&] { fs::remove(At("QZGS1.DAT")); },
+         [&] { fs::create_symlink(linked + "games", At("QZGS1.DAT")); }},
+    };
+    for (const Row& row : rows) {
+        for (const std::string& f : {DataFolder(), linked, away, elsewhere}) {
+            fs::remove_all(f);
+        }
+        fs::create_directories(DataFolder());
+        fs::create_directories(linked);
+        fs::create_directories(elsewhere);
+        WriteFileBytes(linked + "games", kOldGames);
+        WriteFileBytes(elsewhere + "games", kOldGames);
+        fs::create_symlink(linked + "games", At("QZGS1.DAT"));
+        Put("QZPS1.DAT", kOldResults);
+        {
+            // Interrupted as the linked file moves beside its place.
+            StopAtRename stop(linked + "games.tmp-old");
+            InstalledCalls installed(stop);
+            FileSetChange change(DataFolder());
+            change.Replace("QZPS1.DAT", kNewResults);
+            change.Replace("QZGS1.DAT", kNewGames);
+            EXPECT_THROW(change.Commit(), Stopped);
+        }
+        row.Hide();
+        const FolderStates left = StatesOf({DataFolder(), linked, elsewhere});
+        std::string unreachable;
+        RecoverFolder(DataFolder(), &unreachable);
+        EXPECT_EQ(unreachable, linked + "games") << row.Case;
+        EXPECT_EQ(StatesOf({DataFolder(), linked, elsewhere}), left) << row.Case;
+        EXPECT_EQ(RecoveryBlocker(DataFolder()), linked + "games") << row.Case;
+        EXPECT_TRUE(JournalNames(DataFolder(), "QZGS1.DAT")) << row.Case;
+        EXPECT_TRUE(JournalNames(DataFolder(), "QZPS1.DAT")) << row.Case;
+        EXPECT_FALSE(JournalNames(DataFolder(), "QZPN1.DAT")) << row.Case;
+
+        row.Show();
+        RecoverFolder(DataFolder(), &unreachable);
+        EXPECT_EQ(ReadFileBytes(linked + "games"), kNewGames) << row.Case;
+        EXPECT_EQ(ReadFileBytes(At("QZPS1.DAT")), kNewResults) << row.Case;
+        EXPECT_EQ(ReadFileBytes(elsewhere + "games"), kOldGames) << row.Case;
+        EXPECT_EQ(std::distance(fs::directory_iterator(linked), fs::directory_iterator()), 1);
+        EXPECT_EQ(Folder().size(), 2u) << row.Case;
+    }
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+// While a change waits for a file it cannot reach, nothing opens, creates or deletes the files it
+// names: the start says which file it waits for; opening one fails as a disk that is not ready,
+// and Retry looks again (once the folder is back, the change is completed and the file opened);
+// the exit's sweep of empty files leaves them; and a change of other files that needs a journal
+// waits too, rather than take the earlier journal's place.
+TEST_F(FileSetChangeTest, TheFilesOfAWaitingChangeAreLeftAlone) {
+    const std::string linked = fs::weakly_canonical(DataFolder() + "../linked").string() + "/";
+    const std::string away = fs::weakly_canonical(DataFolder() + "../away").string() + "/";
+    fs::create_directories(linked);
+    WriteFileBytes(linked + "games", kOldGames);
+    fs::create_symlink(linked + "games", At("QZGS1.DAT"));
+    Put("QZPS1.DAT", kOldResults);
+    Put("QZTEAMS.DAT", Filled(4000, 't'));
+    Put("QZGS2.DAT", kOldGames);
+    Put("QZPS2.DAT", kOldResults);
+    const Bytes none;
+    {
+        StopAtRename stop(linked + "games.tmp-old");
+        InstalledCalls installed(stop);
+        FileSetChange change(DataFolder());
+        change.Replace("QZPI1.DAT", none);  // a file that is new and empty
+        change.Replace("QZPS1.DAT", kNewResults);
+        change.Replace("QZGS1.DAT", kNewGames);
+        EXPECT_THROW(change.Commit(), Stopped);
+    }
+    ASSERT_TRUE(PathExists(At("QZPI1.DAT")));
+    fs::rename(linked, away);
+    const Bytes journal = ReadFileBytes(At("QZCHANGE.JNL"));
+
+    ASSERT_EQ(TryOpenDataFile(kTeamsFile), 0);
+    const std::string told =
+        ": The last change of the data files could not be completed, because the file games in "
+        "the folder " +
+        linked + " cannot be reached. It will be completed when that folder is back.";
+    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{told});
+    DeleteEmptyDataFiles(DataFolder());
+    EXPECT_TRUE(PathExists(At("QZPI1.DAT")));
+
+    host_.Will(Answer::Cancel);
+    {
+        FileSetChange other(DataFolder());
+        other.Replace("QZGS2.DAT", kNewGames);
+        other.Replace("QZPS2.DAT", kNewResults);
+        EXPECT_THROW(other.Commit(), ProgramEnded);
+    }
+    EXPECT_EQ(ReadFileBytes(At("QZCHANGE.JNL")), journal);
+    EXPECT_EQ(ReadFileBytes(At("QZGS2.DAT")), kOldGames);
+    EXPECT_FALSE(PathExists(At("QZGS2.DAT.tmp-new")));
+
+    // A report's pass over the files, which looks for a change once before it opens them.
+    Vars().TeamFileNo = "1";
+    CompleteInterruptedChange(kResultsFile);
+    host_.Will(Answer::Cancel);
+    EXPECT_THROW(OpenDataFileToRead(kResultsFile), ProgramEnded);
+    EXPECT_FALSE(IsDataFileOpen(kResultsFile));
+
+    host_.Will(Answer::Retry);
+    host_.OnAsk = [&](const Message&) {
+        if (PathExists(away)) fs::rename(away, linked);
+    };
+    OpenDataFile(kGamesFile);
+    EXPECT_EQ(DataFileLength(kGamesFile), static_cast<std::int64_t>(kNewGames.size()));
+    EXPECT_EQ(ReadFileBytes(At("QZPS1.DAT")), kNewResults);
+    EXPECT_FALSE(PathExists(At("QZCHANGE.JNL")));
+    EXPECT_EQ(MessageLines(host_),
+              (std::vector<std::string>{told, "Error: Disk not ready", "Error: Disk not ready",
+                                        "Error: Disk not ready"}));
+}
+
+// A change whose new file lies beside a link's target names it in a journal before the file is
+// written, so that recovery may remove it again if the change is interrupted before it is
+// complete: outside the folder, nothing else would be removed.
+TEST_F(FileSetChangeTest, ANewFileBesideALinksTargetIsNamedBeforeItIsWritten) {
     const std::string elsewhere =
         fs::weakly_canonical(DataFolder() + "../elsewhere").string() + "/";
     fs::create_directories(elsewhere);
-    const Bytes precious = Filled(50, 'p');
-    WriteFileBytes(elsewhere + "precious", precious);
-    Put("QZGS1.DAT", kOldGames);
-    Put("QZPS1.DAT", kOldResults);
-    Put("QZPS1.DAT.tmp-new", Filled(100, 'R'));  // torn: the change would be undone
-    Put("QZCHANGE.JNL",
-        Journal2({"R " + DigestWords(kNewResults) + " K QZPS1.DAT",
-                  "R 0 " + Hex(FileDigest{}.Checksum) + " N QZGS1.DAT " + elsewhere + "precious"}));
-    RecoverFolder(DataFolder());
-    EXPECT_EQ(ReadFileBytes(elsewhere + "precious"), precious);
-    const std::map<std::string, Bytes> old = {{"QZGS1.DAT", kOldGames}, {"QZPS1.DAT", kOldResults}};
-    EXPECT_EQ(Folder(), old);
+    WriteFileBytes(elsewhere + "games", kOldGames);
+    fs::create_symlink(elsewhere + "games", At("QZGS1.DAT"));
+    for (const bool alone : {true, false}) {
+        StopAtOpen stop(elsewhere + "games.tmp-new", At("QZCHANGE.JNL"));
+        {
+            InstalledCalls installed(stop);
+            FileSetChange change(DataFolder());
+            if (!alone) change.Replace("QZPS1.DAT", kNewResults);
+            EXPECT_THROW(change.Replace("QZGS1.DAT", kNewGames), Stopped);
+        }
+        EXPECT_NE(stop.JournalThen.find("TALLYARD DISCARD 2\n"), std::string::npos);
+        EXPECT_NE(stop.JournalThen.find(" QZGS1.DAT " + elsewhere + "games\n"), std::string::npos)
+            << stop.JournalThen;
+        WriteFileBytes(elsewhere + "games.tmp-new", Filled(10, 'G'));  // written part way
+        RecoverFolder(DataFolder());
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+        EXPECT_EQ(ReadFileBytes(elsewhere + "games"), kOldGames);
+        EXPECT_EQ(Folder().size(), 1u) << alone;
+    }
+    // A whole change of that file alone leaves no journal.
+    FileSetChange change(DataFolder());
+    change.Replace("QZGS1.DAT", kNewGames);
+    change.Commit();
+    EXPECT_EQ(ReadFileBytes(elsewhere + "games"), kNewGames);
+    EXPECT_EQ(Folder().size(), 1u);
+    EXPECT_TRUE(host_.Messages.empty());
 }
 
 // Which files keep an ordinary user from replacing files in a shared folder (open to all, with

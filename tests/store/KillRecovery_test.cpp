@@ -1,11 +1,13 @@
-// Changes killed at random moments: a child process makes the change and is killed with SIGKILL
-// after a random delay (fixed seed); after each kill, what start-up recovery (or the next
-// back-up) makes of the folders must be the old files or the new ones, and nothing may be left
-// beside them. The changes: a large game insert in front of game 2 of a 40-game team of 60
-// players, with plain files and with files of other kinds (a private file, a symbolic link, hard
-// links), and a back-up of that team into a folder of such files.
+// Changes killed part way: a child process makes the change and is killed with SIGKILL; after
+// each kill, the program starts again (start-up recovery as the program runs it), and the
+// folders it writes (the data folder, the back-up folder, the folder that links lead to and the
+// settings folder) must hold the old files or the new ones, with nothing left beside them.
 //
-// By default each case makes 300 kills or as many as fit in 6 seconds (every kill costs a
+// The changes: a game insert in front of game 2 of a team, a back-up of its files into a folder
+// that holds an earlier back-up and a restore from it, each with plain files and with files of
+// other kinds (a private file, a symbolic link, hard links). Each is killed at every rename and
+// every removal it makes, in turn, and a large game insert and a back-up at random moments. By
+// default the random cases make 300 kills or as many as fit in 6 seconds (every kill costs a
 // process, and where starting one is slow the test stops early, after at least 25);
 // TALLYARD_KILLS=n makes exactly n kills, however long they take.
 
@@ -24,6 +26,8 @@
 #include "entry/EntryShared.h"
 #include "entry/GameRules.h"
 #include "shell/Backup.h"
+#include "shell/Installation.h"
+#include "shell/Startup.h"
 #include "shell/TeamSelection.h"
 #include "store/DataFiles.h"
 #include "store/FileSetChange.h"
@@ -51,6 +55,32 @@ class ChildHost : public Host {
     [[noreturn]] void EndProgram(int status) override { ::_exit(10 + status); }
 };
 
+// The calls of the child: nothing is flushed (a killed process loses nothing the system was
+// given; flushing matters only for power loss), and the process is killed as it is about to make
+// its Nth rename or removal (as strace's inject=rename:signal=SIGKILL:when=N would kill it).
+class KillingCalls : public FaultyCalls {
+  public:
+    explicit KillingCalls(int killAt) : killAt_(killAt) {}
+    int Steps() const { return steps_; }
+    int Rename(const std::string& from, const std::string& to) override {
+        Step();
+        return FaultyCalls::Rename(from, to);
+    }
+    int Unlink(const std::string& path) override {
+        Step();
+        return FaultyCalls::Unlink(path);
+    }
+
+  private:
+    void Step() {
+        if (++steps_ == killAt_) ::raise(SIGKILL);
+    }
+    int killAt_;
+    int steps_ = 0;
+};
+
+enum class Change { GameInsert, BackUp, Restore };
+
 // Opens the team and chooses game 2, as the game list does before the game window inserts a
 // game in front of it.
 void PrepareInsert() {
@@ -63,69 +93,62 @@ void PrepareInsert() {
     v.GameEditMode = 'I';
 }
 
-struct KillCase {
-    const char* Name;
-    bool Varied;  // the files are of every kind
-    bool BackUp;  // a back-up, else a game insert
-};
-
-void PrintTo(const KillCase& c, std::ostream* out) {
-    *out << c.Name;
-}
-
-const KillCase kCases[] = {
-    {"GameInsert", false, false},
-    {"GameInsertOfVariedFiles", true, false},
-    {"BackUpIntoVariedFiles", true, true},
-};
-
-class KillRecoveryTest : public StoreTest, public ::testing::WithParamInterface<KillCase> {
+class KillFixture : public StoreTest {
   protected:
     std::string Data() const { return folder_.Path() + "data/"; }
     std::string Backup() const { return folder_.Path() + "backup/"; }
     std::string Elsewhere() const { return folder_.Path() + "elsewhere/"; }
+    std::string Away() const { return folder_.Path() + "away/"; }
 
-    void Install() {
-        for (const std::string& f : {Data(), Backup(), Elsewhere()}) {
+    // The season in the data folder, an earlier back-up, and the settings of a program whose
+    // data folder it is.
+    void Install(const SeasonFiles& season, const SeasonFiles& older, bool varied) {
+        fs::remove_all(Away());
+        for (const std::string& f : {Data(), Backup(), Elsewhere(), SettingsFolder()}) {
             fs::remove_all(f);
             fs::create_directories(f);
         }
-        InstallSeason(Data(), kTeam, season_);
-        InstallSeason(Backup(), kTeam, older_);
-        if (GetParam().Varied) {
+        InstallSeason(Data(), kTeam, season);
+        InstallSeason(Backup(), kTeam, older);
+        if (varied) {
             VaryFileKinds(Data(), kTeam, Elsewhere(), "data-");
             VaryFileKinds(Backup(), kTeam, Elsewhere(), "backup-");
         }
+        WriteFileBytes(SettingsFolder() + "CRQZ.INI",
+                       ToBytes(DefaultSettingsRecord(Data()), kSettingsLen));
     }
 
-    FolderStates Take() const { return StatesOf({Data(), Backup(), Elsewhere()}); }
-
-    // The change itself, in the child.
-    [[noreturn]] void ChangeInChild() {
-        ChildHost host;
-        SetHost(&host);
-        // A killed process loses nothing the system was given; flushing matters only for power
-        // loss.
-        FaultyCalls noFlush;
-        SetSystemCalls(&noFlush);
-        if (GetParam().BackUp) {
-            CopyBackupFiles('Y', Backup());
-        } else {
-            SaveGame();
-        }
-        ::_exit(0);
+    FolderStates Take() const {
+        return StatesOf({Data(), Backup(), Elsewhere(), SettingsFolder()});
     }
 
-    // Starts the change in a child; kills it after delay unless delay is negative. Returns the
-    // child's exit status, or -1 when it was killed.
-    int RunChild(std::chrono::microseconds delay) {
+    // Starts the change in a child. With killAt, the child is killed at its killAt-th rename or
+    // removal; with a delay, after that delay. Returns the child's exit status, or -1 when it was
+    // killed; steps is how many renames and removals it made.
+    int RunChild(Change change, int killAt, std::chrono::microseconds delay, int& steps) {
         ResetVars();
         ResetEntryVars();
         Vars().DataPath = Data();
         Vars().FormatPath = Data();
-        if (!GetParam().BackUp) PrepareInsert();
+        if (change == Change::GameInsert) PrepareInsert();
+        int counted[2] = {-1, -1};
+        EXPECT_EQ(::pipe(counted), 0);
         const pid_t pid = ::fork();
-        if (pid == 0) ChangeInChild();
+        if (pid == 0) {
+            ChildHost host;
+            SetHost(&host);
+            KillingCalls calls(killAt);
+            SetSystemCalls(&calls);
+            if (change == Change::GameInsert) {
+                SaveGame();
+            } else {
+                CopyBackupFiles(change == Change::BackUp ? 'Y' : 'N', Backup());
+            }
+            const int made = calls.Steps();
+            ::write(counted[1], &made, sizeof made);
+            ::_exit(0);
+        }
+        ::close(counted[1]);
         started_ = Clock::now();
         // The parent's copies of the open files are not used again.
         CloseAllFilesQuietly();
@@ -135,35 +158,219 @@ class KillRecoveryTest : public StoreTest, public ::testing::WithParamInterface<
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
+        steps = 0;
+        if (::read(counted[0], &steps, sizeof steps) != sizeof steps) steps = -1;
+        ::close(counted[0]);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // What the next start (and the next back-up) makes of the folders.
-    void Recover() {
+    // The next start of the program, as far as it looks at the files.
+    void Restart() {
+        CloseAllFilesQuietly();
+        ResetVars();
+        ResetEntryVars();
         FaultyCalls noFlush;
         InstalledCalls installed(noFlush);
-        RecoverFolder(Data());
-        RecoverFolder(Backup());
+        InitProgram();
+        CloseAllFilesQuietly();
     }
 
-    const SeasonFiles season_ = MakeSeason(kTeam, 40, 60);
-    const SeasonFiles older_ = MakeSeason(kTeam, 30, 50);
     Clock::time_point started_;
+
+  private:
     TempFolder folder_{true};
 };
 
-TEST_P(KillRecoveryTest, AKilledChangeLeavesTheOldOrTheNewFiles) {
+struct KillCase {
+    const char* Name;
+    Change What;
+    bool Varied;  // the files are of every kind
+};
+
+void PrintTo(const KillCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<KillCase>& info) {
+    return info.param.Name;
+}
+
+class KillAtEveryStepTest : public KillFixture, public ::testing::WithParamInterface<KillCase> {
+  protected:
+    const SeasonFiles season_ = MakeSeason(kTeam, 20, 45);
+    const SeasonFiles older_ = MakeSeason(kTeam, 12, 30);
+};
+
+const KillCase kEveryStepCases[] = {
+    {"GameInsert", Change::GameInsert, false},
+    {"GameInsertOfVariedFiles", Change::GameInsert, true},
+    {"BackUp", Change::BackUp, false},
+    {"BackUpOfVariedFiles", Change::BackUp, true},
+    {"Restore", Change::Restore, false},
+    {"RestoreOfVariedFiles", Change::Restore, true},
+};
+
+TEST_P(KillAtEveryStepTest, AKilledChangeIsCompletedOrUndoneAtTheNextStart) {
+    const KillCase& c = GetParam();
+    // The whole change once: the new files, and how many renames and removals it makes.
+    Install(season_, older_, c.Varied);
+    const FolderStates oldFiles = Take();
+    int steps = 0;
+    ASSERT_EQ(RunChild(c.What, 0, std::chrono::microseconds(-1), steps), 0);
+    Restart();
+    const FolderStates newFiles = Take();
+    ASSERT_NE(newFiles, oldFiles);
+    ASSERT_GT(steps, 5);
+    for (const auto& [path, state] : oldFiles) {
+        if (!newFiles.count(path)) continue;
+        EXPECT_EQ(newFiles.at(path).Mode, state.Mode) << path;
+        EXPECT_EQ(newFiles.at(path).LinkTo, state.LinkTo) << path;
+        EXPECT_EQ(newFiles.at(path).Links, state.Links) << path;
+    }
+
+    int olds = 0;
+    int news = 0;
+    int mixed = 0;
+    for (int n = 1; n <= steps; ++n) {
+        Install(season_, older_, c.Varied);
+        int made = 0;
+        EXPECT_EQ(RunChild(c.What, n, std::chrono::microseconds(-1), made), -1) << n;
+        Restart();
+        const FolderStates now = Take();
+        if (now == oldFiles) {
+            ++olds;
+        } else if (now == newFiles) {
+            ++news;
+        } else {
+            ++mixed;
+            ADD_FAILURE() << "killed at step " << n << " of " << steps
+                          << ", after the restart:" << Differences(now, newFiles);
+        }
+    }
+    EXPECT_TRUE(host_.Messages.empty());
+    std::printf("%s: %d kills (every rename and removal): %d old, %d new, %d mixed\n", c.Name,
+                steps, olds, news, mixed);
+    EXPECT_EQ(mixed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, KillAtEveryStepTest, ::testing::ValuesIn(kEveryStepCases),
+                         CaseName);
+
+// A game insert killed at each rename and removal, where the results file is a link into a
+// folder that is away at the next start (a drive that is not mounted): the start says which file
+// cannot be reached, and keeps the journal and every file of the change; the team's files that
+// the change names are not opened, and the exit deletes none of them. Once the folder is back,
+// the next start completes or undoes the change.
+class LinkedFolderAwayTest : public KillFixture {
+  protected:
+    const SeasonFiles season_ = MakeSeason(kTeam, 20, 45);
+    const SeasonFiles older_ = MakeSeason(kTeam, 1, 1);
+};
+
+TEST_F(LinkedFolderAwayTest, AChangeWaitsForItsLinkedFolder) {
+    Install(season_, older_, true);
+    const std::vector<std::string> folders = {Data(), Elsewhere()};
+    const FolderStates oldFiles = StatesOf(folders);
+    int steps = 0;
+    ASSERT_EQ(RunChild(Change::GameInsert, 0, std::chrono::microseconds(-1), steps), 0);
+    Restart();
+    const FolderStates newFiles = StatesOf(folders);
+    const std::string linked = Elsewhere() + "data-results";
+    const std::string told =
+        ": The last change of the data files could not be completed, because "
+        "the file data-results in the folder " +
+        Elsewhere() + " cannot be reached. It will be completed when that folder is back.";
+
+    int waited = 0;
+    int olds = 0;
+    int news = 0;
+    int mixed = 0;
+    for (int n = 1; n <= steps; ++n) {
+        Install(season_, older_, true);
+        int made = 0;
+        RunChild(Change::GameInsert, n, std::chrono::microseconds(-1), made);
+        if (OsIsFile(Data() + "QZCHANGE.JNL")) {
+            ++waited;
+            fs::rename(Elsewhere(), Away());
+            const FolderStates left = StatesOf({Data(), Away()});
+            host_.Messages.clear();
+            Restart();
+            EXPECT_EQ(MessageLines(host_), std::vector<std::string>{told}) << n;
+            EXPECT_EQ(StatesOf({Data(), Away()}), left) << n;
+            EXPECT_FALSE(BackupFolderProblem(Backup(), 'Y').empty()) << n;
+
+            // The team's games file is one of the change: it is not opened.
+            Restart();
+            host_.Messages.clear();
+            host_.Will(Answer::Cancel);
+            try {
+                OpenSeasonTeam(kTeam);
+                ADD_FAILURE() << n << ": the team was opened";
+            } catch (const ProgramEnded& end) {
+                EXPECT_EQ(end.Status, 1);
+            }
+            EXPECT_EQ(MessageLines(host_).back(), "Error: Disk not ready") << n;
+            CloseAllFilesQuietly();
+            EXPECT_EQ(StatesOf({Data(), Away()}), left) << n;
+
+            // The exit deletes no file of the change.
+            try {
+                Restart();
+                SaveSettingsAndExit();
+            } catch (const ProgramEnded& end) {
+                EXPECT_EQ(end.Status, 0);
+            }
+            EXPECT_EQ(StatesOf({Data(), Away()}), left) << n;
+            fs::rename(Away(), Elsewhere());
+        }
+        host_.Messages.clear();
+        Restart();
+        EXPECT_TRUE(host_.Messages.empty()) << n;
+        const FolderStates now = StatesOf(folders);
+        if (now == oldFiles) {
+            ++olds;
+        } else if (now == newFiles) {
+            ++news;
+        } else {
+            ++mixed;
+            ADD_FAILURE() << "killed at step " << n << ":" << Differences(now, newFiles);
+        }
+    }
+    std::printf(
+        "linked folder away: %d kills, %d waited for the folder: %d old, %d new, %d mixed\n", steps,
+        waited, olds, news, mixed);
+    EXPECT_GT(waited, 0);
+    EXPECT_EQ(mixed, 0);
+}
+
+// Kills at random moments of a large game insert and a back-up.
+class KillAtRandomTest : public KillFixture, public ::testing::WithParamInterface<KillCase> {
+  protected:
+    const SeasonFiles season_ = MakeSeason(kTeam, 40, 60);
+    const SeasonFiles older_ = MakeSeason(kTeam, 30, 50);
+};
+
+const KillCase kRandomCases[] = {
+    {"GameInsert", Change::GameInsert, false},
+    {"GameInsertOfVariedFiles", Change::GameInsert, true},
+    {"BackUpIntoVariedFiles", Change::BackUp, true},
+};
+
+TEST_P(KillAtRandomTest, AKilledChangeLeavesTheOldOrTheNewFiles) {
+    const KillCase& c = GetParam();
     const char* setting = std::getenv("TALLYARD_KILLS");
     const int kills = setting ? std::max(1, std::atoi(setting)) : 300;
     const auto budget = std::chrono::seconds(6);
     const auto begin = Clock::now();
 
     // The whole change once, to know the new files and how long the change takes.
-    Install();
+    Install(season_, older_, c.Varied);
     const FolderStates oldFiles = Take();
-    ASSERT_EQ(RunChild(std::chrono::microseconds(-1)), 0);
+    int steps = 0;
+    ASSERT_EQ(RunChild(c.What, 0, std::chrono::microseconds(-1), steps), 0);
     const auto whole =
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started_);
+    Restart();
     const FolderStates newFiles = Take();
     ASSERT_NE(newFiles, oldFiles);
     // Every file kept its kind.
@@ -183,9 +390,9 @@ TEST_P(KillRecoveryTest, AKilledChangeLeavesTheOldOrTheNewFiles) {
     for (int k = 0; k < kills; ++k) {
         if (!setting && k >= 25 && Clock::now() - begin > budget) break;
         ++made;
-        Install();
-        RunChild(std::chrono::microseconds(moment(random)));
-        Recover();
+        Install(season_, older_, c.Varied);
+        RunChild(c.What, 0, std::chrono::microseconds(moment(random)), steps);
+        Restart();
         const FolderStates now = Take();
         if (now == oldFiles) {
             ++olds;
@@ -196,14 +403,12 @@ TEST_P(KillRecoveryTest, AKilledChangeLeavesTheOldOrTheNewFiles) {
             ADD_FAILURE() << "kill " << k << " left a mix:" << Differences(now, newFiles);
         }
     }
-    std::printf("%s: %d kills during a change of %lld us: %d old, %d new, %d mixed\n",
-                GetParam().Name, made, static_cast<long long>(whole.count()), olds, news, mixed);
+    EXPECT_TRUE(host_.Messages.empty());
+    std::printf("%s: %d kills during a change of %lld us: %d old, %d new, %d mixed\n", c.Name, made,
+                static_cast<long long>(whole.count()), olds, news, mixed);
     EXPECT_EQ(mixed, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, KillRecoveryTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<KillCase>& info) {
-                             return std::string(info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Changes, KillAtRandomTest, ::testing::ValuesIn(kRandomCases), CaseName);
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include "support/FaultyCalls.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
-bool FaultyCalls::FailsNow() {
+bool FaultyCalls::FailsNow(const char* call) {
     ++counted_;
     if (failed_ || counted_ != failAt_) return false;
     failed_ = true;
+    failedCall_ = call;
+    if (OnFail) OnFail();
     return true;
 }
 
 int FaultyCalls::Open(const std::string& path, int flags, mode_t mode) {
-    if (FailsNow()) {
+    if (FailsNow("open")) {
         errno = errno_;
         return -1;
     }
@@ -18,7 +22,7 @@ int FaultyCalls::Open(const std::string& path, int flags, mode_t mode) {
 }
 
 int FaultyCalls::Close(int fd) {
-    const bool fails = FailsNow();
+    const bool fails = FailsNow("close");
     const int result = SystemCalls::Close(fd);
     if (!fails) return result;
     errno = errno_;
@@ -31,7 +35,7 @@ ssize_t FaultyCalls::PWrite(int fd, const void* buf, std::size_t n, off_t offset
         errno = errno_;
         return -1;
     }
-    if (!FailsNow()) return SystemCalls::PWrite(fd, buf, n, offset);
+    if (!FailsNow("write")) return SystemCalls::PWrite(fd, buf, n, offset);
     if (n < 2) {
         errno = errno_;
         return -1;
@@ -40,8 +44,10 @@ ssize_t FaultyCalls::PWrite(int fd, const void* buf, std::size_t n, off_t offset
     return SystemCalls::PWrite(fd, buf, n / 2, offset);
 }
 
-int FaultyCalls::Fsync(int) {
-    if (FailsNow()) {
+int FaultyCalls::Fsync(int fd) {
+    struct stat st {};
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    if (FailsNow(folder ? "fsync folder" : "fsync")) {
         errno = errno_;
         return -1;
     }
@@ -49,7 +55,7 @@ int FaultyCalls::Fsync(int) {
 }
 
 int FaultyCalls::Rename(const std::string& from, const std::string& to) {
-    if (FailsNow()) {
+    if (FailsNow("rename")) {
         errno = errno_;
         return -1;
     }
@@ -57,7 +63,7 @@ int FaultyCalls::Rename(const std::string& from, const std::string& to) {
 }
 
 int FaultyCalls::Unlink(const std::string& path) {
-    if (FailsNow()) {
+    if (FailsNow("unlink")) {
         errno = errno_;
         return -1;
     }
@@ -65,7 +71,7 @@ int FaultyCalls::Unlink(const std::string& path) {
 }
 
 int FaultyCalls::Ftruncate(int fd, off_t length) {
-    if (FailsNow()) {
+    if (FailsNow("truncate")) {
         errno = errno_;
         return -1;
     }

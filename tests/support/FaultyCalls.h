@@ -5,6 +5,7 @@
 // failing close closes the descriptor (as Linux does) and reports the error. Flushing is not
 // done at all: the tests check what a failing call or a killed process leaves, not power loss.
 
+#include <functional>
 #include <string>
 
 #include "store/SystemCalls.h"
@@ -19,6 +20,11 @@ class FaultyCalls : public SystemCalls {
     // How many calls were counted, and whether the chosen one has failed.
     int Counted() const { return counted_; }
     bool HasFailed() const { return failed_; }
+    // What the failed call was: "open", "close", "write", "fsync", "fsync folder", "rename",
+    // "unlink" or "truncate" (empty before it failed).
+    const std::string& FailedCall() const { return failedCall_; }
+    // Runs as the chosen call fails, before it returns (a test looks at the files then).
+    std::function<void()> OnFail;
 
     int Open(const std::string& path, int flags, mode_t mode) override;
     int Close(int fd) override;
@@ -29,12 +35,13 @@ class FaultyCalls : public SystemCalls {
     int Ftruncate(int fd, off_t length) override;
 
   private:
-    bool FailsNow();
+    bool FailsNow(const char* call);
 
     int failAt_ = 0;
     int errno_ = 0;
     int counted_ = 0;
     bool failed_ = false;
+    std::string failedCall_;
     int failNextWriteOf_ = -1;
 };
 
