@@ -21,13 +21,6 @@ class GridTableModel;
 class GridPane;
 class GridCorner;
 
-class GridTable;
-
-// Widens a child window, as far as its screen allows, by what its grid lacks to show its columns
-// whole beside the grid's vertical scroll bar when the grid has the given size (see
-// GridTable::WidthLackedBesideScrollBar). Returns how much wider the window is.
-int WidenForScrollBar(ChildForm& window, const GridTable& grid, QSize gridSize);
-
 // The font of every grid: bold 8.25 points of a narrow sans-serif. The column widths are fixed in
 // twips; in this font a name of the longest length its field stores shows whole in its column.
 QFont GridFont();
@@ -104,3 +97,8 @@ class GridTable : public QTableView {
     std::vector<int> headingHeights_;
     std::vector<int> fixedWidths_;
 };
+
+// Widens a child window, as far as its screen allows, by what its grid lacks to show its columns
+// whole beside the grid's vertical scroll bar when the grid has the given size (see
+// GridTable::WidthLackedBesideScrollBar). Returns how much wider the window is.
+int WidenForScrollBar(ChildForm& window, const GridTable& grid, QSize gridSize);

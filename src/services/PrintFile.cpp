@@ -49,10 +49,6 @@ bool SameId(const FileId& a, const FileId& b) {
     return a.Found && b.Found && a.Device == b.Device && a.Inode == b.Inode;
 }
 
-bool IsDataFileName(const std::string& name) {
-    return name.size() >= 6 && name.starts_with("QZ") && name.ends_with(".DAT");
-}
-
 }  // namespace
 
 std::string PrintFileLine(std::string_view text) {

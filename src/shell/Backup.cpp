@@ -111,8 +111,7 @@ std::string CopyProblem(const std::string& folder, char backupMode) {
 }  // namespace
 
 bool IsBackupFileName(const std::string& name) {
-    return name.size() >= 6 && name.compare(0, 2, "QZ") == 0 &&
-           name.compare(name.size() - 4, 4, ".DAT") == 0;
+    return IsDataFileName(name);
 }
 
 std::vector<std::string> BackupFileNames(const std::string& folder) {

@@ -94,11 +94,6 @@ void RenewTeamsFile() {
     ReplaceDataFile(kTeamsFile, content);
 }
 
-bool IsDataFileName(const std::string& name) {
-    return name.size() >= 6 && name.compare(0, 2, "QZ") == 0 &&
-           name.compare(name.size() - 4, 4, ".DAT") == 0;
-}
-
 }  // namespace
 
 std::string FolderFromSetting(const std::string& stored) {

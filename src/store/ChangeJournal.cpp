@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "store/DataFiles.h"
+
 // "TALLYARD CHANGE 2", then per file "R length checksum K|N name [target]" (replaced, with its old
 // file kept or none), "W length checksum length checksum name [target]" (written in place, with
 // the digest of its saved old content), or "D K|N name" (deleted). "TALLYARD CHANGE 1" journals
@@ -88,9 +90,7 @@ bool ReadPath(std::istream& words, const std::string& folder, ChangeStep& step,
 }  // namespace
 
 bool IsJournalFileName(const std::string& name) {
-    const bool data = name.size() >= 6 && name.compare(0, 2, "QZ") == 0 &&
-                      name.compare(name.size() - 4, 4, ".DAT") == 0;
-    return IsPlainName(name) && (data || name == "CRQZ.INI");
+    return IsPlainName(name) && (IsDataFileName(name) || name == "CRQZ.INI");
 }
 
 std::optional<ParsedJournal> ParseJournal(const std::string& folder, const Bytes& bytes) {

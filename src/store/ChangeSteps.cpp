@@ -152,13 +152,7 @@ bool TakeBack(const std::string& folder, const std::vector<ChangeStep>& steps, R
 }  // namespace
 
 bool MakingRunner::Run(const std::function<int()>& step) {
-    if (inPlace_) {
-        constexpr int kQuietTries = 3;
-        for (int tried = 0; tried < kQuietTries; ++tried) {
-            if (step() == 0) return true;
-        }
-        return false;
-    }
+    if (inPlace_) return TryFileStepQuietly(step);
     if (!handled_) return step() == 0;
     RunFileStep(step);
     return true;

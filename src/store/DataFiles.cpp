@@ -323,6 +323,14 @@ void RunFileStep(const std::function<int()>& step) {
     }
 }
 
+bool TryFileStepQuietly(const std::function<int()>& step) {
+    constexpr int kQuietTries = 3;
+    for (int tried = 0; tried < kQuietTries; ++tried) {
+        if (step() == 0) return true;
+    }
+    return false;
+}
+
 std::string GetWindowsDir() {
     std::string base = EnvFolder("XDG_CONFIG_HOME");
     if (base.empty()) {
@@ -330,6 +338,10 @@ std::string GetWindowsDir() {
         base = (home.empty() ? std::string("/tmp/") : home) + ".config/";
     }
     return base + "tallyard/";
+}
+
+bool IsDataFileName(std::string_view name) {
+    return name.size() >= 6 && name.starts_with("QZ") && name.ends_with(".DAT");
 }
 
 std::string DataFileName(int which) {

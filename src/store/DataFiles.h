@@ -34,6 +34,8 @@ constexpr int kMaxDataFileRecords = 32767;
 // The full path OpenDataFile builds for a file number, and its record length (0 for none).
 std::string DataFileName(int which);
 std::size_t DataFileRecordLength(int which);
+// True for the names of the data files: "QZ*.DAT", in capitals.
+bool IsDataFileName(std::string_view name);
 
 // Opens a file under its number, creating a missing one. A name that is not absolute (an empty
 // or relative DataPath or FormatPath) fails as "Path not found".
@@ -135,6 +137,9 @@ void KeepBytesBeyond(Bytes& content, const Bytes& old);
 // Runs a file step until it succeeds: a failure (an error code) goes to HandleFileError, which
 // returns only for Retry.
 void RunFileStep(const std::function<int()>& step);
+// Runs a step of tidying up whose failure stops nothing (a file left over, a folder not flushed):
+// it is tried a few times without a word. True when it succeeded.
+bool TryFileStepQuietly(const std::function<int()>& step);
 
 // Record procedures: mode "G" reads (exactly the capital G), anything else writes. A read past
 // the last record gives an empty record (numbers 0, texts blank). A write to the settings or the

@@ -1,7 +1,6 @@
 #include "store/FoldersInUse.h"
 
 #include <algorithm>
-#include <functional>
 #include <sstream>
 
 #include "store/DataFiles.h"
@@ -36,15 +35,6 @@ Bytes RecordBytes(const std::vector<std::string>& folders) {
     return {text.begin(), text.end()};
 }
 
-// Tries a step of tidying up a few times, without a word.
-bool Quietly(const std::function<int()>& step) {
-    constexpr int kQuietTries = 3;
-    for (int tried = 0; tried < kQuietTries; ++tried) {
-        if (step() == 0) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void NoteFoldersInUse(const std::vector<std::string>& folders) {
@@ -68,7 +58,7 @@ void NoteFoldersInUse(const std::vector<std::string>& folders) {
 
 void ForgetFoldersInUse() {
     const std::string path = RecordPath();
-    Quietly([&] {
+    TryFileStepQuietly([&] {
         const int e = OsDelete(NewContentPath(path));
         return e == kErrFileNotFound ? 0 : e;
     });
@@ -79,18 +69,18 @@ void ForgetFoldersInUse() {
     }
     if (kept.size() == record.size() && (!kept.empty() || !OsExists(path))) return;
     if (kept.empty()) {
-        Quietly([&] {
+        TryFileStepQuietly([&] {
             const int e = OsDelete(path);
             return e == kErrFileNotFound ? 0 : e;
         });
     } else {
         const Bytes bytes = RecordBytes(kept);
         FileDigest digest;
-        if (Quietly([&] { return OsWriteNewContent(path, bytes, digest); })) {
-            Quietly([&] { return OsRename(NewContentPath(path), path); });
+        if (TryFileStepQuietly([&] { return OsWriteNewContent(path, bytes, digest); })) {
+            TryFileStepQuietly([&] { return OsRename(NewContentPath(path), path); });
         }
     }
-    Quietly([] { return OsSyncFolder(GetWindowsDir()); });
+    TryFileStepQuietly([] { return OsSyncFolder(GetWindowsDir()); });
 }
 
 void RecoverFoldersInUse() {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/GridTable.h"
+#include "support_gui/Colours.h"
 #include "support_gui/RealEvents.h"
 
 namespace {
@@ -264,6 +265,46 @@ TEST_F(GridPanesTest, OnlyTheRowsInViewAreRead) {
     ASSERT_FALSE(written.empty());
     EXPECT_LT(*written.rbegin(), 2 + 30);
     EXPECT_LT(written.size(), 20u);
+}
+
+// Under a dark palette (the desktop's, as the program starts) the panes draw their cells in the
+// palette's colours, as the table draws its own: the fixed cells on the button colour, the others
+// on the base colour, every text standing out from its background.
+TEST(GridTable, UnderADarkPaletteThePanesTakeThePalettesColours) {
+    const DarkPalette dark;
+    const QPalette& palette = QApplication::palette();
+    GridTable table;
+    table.setFixedSize(300, 150);
+    ReportGrid& g = table.Grid();
+    g.SetCols(8);
+    g.SetRows(12);
+    g.SetHeadingRows(2);
+    for (int r = 0; r < 12; ++r) {
+        for (int c = 0; c < 8; ++c)
+            g.SetCell(r, c, std::to_string(r) + "," + std::to_string(c));
+    }
+    table.Refresh();
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    const QImage drawn = table.grab().toImage();
+    const struct {
+        int Row, Col;
+        QPalette::ColorRole Background;
+    } cells[] = {
+        {0, 3, QPalette::Button},  // a heading of the fixed row, in the top pane
+        {1, 3, QPalette::Base},    // the row kept with the headings, in the top pane
+        {5, 0, QPalette::Button},  // the fixed column, in the left pane
+        {0, 0, QPalette::Button},  // the corner
+        {5, 3, QPalette::Base},    // a cell of the table's own
+    };
+    for (const auto& c : cells) {
+        const QRect rect = table.ShownCellRect(c.Row, c.Col);
+        ASSERT_FALSE(rect.isEmpty()) << c.Row << "," << c.Col;
+        const QImage cell = drawn.copy(rect.adjusted(0, 0, -1, -1));
+        const QColor background = cell.pixelColor(cell.width() - 3, cell.height() / 2);
+        EXPECT_LT(Contrast(background, palette.color(c.Background)), 1.2) << c.Row << "," << c.Col;
+        EXPECT_GT(HighestContrast(cell, background), 4.5) << c.Row << "," << c.Col;
+    }
 }
 
 }  // namespace
