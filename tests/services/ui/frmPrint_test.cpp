@@ -23,6 +23,7 @@
 #include "shell/Startup.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support_gui/Pastes.h"
 #include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
@@ -149,6 +150,17 @@ TEST_F(FrmPrintTest, PrintStoresEveryChoice) {
     EXPECT_EQ(v.ReportBold, -1);
     EXPECT_EQ(v.DialogCancelled, 'N');
     EXPECT_TRUE(host_.Messages.empty());
+}
+
+TEST_F(FrmPrintTest, APasteOfNothingLeavesTheTitle) {
+    Show('X', [](frmPrint& f) {
+        EXPECT_TRUE(Activate(&f));
+        Click(f.txtTitle);
+        ExpectPastesOfNothingChangeNothing(f.txtTitle);
+        Click(f.cmdOK);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(Vars().PrintOptions.ReportTitle, "Roster");
 }
 
 TEST_F(FrmPrintTest, HiddenTopPlayersBecomeNineHundredNinetyNine) {
