@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Forms.h"
+#include "platform/PasteOfNothing.h"
 
 namespace {
 
@@ -117,9 +118,13 @@ class FormBehaviour : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (StopPasteOfNothing(watched, event)) return true;
         switch (event->type()) {
             case QEvent::Polish:
                 Polish(watched);
+                break;
+            case QEvent::Show:
+                GreyPasteOfNothing(watched);
                 break;
             case QEvent::ShortcutOverride: {
                 // Keys that the focused control or window takes itself are no shortcut of the

@@ -290,11 +290,13 @@ TEST_F(PScreenTest, AHalfSackIsStoredAndShownWithAPointUnderADecimalCommaLocale)
 }
 
 // Under a decimal-comma locale the keypad's decimal key types a comma, as does the comma key:
-// in the sacks box both enter the point, so that 1,5 is one and a half sacks, not fifteen.
+// in the sacks box both enter the point, so that 1,5 is one and a half sacks, not fifteen. So do
+// the comma key and a keypad decimal key that types a separator of the layout's own under a
+// locale that writes the point.
 TEST_F(PScreenTest, TheDecimalCommaKeysEnterThePointInTheSacksBox) {
     const DecimalCommaLocale locale;
     SKIP_WITHOUT_DECIMAL_COMMA(locale);
-    frmPScreen& f = Open(Game(1, 'A'), {}, {{12, "Cy"}, {14, "Di"}});
+    frmPScreen& f = Open(Game(1, 'A'), {}, {{12, "Cy"}, {14, "Di"}, {16, "Ed"}, {18, "Flo"}});
     Click(f, 0, 3);  // Defense of player 12, with the keypad
     Fill(f, {{0, "4"}, {7, "1"}});
     QTest::keyClick(f.txtCat[7], Qt::Key_Comma, Qt::KeypadModifier);
@@ -304,12 +306,26 @@ TEST_F(PScreenTest, TheDecimalCommaKeysEnterThePointInTheSacksBox) {
     EXPECT_TRUE(host_.Messages.empty());
     Fill(f, {{0, "2"}, {7, "2,5"}});
     EXPECT_EQ(f.txtCat[7]->text(), "2.5");
+    {
+        const DecimalLocale point({"C"}, ".");
+        Click(f, 2, 3);  // player 16, with the keypad's Arabic decimal separator
+        Fill(f, {{0, "3"}, {7, "3"}});
+        QTest::sendKeyEvent(QTest::Click, f.txtCat[7], Qt::Key_Period, QString::fromUtf8("\u066b"),
+                            Qt::KeypadModifier);
+        QTest::keyClick(f.txtCat[7], Qt::Key_5, Qt::KeypadModifier);
+        EXPECT_EQ(f.txtCat[7]->text(), "3.5");
+        Click(f, 3, 3);  // player 18, with the comma key
+        Fill(f, {{0, "1"}, {7, "0,5"}});
+        EXPECT_EQ(f.txtCat[7]->text(), "0.5");
+    }
     f.cmdOK->click();
     Settle();
     EXPECT_TRUE(host_.Messages.empty());
     EXPECT_EQ(ReadFileBytes(ResultsPath(1)),
               Concat({CountsImage(1, 12, 'D', 'A', {{kSoloTacklesAt, 4}}, 1.5f),
-                      CountsImage(1, 14, 'D', 'A', {{kSoloTacklesAt, 2}}, 2.5f)}));
+                      CountsImage(1, 14, 'D', 'A', {{kSoloTacklesAt, 2}}, 2.5f),
+                      CountsImage(1, 16, 'D', 'A', {{kSoloTacklesAt, 3}}, 3.5f),
+                      CountsImage(1, 18, 'D', 'A', {{kSoloTacklesAt, 1}}, 0.5f)}));
 
     frmPScreen& again = OpenPlayers();
     Click(again, 0, 3);
