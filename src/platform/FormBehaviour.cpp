@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Forms.h"
+#include "platform/OptionGroups.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ class FormBehaviour : public QObject {
         switch (event->type()) {
             case QEvent::Polish:
                 Polish(watched);
+                KeepOptionGroupTabStop(watched);
                 break;
             case QEvent::ShortcutOverride: {
                 // Keys that the focused control or window takes itself are no shortcut of the
@@ -144,10 +146,12 @@ class FormBehaviour : public QObject {
                     if (!key->isAutoRepeat()) PressMnemonic(buttons);
                     return true;
                 }
+                if (MoveInOptionGroup(watched, *key)) return true;
                 break;
             }
             case QEvent::FocusOut:
                 if (auto* widget = qobject_cast<QWidget*>(watched)) lastFocusOut = widget;
+                KeepOptionGroupTabStop(watched);
                 break;
             case QEvent::FocusIn: {
                 // A click on a button that gives it the focus is a press from the widget that

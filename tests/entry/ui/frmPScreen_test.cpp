@@ -834,6 +834,66 @@ TEST_F(PScreenTest, TabEntersTheKindOptionsAtTheFirstOneWhileNoneIsChosen) {
     }
 }
 
+// From no kind ticked, an arrow key moves round the kind options in their tab order and ticks
+// the one it moves to, and Add takes that kind.
+TEST_F(PScreenTest, AnArrowKeyTicksTheKindItMovesToAndAddTakesIt) {
+    frmPScreen& f = Open(Game(1, 'A'), {});
+    ASSERT_TRUE(Activate(mdi_.get()));
+    struct Case {
+        int Column;
+        std::vector<Qt::Key> Keys;
+        QRadioButton* frmPScreen::*Ticked;
+        const char* Line;  // the line Add appends, with a distance of 30
+    };
+    const Case cases[] = {
+        {4, {Qt::Key_Down}, &frmPScreen::optXpt, "Xpt Missed "},
+        {4, {Qt::Key_Right}, &frmPScreen::optXpt, "Xpt Missed "},
+        {4, {Qt::Key_Up}, &frmPScreen::optPunt, "Punt 30 "},
+        {4, {Qt::Key_Left}, &frmPScreen::optPunt, "Punt 30 "},
+        {4, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, &frmPScreen::optFG, "FG 30 Missed "},
+        {5, {Qt::Key_Down}, &frmPScreen::optKickReturn, "KR 30 "},
+        {5, {Qt::Key_Right}, &frmPScreen::optKickReturn, "KR 30 "},
+        {5, {Qt::Key_Up}, &frmPScreen::optKickReturn, "KR 30 "},
+        {5, {Qt::Key_Left}, &frmPScreen::optKickReturn, "KR 30 "},
+        {5, {Qt::Key_Down, Qt::Key_Down}, &frmPScreen::optPuntReturn, "PR 30 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "column " << c.Column << ", " << c.Line);
+        const bool kicks = c.Column == 4;
+        Click(f, 0, 0);
+        Click(f, 0, c.Column);  // the frame shown afresh, no kind ticked
+        const std::vector<QRadioButton*> options =
+            kicks ? std::vector<QRadioButton*>{f.optFG, f.optXpt, f.optPunt}
+                  : std::vector<QRadioButton*>{f.optPuntReturn, f.optKickReturn};
+        for (QRadioButton* option : options)
+            ASSERT_FALSE(option->isChecked());
+        // Tab from the last box enters the options at the first.
+        FocusOn(f.txtCat[26]);
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), options.front());
+
+        for (Qt::Key key : c.Keys)
+            Press(key);
+        QRadioButton* ticked = f.*c.Ticked;
+        EXPECT_EQ(Focused(), ticked);
+        for (QRadioButton* option : options)
+            EXPECT_EQ(option->isChecked(), option == ticked) << option->text().toStdString();
+
+        // The distance, where the kind takes one.
+        QLineEdit* yards = kicks ? f.txtKYards : f.txtYards;
+        if (yards->isVisible()) {
+            FocusOn(yards);
+            ::Type("30");
+        }
+        QListWidget* list = kicks ? f.lstKicks : f.lstReturns;
+        const std::size_t messages = host_.Messages.size();
+        ::Click(kicks ? f.cmdAddKick : f.cmdAddReturn);
+        EXPECT_EQ(host_.Messages.size(), messages);
+        ASSERT_GT(list->count(), 0);
+        EXPECT_EQ(list->item(list->count() - 1)->text(), c.Line);
+    }
+}
+
 // ----- The decoration and the colours -----
 
 // Run again on a screen of 144 dots per inch (see tests/CMakeLists.txt): the window is laid out
