@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,11 +26,15 @@
 #include "entry/ui/EntryWindowFixtures.h"
 #include "entry/ui/PScreenLayout.h"
 #include "entry/ui/frmPScreen.h"
+#include "platform/Ansi.h"
+#include "shell/Installation.h"
 #include "shell/TeamFixture.h"
 #include "shell/ui/frmRoster.h"
+#include "store/CodePage.h"
 #include "store/DataFiles.h"
 #include "support/DecimalCommaLocale.h"
 #include "support_gui/Colours.h"
+#include "support_gui/LabelFit.h"
 #include "support_gui/RealEvents.h"
 
 using namespace entryfix;
@@ -921,6 +926,73 @@ TEST_F(PScreenTest, EveryCaptionShowsWholeAtTheScreensResolution) {
     }
     EXPECT_GT(checked, 20);
 }
+
+namespace {
+
+// Names as long as they may be (25 characters of a team, 17 of a player), of the widest
+// letters.
+struct WideNames {
+    const char* Name;
+    std::string Team;
+    std::string Opponent;
+    std::string Player;
+};
+
+void PrintTo(const WideNames& names, std::ostream* out) {
+    *out << names.Name;
+}
+
+std::string Accented(std::size_t length) {
+    return Utf8ToAnsi("ÀÉÎÕÜÇÑÅÆØŒŠŽŸÁÈÍÓÚÂÊÔÛÄË").substr(0, length);
+}
+
+class PScreenWideNamesTest : public PScreenTest, public ::testing::WithParamInterface<WideNames> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PScreenWideNamesTest,
+    ::testing::Values(
+        WideNames{"W", std::string(25, 'W'), std::string(25, 'W'), std::string(17, 'W')},
+        WideNames{"M", std::string(25, 'M'), std::string(25, 'M'), std::string(17, 'M')},
+        WideNames{"accented", Accented(25), Accented(25), Accented(17)},
+        WideNames{"wide team, short opponent", std::string(25, 'W'), "Owls", "Al"}),
+    [](const ::testing::TestParamInfo<WideNames>& info) { return std::to_string(info.index); });
+
+// The names show whole in the header and in the player's name label, and their labels lie beside
+// their neighbours, not over them; run again at 144 dots per inch and twice as large (see
+// tests/CMakeLists.txt).
+TEST_P(PScreenWideNamesTest, ShowWholeBesideTheirNeighboursAtTheScreensResolution) {
+    const WideNames& names = GetParam();
+    SCOPED_TRACE(names.Name);
+    ASSERT_EQ(names.Team.size(), 25u);
+    WriteFileBytes(DefaultDataFolder() + "QZTEAMS.DAT", TeamsFileImage(1, names.Team));
+    GameFields g;  // a home game: the opponent on the first line
+    g.Opponent = names.Opponent;
+    OpenList(GameImage(g), {}, {{7, names.Player.c_str()}});
+    frmPScreen& f = OpenPlayers();
+    ASSERT_TRUE(Activate(mdi_.get()));
+    Click(f, 0, 4);  // Kicking: the kick frame under the player's name
+    ASSERT_TRUE(f.fraKicking->isVisible());
+    EXPECT_EQ(f.lblVisitorName->text().trimmed(), FromAnsi(names.Opponent));
+    EXPECT_EQ(f.lblHomeName->text().trimmed(), FromAnsi(names.Team));
+    EXPECT_EQ(f.lblPlayerName->text().trimmed(), FromAnsi(names.Player));
+
+    for (QLabel* label :
+         {f.lblGameNumber, f.lblVisitorName, f.lblVisitorScore, f.lblHomeName, f.lblHomeScore,
+          f.Label5, f.lblGameDate, f.Label6, f.lblGameLocation, f.lblPlayerName}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_EQ(CutLabel(*label), "");
+        EXPECT_EQ(Overlaps(*label), std::vector<std::string>{});
+    }
+    // The scores stay on their names' lines, right of them.
+    EXPECT_GT(f.lblVisitorScore->x(), f.lblVisitorName->geometry().right());
+    EXPECT_EQ(f.lblVisitorScore->y(), f.lblVisitorName->y());
+    EXPECT_EQ(f.lblHomeScore->y(), f.lblHomeName->y());
+    // The window shows whole in its frame.
+    ASSERT_NE(f.Frame(), nullptr);
+    EXPECT_TRUE(f.Frame()->rect().contains(f.geometry()));
+}
+
+}  // namespace
 
 // The ball decoration lies under the player table's foot, and nothing of it shows outside the
 // table, however the table scrolls and whatever the screen's resolution (the ball is scaled on a
