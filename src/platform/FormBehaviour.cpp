@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Forms.h"
+#include "platform/OptionGroups.h"
 #include "platform/PasteOfNothing.h"
 
 namespace {
@@ -122,6 +123,7 @@ class FormBehaviour : public QObject {
         switch (event->type()) {
             case QEvent::Polish:
                 Polish(watched);
+                KeepOptionGroupTabStop(watched);
                 break;
             case QEvent::Show:
                 GreyPasteOfNothing(watched);
@@ -149,10 +151,12 @@ class FormBehaviour : public QObject {
                     if (!key->isAutoRepeat()) PressMnemonic(buttons);
                     return true;
                 }
+                if (MoveInOptionGroup(watched, *key)) return true;
                 break;
             }
             case QEvent::FocusOut:
                 if (auto* widget = qobject_cast<QWidget*>(watched)) lastFocusOut = widget;
+                KeepOptionGroupTabStop(watched);
                 break;
             case QEvent::FocusIn: {
                 // A click on a button that gives it the focus is a press from the widget that
