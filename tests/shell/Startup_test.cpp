@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "shell/Installation.h"
@@ -369,20 +368,9 @@ TEST_F(StartupTest, ProgramFilesThatAreNoFilesNeverStopTheStart) {
     ASSERT_TRUE(usual.Finished);
     ASSERT_EQ(usual.Output, "started");
 
-    struct Kind {
-        std::string Name;
-        std::function<void(const std::string& path)> Make;
-    };
-    const std::vector<Kind> kinds = {
-        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
-        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
-        {"a file of 1 GB",
-         [](const std::string& p) {
-             std::ofstream(p).put('x');
-             fs::resize_file(p, std::uintmax_t{1} << 30);
-         }},
-    };
+    std::vector<NoFileKind> kinds = NoFileKinds();
+    kinds.push_back({"a file of 1 GB",
+                     [](const std::string& p) { MakeSparseFile(p, std::uintmax_t{1} << 30); }});
     const std::string settings = SettingsFolder() + "CRQZ.INI";
     const std::string teams = DataFolder() + "QZTEAMS.DAT";
     struct Name {
@@ -396,7 +384,7 @@ TEST_F(StartupTest, ProgramFilesThatAreNoFilesNeverStopTheStart) {
         {teams, "started, data directory window"},
     };
     for (const Name& name : names) {
-        for (const Kind& kind : kinds) {
+        for (const NoFileKind& kind : kinds) {
             SCOPED_TRACE(kind.Name + " as " + name.Path);
             const bool big = kind.Name == "a file of 1 GB";
             if (big && (name.Path == settings || name.Path == teams)) continue;

@@ -44,6 +44,25 @@ class FileSetChangeTest : public StoreTest {
 
     void Put(const std::string& name, const Bytes& bytes) { WriteFileBytes(At(name), bytes); }
 
+    // Makes team 1's games file a link to old games in a folder beside the data folder, and
+    // returns that folder; Away() is where it goes when it is away (a drive not mounted).
+    std::string LinkTheGamesFile() {
+        const std::string linked = fs::weakly_canonical(DataFolder() + "../linked").string() + "/";
+        fs::create_directories(linked);
+        WriteFileBytes(linked + "games", Filled(400, 'g'));
+        fs::create_symlink(linked + "games", At("QZGS1.DAT"));
+        return linked;
+    }
+    std::string Away() const {
+        return fs::weakly_canonical(DataFolder() + "../away").string() + "/";
+    }
+    // The start's word on a change that waits for the linked games file.
+    static std::string Unreachable(const std::string& linked) {
+        return ": The last change of the data files could not be completed, because the file "
+               "games in the folder " +
+               linked + " cannot be reached. It will be completed when that folder is back.";
+    }
+
     // The files an interrupted change left, and what recovery makes of them.
     struct RecoveryRow {
         std::string Case;
@@ -649,11 +668,8 @@ TEST_F(FileSetChangeTest, AJournalWhoseFileCannotBeReachedWaits) {
 // the exit's sweep of empty files leaves them; and a change of other files that needs a journal
 // waits too, rather than take the earlier journal's place.
 TEST_F(FileSetChangeTest, TheFilesOfAWaitingChangeAreLeftAlone) {
-    const std::string linked = fs::weakly_canonical(DataFolder() + "../linked").string() + "/";
-    const std::string away = fs::weakly_canonical(DataFolder() + "../away").string() + "/";
-    fs::create_directories(linked);
-    WriteFileBytes(linked + "games", kOldGames);
-    fs::create_symlink(linked + "games", At("QZGS1.DAT"));
+    const std::string linked = LinkTheGamesFile();
+    const std::string away = Away();
     Put("QZPS1.DAT", kOldResults);
     Put("QZTEAMS.DAT", Filled(4000, 't'));
     Put("QZGS2.DAT", kOldGames);
@@ -673,10 +689,7 @@ TEST_F(FileSetChangeTest, TheFilesOfAWaitingChangeAreLeftAlone) {
     const Bytes journal = ReadFileBytes(At("QZCHANGE.JNL"));
 
     ASSERT_EQ(TryOpenDataFile(kTeamsFile), 0);
-    const std::string told =
-        ": The last change of the data files could not be completed, because the file games in "
-        "the folder " +
-        linked + " cannot be reached. It will be completed when that folder is back.";
+    const std::string told = Unreachable(linked);
     EXPECT_EQ(MessageLines(host_), std::vector<std::string>{told});
     DeleteEmptyDataFiles(DataFolder());
     EXPECT_TRUE(PathExists(At("QZPI1.DAT")));
@@ -717,11 +730,8 @@ TEST_F(FileSetChangeTest, TheFilesOfAWaitingChangeAreLeftAlone) {
 // the change holds. It never takes the data folder for one without a teams file, and makes no
 // teams file anywhere. Retry once the folder is back completes the change and loads the teams.
 TEST_F(FileSetChangeTest, ATeamsFileThatAWaitingChangeHoldsIsNotTakenForAMissingOne) {
-    const std::string linked = fs::weakly_canonical(DataFolder() + "../linked").string() + "/";
-    const std::string away = fs::weakly_canonical(DataFolder() + "../away").string() + "/";
-    fs::create_directories(linked);
-    WriteFileBytes(linked + "games", kOldGames);
-    fs::create_symlink(linked + "games", At("QZGS1.DAT"));
+    const std::string linked = LinkTheGamesFile();
+    const std::string away = Away();
     const Bytes oldTeams = Filled(4000, 'o');
     const Bytes newTeams = Filled(4000, 'N');
     Put("QZTEAMS.DAT", oldTeams);
@@ -739,10 +749,7 @@ TEST_F(FileSetChangeTest, ATeamsFileThatAWaitingChangeHoldsIsNotTakenForAMissing
     fs::rename(linked, away);
     const std::string home = std::getenv("HOME");
     const FolderStates left = StatesOf({DataFolder(), away});
-    const std::string told =
-        ": The last change of the data files could not be completed, because the file games in "
-        "the folder " +
-        linked + " cannot be reached. It will be completed when that folder is back.";
+    const std::string told = Unreachable(linked);
 
     host_.Will(Answer::OK);
     host_.Will(Answer::Cancel);

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 
@@ -155,16 +154,7 @@ TEST_F(OtherFolderTest, AFileInTheWayOfANewFileIsNamedAndLeft) {
 // file far larger than any journal is damaged without being read whole: in the data folder it
 // is removed, elsewhere it stays.
 TEST_F(OtherFolderTest, AJournalThatIsNoFileIsNeitherReadNorRemoved) {
-    struct Kind {
-        std::string Name;
-        std::function<void(const std::string& path)> Make;
-    };
-    const std::vector<Kind> kinds = {
-        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
-        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
-    };
-    for (const Kind& kind : kinds) {
+    for (const NoFileKind& kind : NoFileKinds()) {
         for (const std::string& folder : {DataFolder(), other_}) {
             SCOPED_TRACE(kind.Name + " in " + folder);
             fs::remove_all(folder);
@@ -207,8 +197,7 @@ TEST_F(OtherFolderTest, AJournalThatIsNoFileIsNeitherReadNorRemoved) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         const std::string journal = folder + "QZCHANGE.JNL";
-        { std::ofstream(journal).put('x'); }
-        fs::resize_file(journal, std::uintmax_t{1} << 30);
+        MakeSparseFile(journal, std::uintmax_t{1} << 30);
         const ChangeFolder where = folder == DataFolder() ? ChangeFolder::Own : ChangeFolder::Other;
         const ChildRun run = RunInChild(
             [&] {

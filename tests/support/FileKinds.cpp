@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "support/Fixtures.h"
 
@@ -59,4 +62,18 @@ std::string Differences(const FolderStates& a, const FolderStates& b) {
         if (!a.count(path)) paths += " +" + path;
     }
     return paths;
+}
+
+const std::vector<NoFileKind>& NoFileKinds() {
+    static const std::vector<NoFileKind> kinds = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p; }},
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+    };
+    return kinds;
+}
+
+void MakeSparseFile(const std::string& path, std::uintmax_t length) {
+    std::ofstream(path).put('x');
+    fs::resize_file(path, length);
 }

@@ -3,6 +3,7 @@
 // file of some folders is, so that a test can tell that a change kept them as they were.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,3 +33,15 @@ FolderStates StatesOf(const std::vector<std::string>& folders);
 
 // The paths in which two records differ ("+path" for one only in b), for short failure messages.
 std::string Differences(const FolderStates& a, const FolderStates& b);
+
+// Entries under a file's name that are no regular files, each made at a path by Make: a FIFO (a
+// reader would wait for a writer), a symbolic link to /dev/zero (a reader would never reach its
+// end) and a folder.
+struct NoFileKind {
+    std::string Name;
+    std::function<void(const std::string& path)> Make;
+};
+const std::vector<NoFileKind>& NoFileKinds();
+
+// A regular file of length bytes that takes no room on the disk (all but its first byte a hole).
+void MakeSparseFile(const std::string& path, std::uintmax_t length);
