@@ -379,9 +379,10 @@ QModelIndex GridTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     int row = current.row();
     int col = current.column();
     // The table's own moves skip the rows and columns it hides, which the panes show: they serve
-    // for the moves away from the panes (down, right, End, Page Down) that start in the scrolling
-    // part. Tab leaves the table, so the moves to the next and previous cell stay the table's
-    // own. The other moves are made here over every cell.
+    // for the moves away from the panes (down, End, Page Down) that start in the scrolling part.
+    // Tab leaves the table, so the moves to the next and previous cell stay the table's own. The
+    // other moves are made here over every cell, Left and Right alike (the table's own would
+    // swap them in a right-to-left layout).
     const bool inScrollingPart = row >= HeadingRowCount() && col >= FixedColCount();
     const bool control = modifiers & Qt::ControlModifier;
     switch (action) {
@@ -390,6 +391,9 @@ QModelIndex GridTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
             break;
         case MoveLeft:
             col = std::max(col - 1, 0);
+            break;
+        case MoveRight:
+            col = std::min(col + 1, cols - 1);
             break;
         case MoveHome:
             col = 0;
@@ -410,10 +414,6 @@ QModelIndex GridTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
         case MoveDown:
             if (inScrollingPart) return QTableView::moveCursor(action, modifiers);
             row = std::min(row + 1, rows - 1);
-            break;
-        case MoveRight:
-            if (inScrollingPart) return QTableView::moveCursor(action, modifiers);
-            col = std::min(col + 1, cols - 1);
             break;
         case MoveEnd:
             if (inScrollingPart) return QTableView::moveCursor(action, modifiers);
