@@ -1,7 +1,8 @@
 // Writes a made-up season into a data folder, for trying the reports and for measuring them:
 //   tallyard_generate_season FOLDER [--teams N] [--games G] [--seed S]
 // N teams (1..100, default 100) of about 45 players, G games each (default 16), the same
-// files for the same seed (default 1). Existing data files of those teams are replaced.
+// files for the same seed (default 1). Existing data files of those teams are replaced. A season
+// with a file of more records than a data file holds is refused, and nothing is written.
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,17 @@ bool ReadNumber(const char* text, long lo, long hi, long& value) {
     return end != text && *end == '\0' && value >= lo && value <= hi;
 }
 
+// A season with a file longer than the program reads is not written.
+int Refuse(const OverlongSeasonFile& file, const SeasonOptions& options) {
+    std::fprintf(stderr,
+                 "tallyard_generate_season: %d teams of %d games with seed %u would write %zu "
+                 "records into %s (team %d), and a data file holds at most %d records; nothing "
+                 "is written\n",
+                 options.Teams, options.Games, static_cast<unsigned>(options.Seed), file.Records,
+                 file.Name.c_str(), file.Team, kMaxDataFileRecords);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +79,8 @@ int main(int argc, char** argv) {
         }
     }
     if (folder.empty()) return Usage();
+    // Decided before anything is written, the folder included.
+    if (const auto overlong = FindOverlongFile(options)) return Refuse(*overlong, options);
 
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -80,7 +94,7 @@ int main(int argc, char** argv) {
 
     ConsoleHost host;
     SetHost(&host);
-    GenerateSeason(path, options);
+    if (const auto overlong = GenerateSeason(path, options)) return Refuse(*overlong, options);
     CloseDataFile(kAllFiles);
     std::printf("%d teams of %d games written to %s\n", options.Teams, options.Games, path.c_str());
     return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -492,21 +493,8 @@ GameRecord MakeGame(int game, int team, const SeasonOptions& options, const Scor
     return g;
 }
 
-// Replaces the content of a data file of the current team (or the teams file).
-void WriteDataFile(int which, const Bytes& content) {
-    OpenDataFile(which);
-    ReplaceDataFile(which, content);
-    CloseDataFile(which);
-}
-
-}  // namespace
-
-void GenerateSeason(const std::string& folder, const SeasonOptions& options) {
-    Shared& v = Vars();
-    const std::string oldDataPath = v.DataPath;
-    const std::string oldTeamFileNo = v.TeamFileNo;
-    v.DataPath = folder;
-
+// The teams file: the made teams by their names, the others as a new teams file names them.
+Bytes TeamsFile(const SeasonOptions& options) {
     Bytes teams;
     for (int team = 1; team <= kTeamCount; ++team) {
         TeamRecord r;
@@ -516,39 +504,83 @@ void GenerateSeason(const std::string& folder, const SeasonOptions& options) {
                            : "Team " + std::to_string(team);
         GameResults::Append(teams, ToBytes(r, kTeamLen));
     }
-    WriteDataFile(kTeamsFile, teams);
+    return teams;
+}
 
-    for (int team = 1; team <= options.Teams; ++team) {
-        Dice dice(options.Seed * 2654435761u + static_cast<std::uint32_t>(team));
-        const Team t = MakeTeam(team, dice);
-        v.TeamFileNo = std::to_string(team);
+// The files of a team, as they are written.
+struct TeamFiles {
+    Bytes Roster;
+    Bytes Games;
+    Bytes Results;
+};
 
-        Bytes roster;
-        for (const auto& [number, name] : t.Names) {
-            RosterRecord r;
-            r.PlayerNo = static_cast<std::int16_t>(number);
-            r.PlayerName = name;
-            GameResults::Append(roster, ToBytes(r, kRosterLen));
-        }
-        WriteDataFile(kRosterFile, roster);
-
-        Bytes games;
-        Bytes results;
-        for (int game = 1; game <= options.Games; ++game) {
-            const char type = GameType(game, options.Games, dice);
-            const char special = dice.Chance(15) ? '2' : '1';
-            GameResults lines(game, type, special);
-            const Scoring own = GameBuilder(t, dice, lines).Play();
-            const Scoring opp = OpponentScoring(dice);
-            GameResults::Append(
-                games,
-                ToBytes(MakeGame(game, team, options, own, opp, type, special, dice), kGameLen));
-            lines.AppendTo(results);
-        }
-        WriteDataFile(kGamesFile, games);
-        WriteDataFile(kResultsFile, results);
+TeamFiles MakeTeamFiles(int team, const SeasonOptions& options) {
+    Dice dice(options.Seed * 2654435761u + static_cast<std::uint32_t>(team));
+    const Team t = MakeTeam(team, dice);
+    TeamFiles files;
+    for (const auto& [number, name] : t.Names) {
+        RosterRecord r;
+        r.PlayerNo = static_cast<std::int16_t>(number);
+        r.PlayerName = name;
+        GameResults::Append(files.Roster, ToBytes(r, kRosterLen));
     }
+    for (int game = 1; game <= options.Games; ++game) {
+        const char type = GameType(game, options.Games, dice);
+        const char special = dice.Chance(15) ? '2' : '1';
+        GameResults lines(game, type, special);
+        const Scoring own = GameBuilder(t, dice, lines).Play();
+        const Scoring opp = OpponentScoring(dice);
+        GameResults::Append(
+            files.Games,
+            ToBytes(MakeGame(game, team, options, own, opp, type, special, dice), kGameLen));
+        lines.AppendTo(files.Results);
+    }
+    return files;
+}
 
+// Hands each file of the season to visit, with its team (0 for the teams file) and its number,
+// until visit returns false: the teams file, then the roster, games and results of each team.
+// While they are handed on, DataPath is the folder and TeamFileNo the team's number (both are put
+// back after).
+void ForEachSeasonFile(
+    const std::string& folder, const SeasonOptions& options,
+    const std::function<bool(int team, int fileNo, const Bytes& content)>& visit) {
+    Shared& v = Vars();
+    const std::string oldDataPath = v.DataPath;
+    const std::string oldTeamFileNo = v.TeamFileNo;
+    v.DataPath = folder;
+    bool more = visit(0, kTeamsFile, TeamsFile(options));
+    for (int team = 1; more && team <= options.Teams; ++team) {
+        v.TeamFileNo = std::to_string(team);
+        const TeamFiles files = MakeTeamFiles(team, options);
+        more = visit(team, kRosterFile, files.Roster) && visit(team, kGamesFile, files.Games) &&
+               visit(team, kResultsFile, files.Results);
+    }
     v.DataPath = oldDataPath;
     v.TeamFileNo = oldTeamFileNo;
+}
+
+}  // namespace
+
+std::optional<OverlongSeasonFile> FindOverlongFile(const SeasonOptions& options) {
+    std::optional<OverlongSeasonFile> found;
+    ForEachSeasonFile({}, options, [&found](int team, int fileNo, const Bytes& content) {
+        const std::size_t records = content.size() / DataFileRecordLength(fileNo);
+        if (records <= static_cast<std::size_t>(kMaxDataFileRecords)) return true;
+        found = OverlongSeasonFile{DataFileName(fileNo), team, records};
+        return false;
+    });
+    return found;
+}
+
+std::optional<OverlongSeasonFile> GenerateSeason(const std::string& folder,
+                                                 const SeasonOptions& options) {
+    if (auto overlong = FindOverlongFile(options)) return overlong;
+    ForEachSeasonFile(folder, options, [](int, int fileNo, const Bytes& content) {
+        OpenDataFile(fileNo);
+        ReplaceDataFile(fileNo, content);
+        CloseDataFile(fileNo);
+        return true;
+    });
+    return std::nullopt;
 }

@@ -123,21 +123,12 @@ class GridPane : public QHeaderView {
         for (int visual = first; visual <= last; ++visual) {
             const int section = logicalIndex(visual);
             if (isSectionHidden(section)) continue;
-            const int at = sectionViewportPosition(section);
-            const int size = sectionSize(section);
             if (top) {
                 for (int row = 0; row < table_.HeadingRowCount(); ++row)
-                    table_.PaintCell(painter,
-                                     QRect(at, table_.HeadingRowTop(row), size,
-                                           table_.headingHeights_[static_cast<std::size_t>(row)]),
-                                     row, section);
+                    table_.PaintCell(painter, table_.CellRectInPart(row, section), row, section);
             } else {
                 for (int col = 0; col < table_.FixedColCount(); ++col)
-                    table_.PaintCell(
-                        painter,
-                        QRect(table_.FixedColLeft(col), at,
-                              table_.fixedWidths_[static_cast<std::size_t>(col)], size),
-                        section, col);
+                    table_.PaintCell(painter, table_.CellRectInPart(section, col), section, col);
             }
         }
     }
@@ -183,11 +174,7 @@ class GridCorner : public QWidget {
         painter.fillRect(event->rect(), table_.viewport()->palette().brush(QPalette::Base));
         for (int row = 0; row < table_.HeadingRowCount(); ++row) {
             for (int col = 0; col < table_.FixedColCount(); ++col)
-                table_.PaintCell(painter,
-                                 QRect(table_.FixedColLeft(col), table_.HeadingRowTop(row),
-                                       table_.fixedWidths_[static_cast<std::size_t>(col)],
-                                       table_.headingHeights_[static_cast<std::size_t>(row)]),
-                                 row, col);
+                table_.PaintCell(painter, table_.CellRectInPart(row, col), row, col);
         }
     }
     void mousePressEvent(QMouseEvent* event) override {
@@ -298,6 +285,16 @@ int GridTable::FixedColLeft(int col) const {
     return std::accumulate(fixedWidths_.begin(), fixedWidths_.begin() + col, 0);
 }
 
+QRect GridTable::CellRectInPart(int row, int col) const {
+    const bool headingRow = row < HeadingRowCount();
+    const bool fixedCol = col < FixedColCount();
+    const int x = fixedCol ? FixedColLeft(col) : columnViewportPosition(col);
+    const int y = headingRow ? HeadingRowTop(row) : rowViewportPosition(row);
+    const int width = fixedCol ? fixedWidths_[static_cast<std::size_t>(col)] : columnWidth(col);
+    const int height = headingRow ? headingHeights_[static_cast<std::size_t>(row)] : rowHeight(row);
+    return {x, y, width, height};
+}
+
 int GridTable::HeadingRowAt(int y) const {
     for (int row = 0, top = 0; row < HeadingRowCount(); ++row) {
         top += headingHeights_[static_cast<std::size_t>(row)];
@@ -373,22 +370,24 @@ void GridTable::focusOutEvent(QFocusEvent* event) {
 }
 
 QModelIndex GridTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    // The table's own moves skip the rows and columns it hides, which the panes show: the moves
-    // are made here over every cell.
     const int rows = model_->rowCount(QModelIndex());
     const int cols = model_->columnCount(QModelIndex());
     if (rows == 0 || cols == 0) return {};
+    // Without a current cell (the focus coming in), the top left cell.
     const QModelIndex current = currentIndex();
     if (!current.isValid()) return model_->index(0, 0);
     int row = current.row();
     int col = current.column();
+    // The table's own moves skip the rows and columns it hides, which the panes show: they serve
+    // for the moves away from the panes (down, End, Page Down) that start in the scrolling part.
+    // Tab leaves the table, so the moves to the next and previous cell stay the table's own. The
+    // other moves are made here over every cell, Left and Right alike (the table's own would
+    // swap them in a right-to-left layout).
+    const bool inScrollingPart = row >= HeadingRowCount() && col >= FixedColCount();
     const bool control = modifiers & Qt::ControlModifier;
     switch (action) {
         case MoveUp:
             row = std::max(row - 1, 0);
-            break;
-        case MoveDown:
-            row = std::min(row + 1, rows - 1);
             break;
         case MoveLeft:
             col = std::max(col - 1, 0);
@@ -399,10 +398,6 @@ QModelIndex GridTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
         case MoveHome:
             col = 0;
             if (control) row = 0;
-            break;
-        case MoveEnd:
-            col = cols - 1;
-            if (control) row = rows - 1;
             break;
         case MovePageUp: {
             // The row at the top of the scrolling part when the current row is at its bottom;
@@ -416,28 +411,26 @@ QModelIndex GridTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
             row = above >= 0 ? above : 0;
             break;
         }
+        case MoveDown:
+            if (inScrollingPart) return QTableView::moveCursor(action, modifiers);
+            row = std::min(row + 1, rows - 1);
+            break;
+        case MoveEnd:
+            if (inScrollingPart) return QTableView::moveCursor(action, modifiers);
+            col = cols - 1;
+            if (control) row = rows - 1;
+            break;
         case MovePageDown: {
+            if (inScrollingPart) return QTableView::moveCursor(action, modifiers);
+            // The row a page below: from a heading row, the row under the scrolling part.
             const int top = row < HeadingRowCount() ? 0 : rowViewportPosition(row);
             const int below = rowAt(top + viewport()->height());
             row = below >= 0 ? below : rows - 1;
             break;
         }
         case MoveNext:
-            if (col + 1 < cols) {
-                ++col;
-            } else if (row + 1 < rows) {
-                ++row;
-                col = 0;
-            }
-            break;
         case MovePrevious:
-            if (col > 0) {
-                --col;
-            } else if (row > 0) {
-                --row;
-                col = cols - 1;
-            }
-            break;
+            return QTableView::moveCursor(action, modifiers);
     }
     return model_->index(row, col);
 }
@@ -479,15 +472,9 @@ QRect GridTable::visualRect(const QModelIndex& index) const {
     // In the viewport's coordinates, where the panes lie before its left and top edges; as the
     // table's own cells, without the grid line on the right and at the bottom.
     const int grid = showGrid() ? 1 : 0;
-    const int x = fixedCol ? FixedColLeft(index.column()) - left_->Depth()
-                           : columnViewportPosition(index.column());
-    const int width = fixedCol ? fixedWidths_[static_cast<std::size_t>(index.column())]
-                               : columnWidth(index.column());
-    const int y =
-        headingRow ? HeadingRowTop(index.row()) - top_->Depth() : rowViewportPosition(index.row());
-    const int height = headingRow ? headingHeights_[static_cast<std::size_t>(index.row())]
-                                  : rowHeight(index.row());
-    return {x, y, width - grid, height - grid};
+    return CellRectInPart(index.row(), index.column())
+        .translated(fixedCol ? -left_->Depth() : 0, headingRow ? -top_->Depth() : 0)
+        .adjusted(0, 0, -grid, -grid);
 }
 
 void GridTable::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
@@ -524,13 +511,7 @@ QRect GridTable::ShownCellRect(int row, int col) const {
     const bool fixedCol = col < FixedColCount();
     const QRect across = fixedCol ? left_->geometry() : viewport()->geometry();
     const QRect down = headingRow ? top_->geometry() : viewport()->geometry();
-    const int x =
-        fixedCol ? across.left() + FixedColLeft(col) : across.left() + columnViewportPosition(col);
-    const int width = fixedCol ? fixedWidths_[static_cast<std::size_t>(col)] : columnWidth(col);
-    const int y =
-        headingRow ? down.top() + HeadingRowTop(row) : down.top() + rowViewportPosition(row);
-    const int height = headingRow ? headingHeights_[static_cast<std::size_t>(row)] : rowHeight(row);
-    QRect shown = QRect(x, y, width, height) &
+    QRect shown = CellRectInPart(row, col).translated(across.left(), down.top()) &
                   QRect(QPoint(across.left(), down.top()), QPoint(across.right(), down.bottom()));
     // What the window shows of the table: each widget it lies in clips it.
     QPoint offset;

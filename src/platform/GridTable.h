@@ -78,6 +78,10 @@ class GridTable : public QTableView {
     // Where a heading row or a fixed column starts in its pane.
     int HeadingRowTop(int row) const;
     int FixedColLeft(int col) const;
+    // Where a cell lies in the parts that draw it, its grid lines included: down, in the heading
+    // rows' pane from its top or in the scrolling part as it is scrolled; across, in the fixed
+    // columns' pane from its left or in the scrolling part as it is scrolled.
+    QRect CellRectInPart(int row, int col) const;
     // The heading row at a height of the top pane, the fixed column at a place of the left pane
     // (-1 outside them).
     int HeadingRowAt(int y) const;

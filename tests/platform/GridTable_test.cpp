@@ -252,6 +252,68 @@ TEST_F(GridPanesTest, ArrowsAndClicksReachTheHeadingsAndTheFixedColumnAndSelectO
     EXPECT_EQ(Selected(), (std::set<std::pair<int, int>>{{6, 0}}));
 }
 
+// Every key that moves the current cell, within the panes, between them and the scrolling part,
+// and within the scrolling part as it scrolls: the arrows, Home and End stop at the grid's edges;
+// Page Down goes to the row under the view (from the headings, under the rows in view), Page Up
+// to the row above it, and over the first row under the headings to the first row.
+TEST_F(GridPanesTest, TheKeysMoveTheCurrentCellOverEveryCell) {
+    // The scrolling part shows `page` whole rows and a part of one more.
+    const int page = table_->viewport()->height() / 20;
+    ASSERT_NE(table_->viewport()->height() % 20, 0);
+    ASSERT_GT(page, 4);
+    // The focus coming in takes the top left cell.
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), table_);
+    EXPECT_EQ(Current(), std::make_pair(0, 0));
+    struct Step {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int Row, Col;
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Step steps[] = {
+        {Qt::Key_End, none, 0, 19},
+        {Qt::Key_Home, none, 0, 0},
+        {Qt::Key_Down, none, 1, 0},
+        {Qt::Key_Down, none, 2, 0},
+        {Qt::Key_Right, none, 2, 1},
+        {Qt::Key_Right, none, 2, 2},
+        {Qt::Key_Left, none, 2, 1},
+        {Qt::Key_Left, none, 2, 0},
+        {Qt::Key_Left, none, 2, 0},
+        {Qt::Key_Up, none, 1, 0},
+        {Qt::Key_PageDown, none, 2 + page, 0},
+        {Qt::Key_PageDown, none, 2 + 2 * page, 0},
+        {Qt::Key_PageUp, none, 2 + page, 0},
+        {Qt::Key_PageUp, none, 2, 0},
+        {Qt::Key_Right, none, 2, 1},
+        {Qt::Key_PageDown, none, 2 + page, 1},
+        {Qt::Key_PageUp, none, 2, 1},
+        {Qt::Key_PageUp, none, 0, 1},
+        {Qt::Key_PageUp, none, 0, 1},
+        {Qt::Key_End, Qt::ControlModifier, 59, 19},
+        {Qt::Key_Down, none, 59, 19},
+        {Qt::Key_Right, none, 59, 19},
+        {Qt::Key_PageDown, none, 59, 19},
+        {Qt::Key_PageUp, none, 59 - page, 19},
+        {Qt::Key_Home, none, 59 - page, 0},
+        {Qt::Key_PageUp, none, 59 - 2 * page, 0},
+        {Qt::Key_Home, Qt::ControlModifier, 0, 0},
+        {Qt::Key_PageUp, none, 0, 0},
+        {Qt::Key_Up, none, 0, 0},
+        {Qt::Key_PageDown, none, 59 - page, 0},
+        {Qt::Key_End, none, 59 - page, 19},
+        {Qt::Key_Up, none, 58 - page, 19},
+    };
+    int step = 0;
+    for (const Step& s : steps) {
+        Press(s.Key, s.Modifiers);
+        EXPECT_EQ(Current(), std::make_pair(s.Row, s.Col)) << "step " << step;
+        EXPECT_EQ(Selected(), (std::set<std::pair<int, int>>{{s.Row, s.Col}})) << "step " << step;
+        ++step;
+    }
+}
+
 TEST_F(GridPanesTest, OnlyTheRowsInViewAreRead) {
     ReportGrid& g = table_->Grid();
     std::set<int> written;

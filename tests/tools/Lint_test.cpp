@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,13 +20,7 @@ class LintTest : public ::testing::Test {
   protected:
     void SetUp() override {
         tree_.WriteScript("tools/clang-format", "#!/bin/sh\nexit 0\n");
-        tree_.WriteScript(
-            "tools/clang-tidy",
-            "#!/bin/sh\n"
-            "[ \"$1\" = --version ] && { echo 'stand-in 1'; exit 0; }\n"
-            "for a; do f=$a; done\n"
-            "echo \"$f\" >> tidied.txt\n"
-            "case $f in *Bad.cpp) echo \"$f:1:1: warning: bad [bugprone-x]\";; esac\n");
+        tree_.WriteTidyStandIn();
         tree_.WriteText("build/compile_commands.json", "[]\n");
         tree_.Run("git init -q .");
     }
@@ -41,16 +33,7 @@ class LintTest : public ::testing::Test {
         return tree_.Run("scripts/lint build", status);
     }
 
-    // The files the stand-in clang-tidy was given since the last call.
-    std::string Tidied() const {
-        const fs::path log = tree_.Root() / "tidied.txt";
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        in.close();
-        fs::remove(log);
-        return text.str();
-    }
+    std::string Tidied() const { return tree_.TakeTidied(); }
 
     // What the build listed as the files a source read.
     void WriteDeps(const std::string& source, const std::vector<std::string>& read) const {
@@ -133,6 +116,43 @@ TEST_F(LintTest, ClangTidyChecksEveryFileOnceUntilItOrWhatItIncludesChanges) {
     fs::remove_all(tree_.Root() / "build/lint-clean");
     Lint();
     EXPECT_NE(Tidied().find("src/shell/ui/Window.cpp"), std::string::npos);
+}
+
+TEST_F(LintTest, AFileFoundCleanBeforeItsFirstBuildIsCheckedAgainOnlyWhenWhatItReadChanged) {
+    WriteText("src/store/A.h", "#pragma once\n");
+    WriteText("src/store/A.cpp", "#include \"store/A.h\"\n");
+    WriteText("src/store/B.cpp", "int b;\n");
+    WriteText("src/store/C.cpp", "int c;\n");
+    WriteText("src/platform/Bad.cpp", "int bad;\n");
+    Lint();
+    Tidied();
+
+    // Between the lint and the first build, A.h and C.cpp change.
+    WriteText("src/store/A.h", "#pragma once\nint a;\n");
+    WriteText("src/store/C.cpp", "int c2;\n");
+    WriteDeps("src/store/A.cpp", {"src/store/A.h"});
+    for (const char* f : {"src/store/B.cpp", "src/store/C.cpp", "src/platform/Bad.cpp"})
+        WriteDeps(f, {});
+    int status = 0;
+    std::string out = Lint(&status);
+    EXPECT_EQ(status, 1) << out;
+    const std::string tidied = Tidied();
+    for (const char* f : {"src/store/A.cpp", "src/store/C.cpp", "src/platform/Bad.cpp"})
+        EXPECT_NE(tidied.find(f), std::string::npos) << f << "\n" << tidied;
+    EXPECT_EQ(tidied.find("src/store/B.cpp"), std::string::npos) << tidied;
+
+    out = Lint(&status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_EQ(Tidied(), "src/platform/Bad.cpp\n");
+
+    // Found clean before its first build by another clang-tidy, a file is checked again.
+    WriteText("src/store/E.cpp", "int e;\n");
+    Lint();
+    Tidied();
+    tree_.WriteTidyStandIn("2");
+    WriteDeps("src/store/E.cpp", {});
+    Lint();
+    EXPECT_NE(Tidied().find("src/store/E.cpp"), std::string::npos);
 }
 
 }  // namespace

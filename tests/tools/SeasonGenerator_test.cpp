@@ -1,3 +1,6 @@
+#include <array>
+#include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "SeasonGenerator.h"
@@ -9,6 +12,11 @@
 #include "support/Fixtures.h"
 
 namespace {
+
+// The seed whose one team of this many games has exactly as many result records as a data file
+// holds.
+constexpr int kGamesAtTheLimit = 992;
+constexpr std::uint32_t kSeedAtTheLimit = 10;
 
 class SeasonGeneratorTest : public StoreTest {
   protected:
@@ -88,6 +96,48 @@ TEST_F(SeasonGeneratorTest, TeamsRostersGamesAndResultsOfAPlausibleSeason) {
         }
         EXPECT_EQ(categories, (std::set<char>{'P', 'C', 'R', 'D', 'K', 'T'}));
     }
+}
+
+// A season whose results file of team 1 would hold more records than a data file holds is not
+// written at all; one whose file holds exactly as many is written and opened by the program.
+TEST_F(SeasonGeneratorTest, NoFileOfMoreRecordsThanTheProgramReadsIsWritten) {
+    const auto overlong = GenerateSeason(DataFolder(), {2, 999, 3});
+    ASSERT_TRUE(overlong.has_value());
+    EXPECT_EQ(overlong->Name, "QZPS1.DAT");
+    EXPECT_EQ(overlong->Team, 1);
+    EXPECT_EQ(overlong->Records, 33008u);
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder()));
+    EXPECT_EQ(Vars().DataPath, DataFolder());
+    EXPECT_FALSE(FindOverlongFile({2, 990, 3}).has_value());
+    EXPECT_TRUE(FindOverlongFile({2, 993, 3}).has_value());
+
+    ASSERT_FALSE(GenerateSeason(DataFolder(), {1, kGamesAtTheLimit, kSeedAtTheLimit}));
+    Vars().DataPath = DataFolder();
+    Vars().TeamFileNo = "1";
+    OpenDataFile(kResultsFile);
+    EXPECT_EQ(DataFileRecordCount(kResultsFile), kMaxDataFileRecords);
+    CloseDataFile(kResultsFile);
+    EXPECT_TRUE(host_.Messages.empty());
+    EXPECT_TRUE(FindOverlongFile({1, kGamesAtTheLimit + 1, kSeedAtTheLimit}).has_value());
+}
+
+// The command refuses such a season before it makes its folder, with a message that gives the
+// limit.
+TEST_F(SeasonGeneratorTest, TheCommandRefusesTheSeasonAndWritesNothing) {
+    const std::string folder = DataFolder() + "new/season";
+    const std::string command = std::string(TALLYARD_GENERATE_SEASON) + " '" + folder +
+                                "' --teams 2 --games 999 --seed 3 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe))
+        out += buffer.data();
+    const int status = pclose(pipe);
+    EXPECT_NE(status, 0) << out;
+    EXPECT_NE(out.find("33008 records into QZPS1.DAT (team 1)"), std::string::npos) << out;
+    EXPECT_NE(out.find("at most 32767 records"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder()));
 }
 
 TEST_F(SeasonGeneratorTest, PassesAndCatchesOfTheSeasonAgree) {
