@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
 
     ConsoleHost host;
     SetHost(&host);
-    if (const auto overlong = GenerateSeason(path, options)) return Refuse(*overlong, options);
+    WriteSeason(path, options);
     CloseDataFile(kAllFiles);
     std::printf("%d teams of %d games written to %s\n", options.Teams, options.Games, path.c_str());
     return 0;

@@ -573,14 +573,18 @@ std::optional<OverlongSeasonFile> FindOverlongFile(const SeasonOptions& options)
     return found;
 }
 
-std::optional<OverlongSeasonFile> GenerateSeason(const std::string& folder,
-                                                 const SeasonOptions& options) {
-    if (auto overlong = FindOverlongFile(options)) return overlong;
+void WriteSeason(const std::string& folder, const SeasonOptions& options) {
     ForEachSeasonFile(folder, options, [](int, int fileNo, const Bytes& content) {
         OpenDataFile(fileNo);
         ReplaceDataFile(fileNo, content);
         CloseDataFile(fileNo);
         return true;
     });
+}
+
+std::optional<OverlongSeasonFile> GenerateSeason(const std::string& folder,
+                                                 const SeasonOptions& options) {
+    if (auto overlong = FindOverlongFile(options)) return overlong;
+    WriteSeason(folder, options);
     return std::nullopt;
 }

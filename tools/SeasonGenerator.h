@@ -27,6 +27,10 @@ struct OverlongSeasonFile {
 // is written.
 std::optional<OverlongSeasonFile> FindOverlongFile(const SeasonOptions& options);
 
+// Writes the season of a caller that FindOverlongFile found no file too long in: see
+// GenerateSeason.
+void WriteSeason(const std::string& folder, const SeasonOptions& options);
+
 // Writes QZTEAMS.DAT and QZPN<n>.DAT, QZGS<n>.DAT, QZPS<n>.DAT of teams 1..Teams into the folder
 // (an existing folder whose path ends with '/'), through the store's data files. A season with a
 // file that would be too long is not written at all: its first such file is returned. The shared
