@@ -1,5 +1,6 @@
 #include "services/ReportPrintout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "services/TextHelpers.h"
@@ -86,4 +87,8 @@ bool RunSharedPrintout(const std::function<bool(ReportPrintout&)>& copy,
 
 std::string Field(std::string text, int width, const char* side) {
     return PadString(text, width, side);
+}
+
+int FittedWidth(int width, std::string_view text) {
+    return std::max(width, static_cast<int>(TrimView(text).size()));
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "services/PrintService.h"
 
@@ -72,3 +73,7 @@ bool RunSharedPrintout(const std::function<bool(ReportPrintout&)>& copy,
 // A text fitted to a field as PadString fits it: "L" right-aligned, "R" left-aligned; empty
 // when the trimmed text is longer than the field.
 std::string Field(std::string text, int width, const char* side);
+
+// The width of a field that must hold text as Field fits it (trimmed): width, or the text's
+// length when that is more.
+int FittedWidth(int width, std::string_view text);
