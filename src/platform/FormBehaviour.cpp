@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/Forms.h"
+#include "platform/OptionGroups.h"
+#include "platform/PasteOfNothing.h"
 
 namespace {
 
@@ -117,9 +119,14 @@ class FormBehaviour : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (StopPasteOfNothing(watched, event)) return true;
         switch (event->type()) {
             case QEvent::Polish:
                 Polish(watched);
+                KeepOptionGroupTabStop(watched);
+                break;
+            case QEvent::Show:
+                GreyPasteOfNothing(watched);
                 break;
             case QEvent::ShortcutOverride: {
                 // Keys that the focused control or window takes itself are no shortcut of the
@@ -144,10 +151,12 @@ class FormBehaviour : public QObject {
                     if (!key->isAutoRepeat()) PressMnemonic(buttons);
                     return true;
                 }
+                if (MoveInOptionGroup(watched, *key)) return true;
                 break;
             }
             case QEvent::FocusOut:
                 if (auto* widget = qobject_cast<QWidget*>(watched)) lastFocusOut = widget;
+                KeepOptionGroupTabStop(watched);
                 break;
             case QEvent::FocusIn: {
                 // A click on a button that gives it the focus is a press from the widget that

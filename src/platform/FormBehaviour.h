@@ -5,8 +5,13 @@
 // - Alt and a letter presses the button of the child window that has the focus whose caption
 //   marks that letter ("&OK"), before the main window's menu bar takes the same letter.
 // - A list, table or tree is one tab stop: Tab leaves it, the arrow keys move inside it.
+// - A group of option buttons is one tab stop, and the arrow keys move and tick inside it
+//   (OptionGroups.h).
 // - A combo box changes only when the user picks from it: the mouse wheel over a box that does
 //   not have the focus changes nothing (and does not give it the focus).
+// - A paste or a drop of no text into a text box (an empty clipboard, one holding only an image
+//   or a list of files) changes nothing: the paste keys and the middle button do nothing, the
+//   Paste of the box's context menu is greyed, and the box refuses such a drag.
 // - It remembers where the focus was before a press of a button (a click or its mnemonic) moved
 //   it onto the button, so that a dialog the button opens and the user cancels can give it back.
 

@@ -61,12 +61,16 @@ class TitleIconStyle : public QProxyStyle {
     }
 };
 
-// Forgets the sizes a layout and the layouts inside it have worked out.
-void InvalidateAll(QLayout& layout) {
-    for (int i = 0; i < layout.count(); ++i) {
-        if (QLayout* inner = layout.itemAt(i)->layout()) InvalidateAll(*inner);
+// Forgets the sizes every layout of a window has worked out: its own, the layouts inside it and
+// those of the controls inside it (a frame's), and the sizes a layout keeps of a control whose
+// size its own layout gives. A text set before the window was first shown leaves them as they
+// were.
+void InvalidateAll(QWidget& window) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->layout()) control->updateGeometry();
     }
-    layout.invalidate();
+    for (QLayout* layout : window.findChildren<QLayout*>())
+        layout->invalidate();
 }
 
 }  // namespace
@@ -134,7 +138,7 @@ void ChildForm::Show() {
         // Texts set while loading may need more room than the frame was given before (a layout
         // takes no note of its controls' changes before it is first shown).
         if (!frame_->isVisible()) {
-            if (QLayout* own = layout()) InvalidateAll(*own);
+            InvalidateAll(*this);
             const QSize border = frame_->size() - size();
             frame_->resize(frame_->size().expandedTo(minimumSizeHint() + border));
         }

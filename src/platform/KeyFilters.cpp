@@ -28,16 +28,18 @@ QString LocaleDecimalSeparator() {
     return conv && conv->decimal_point ? QString::fromLocal8Bit(conv->decimal_point) : ".";
 }
 
-// A key that writes a decimal separator: the keypad's decimal key (which types a comma under many
-// locales), a comma or a period, or the separator of the user's locale.
+// A key that writes a decimal separator other than the point itself: the keypad's decimal key
+// (which types a comma under many locales, or a separator of the keyboard layout's own), the
+// comma, or the separator of the user's locale.
 bool IsDecimalSeparatorKey(const QKeyEvent& key) {
+    const QString text = key.text();
+    if (text == ".") return false;
     if (key.modifiers() & Qt::ControlModifier) return false;
     if ((key.modifiers() & Qt::KeypadModifier) &&
         (key.key() == Qt::Key_Comma || key.key() == Qt::Key_Period)) {
         return true;
     }
-    const QString text = key.text();
-    return text == "," || text == "." || (!text.isEmpty() && text == LocaleDecimalSeparator());
+    return text == "," || text == LocaleDecimalSeparator();
 }
 
 class DigitsOnlyFilter : public QObject {
@@ -49,7 +51,7 @@ class DigitsOnlyFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->text() != "." && IsDecimalSeparatorKey(*key) && extra_ && extra_('.')) {
+        if (IsDecimalSeparatorKey(*key) && extra_ && extra_('.')) {
             // The box takes a decimal point: the separator types it, so that 1,5 reads 1.5.
             QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key->modifiers(), ".",
                             key->isAutoRepeat(), key->count());

@@ -8,6 +8,7 @@
 #include "services/NumberText.h"
 #include "services/SystemHelpers.h"
 #include "store/Host.h"
+#include "store/OsFiles.h"
 #include "store/Shared.h"
 
 namespace {
@@ -22,11 +23,6 @@ constexpr HelpTopic kHelpTopics[] = {
     {kHelpReceiving, "receiving.html"}, {kHelpDefense, "defense.html"},
     {kHelpKicking, "kicking.html"},     {kHelpReturns, "returns.html"},
 };
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 }  // namespace
 

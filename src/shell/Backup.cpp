@@ -31,7 +31,7 @@ int ListBackupFiles(const std::string& folder, std::vector<std::string>& files) 
     if (int err = OsListFolder(folder, names)) return err;
     files.clear();
     for (const std::string& name : names) {
-        if (IsBackupFileName(name) && OsIsFile(folder + name)) files.push_back(name);
+        if (IsBackupFileName(name) && OsIsRegularFile(folder + name)) files.push_back(name);
     }
     return 0;
 }
@@ -51,7 +51,7 @@ bool FilesToCopy(const std::string& folder, std::vector<std::string>& names) {
 // The path of the first of those files that cannot be opened for reading, or empty.
 std::string UnreadableFile(const std::string& folder, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        const int fd = ::open((folder + name).c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open((folder + name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return folder + name;
         ::close(fd);
     }
@@ -71,7 +71,8 @@ std::string CopyProblem(const std::string& folder, char backupMode) {
     const std::string another = " Select another folder.";
     if (!OsIsFolder(data)) return "The data directory " + data + " no longer exists. " + nothing;
     for (const bool isData : {true, false}) {
-        const std::string blocker = RecoveryBlocker(isData ? data : folder);
+        const std::string& at = isData ? data : folder;
+        const std::string blocker = RecoveryBlocker(at, FolderKindOf(at));
         if (blocker.empty()) continue;
         std::string text = isData ? "The data directory " + data : "The folder " + folder;
         text +=
@@ -100,7 +101,11 @@ std::string CopyProblem(const std::string& folder, char backupMode) {
                    ? "The program can not write to the folder " + folder + ". " + nothing + another
                    : "The program can not write to the data directory " + data + ". " + nothing;
     }
-    const std::string blocker = ReplaceBlocker(to, names);
+    const std::string record = FoldersInUseBlocker();
+    if (FolderKindOf(to) == ChangeFolder::Other && !record.empty()) {
+        return "The program can not replace the file " + record + ". " + nothing;
+    }
+    const std::string blocker = ReplaceBlocker(to, names, FolderKindOf(to));
     if (!blocker.empty()) {
         return backUp ? "The program can not replace the file " + blocker + ". " + nothing + another
                       : "The program can not replace the data file " + blocker + ". " + nothing;
@@ -144,25 +149,20 @@ int CopyBackupFiles(char backupMode, const std::string& folder,
     const std::string& to = backUp ? other : data;
     // Every open file is closed: the team's files and the teams file may be replaced.
     CloseDataFile(kAllFiles);
-    // The folders are recorded first, so that the next start completes or undoes what a crash
-    // or a kill leaves in either of them.
-    NoteFoldersInUse({from, to});
-    // A change that an interrupted back-up or restore left in either folder is completed first.
-    RecoverFolder(from);
-    RecoverFolder(to);
-    // The files are copied as one change: an interruption leaves every old file or every new.
-    FileSetChange change(to);
-    int count = 0;
+    // A change that an interrupted run left in either folder is completed or undone first: in the
+    // data folder as when its files are opened, in the other folder as a whole journal of the
+    // program's there says (and nothing else there is touched).
+    CompleteInterruptedChangeIn(data);
+    CompleteInterruptedChangeIn(other);
+    std::vector<std::string> names;
     for (const std::string& name : BackupFileNames(from)) {
-        const std::string source = from + name;
-        if (FileLength(source) == 0) continue;
-        if (beforeCopy) beforeCopy(source);
-        change.CopyFrom(name, source);
-        ++count;
+        if (FileLength(from + name) != 0) names.push_back(name);
     }
+    // The files are copied as one change: an interruption leaves every old file or every new.
+    FileSetChange change(to, FolderKindOf(to));
+    change.CopyFiles(names, from, beforeCopy);
     change.Commit();
-    ForgetFoldersInUse();
-    return count;
+    return static_cast<int>(names.size());
 }
 
 std::string BackupCompleteTitle(char backupMode) {

@@ -84,6 +84,8 @@ bool MakeFolderPath(const std::string& path) {
 bool InstallDefaultSettingsIfMissing() {
     const std::string folder = GetWindowsDir();
     const std::string path = folder + "CRQZ.INI";
+    // Anything under the name but a regular file is never replaced: the start names it.
+    if (OsExists(path) && !OsIsRegularFile(path)) return true;
     const std::int64_t length = OsFileLength(path);
     if (length > 0) return true;
     const std::string dataFolder = DefaultDataFolder();

@@ -122,12 +122,17 @@ void InitProgram() {
 
     BuildColumnAbbrev();
 
-    // A back-up or restore that a crash or a kill interrupted is completed or undone in the
-    // folders it was writing, as the data folder's change is when the teams file is opened.
-    RecoverFoldersInUse();
+    // A change that a crash or a kill interrupted outside the program's own folders (a back-up)
+    // is completed or undone where a whole journal of the program's says so.
+    for (const std::string& folder : FoldersInUse()) {
+        if (OsIsFolder(folder)) CompleteInterruptedChangeIn(folder);
+    }
+    ForgetFoldersInUse(MayHoldAChange);
 
-    // The teams file is opened directly: its failure only leads to the data directory window.
-    if (TryOpenDataFile(kTeamsFile) != 0) {
+    // The teams file is opened directly: its failure only leads to the data directory window. A
+    // teams file that a waiting change holds is there, only not now: it is opened as any such
+    // file (Disk not ready, and Retry looks at the change again).
+    if (TryOpenDataFile(kTeamsFile) != 0 && !DataFileWaits(kTeamsFile)) {
         v.TeamsFileError = 'E';
         return;
     }

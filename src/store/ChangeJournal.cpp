@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "store/DataFiles.h"
-
 // "TALLYARD CHANGE 2", then per file "R length checksum K|N name [target]" (replaced, with its old
 // file kept or none), "W length checksum length checksum name [target]" (written in place, with
 // the digest of its saved old content), or "D K|N name" (deleted). "TALLYARD CHANGE 1" journals
@@ -69,7 +67,7 @@ bool ReadPath(std::istream& words, const std::string& folder, ChangeStep& step,
     if (target.empty()) {
         // A file of the folder itself, which was no link when the change began (a link's file is
         // named by its target); a deleted link is deleted itself.
-        if (step.Kind != 'D' && unreachable.empty() && OsIsLink(step.Path)) {
+        if (step.Kind != StepKind::Delete && unreachable.empty() && OsIsLink(step.Path)) {
             unreachable = step.Path;
         }
         return true;
@@ -116,31 +114,34 @@ std::optional<ParsedJournal> ParseJournal(const std::string& folder, const Bytes
         if (kind.size() != 1 || std::string("RWD").find(kind[0]) == std::string::npos) {
             return std::nullopt;
         }
-        s.Kind = kind[0];
+        s.Kind = static_cast<StepKind>(kind[0]);
         if (earlier) {
             // "R length checksum name" or "D name"; the old files were not kept.
-            s.Old = '?';
-            if (s.Kind == 'W' || (s.Kind == 'R' && !ReadDigest(words, s.New))) return std::nullopt;
+            s.Old = OldFile::NotKept;
+            if (s.Kind == StepKind::WriteInPlace ||
+                (s.Kind == StepKind::Replace && !ReadDigest(words, s.New))) {
+                return std::nullopt;
+            }
             words >> s.Name;
             std::string rest;
             if (!words || words >> rest || !IsJournalFileName(s.Name)) return std::nullopt;
             s.Path = folder + s.Name;
-            if (s.Kind != 'D' && journal.Unreachable.empty() && OsIsLink(s.Path)) {
+            if (s.Kind != StepKind::Delete && journal.Unreachable.empty() && OsIsLink(s.Path)) {
                 journal.Unreachable = s.Path;
             }
         } else {
-            if (s.Kind != 'D' && !ReadDigest(words, s.New)) return std::nullopt;
-            if (s.Kind == 'W') {
+            if (s.Kind != StepKind::Delete && !ReadDigest(words, s.New)) return std::nullopt;
+            if (s.Kind == StepKind::WriteInPlace) {
                 if (!ReadDigest(words, s.Saved)) return std::nullopt;
-                s.Old = 'K';
+                s.Old = OldFile::Kept;
             } else {
                 std::string old;
                 words >> old;
                 if (old != "K" && old != "N") return std::nullopt;
-                s.Old = old[0];
+                s.Old = static_cast<OldFile>(old[0]);
             }
             if (!ReadPath(words, folder, s, journal.Unreachable)) return std::nullopt;
-            if (s.Kind == 'D' && s.Path != folder + s.Name) return std::nullopt;
+            if (s.Kind == StepKind::Delete && s.Path != folder + s.Name) return std::nullopt;
         }
         steps.push_back(s);
     }
@@ -149,15 +150,52 @@ std::optional<ParsedJournal> ParseJournal(const std::string& folder, const Bytes
 }
 
 std::string JournalText(const std::string& folder, const std::vector<ChangeStep>& steps,
-                        bool discard) {
-    std::string text = std::string(discard ? kDiscardHeader2 : kJournalHeader2) + "\n";
+                        JournalKind kind) {
+    std::string text =
+        std::string(kind == JournalKind::Discard ? kDiscardHeader2 : kJournalHeader2) + "\n";
     for (const ChangeStep& s : steps) {
-        std::string line(1, s.Kind);
-        if (s.Kind != 'D') line += " " + DigestText(s.New);
-        line += s.Kind == 'W' ? " " + DigestText(s.Saved) : std::string(" ") + s.Old;
+        std::string line(1, static_cast<char>(s.Kind));
+        if (s.Kind != StepKind::Delete) line += " " + DigestText(s.New);
+        line += s.Kind == StepKind::WriteInPlace ? " " + DigestText(s.Saved)
+                                                 : std::string(" ") + static_cast<char>(s.Old);
         line += " " + s.Name;
         if (s.Path != folder + s.Name) line += " " + s.Path;
         text += line + "\n";
     }
     return text + "END " + Hex(DigestOf(text).Checksum) + "\n";
+}
+
+int ReadJournalFile(const std::string& folder, const std::string& path,
+                    std::optional<ParsedJournal>& journal) {
+    journal.reset();
+    Bytes bytes;
+    const int e = OsReadFile(path, kMostJournalBytes, bytes);
+    if (e == kErrOverflow) return 0;
+    if (e != 0) return e;
+    journal = ParseJournal(folder, bytes);
+    return 0;
+}
+
+bool IsWholeJournalFile(const std::string& folder, const std::string& path) {
+    std::optional<ParsedJournal> journal;
+    return ReadJournalFile(folder, path, journal) == 0 && journal.has_value();
+}
+
+int PutJournal(const std::string& folder, const std::string& text, JournalPlace place) {
+    const std::string journal = folder + kJournalName;
+    const std::string temp = NewContentPath(journal);
+    if (text.size() > kMostJournalBytes) return kErrTooManyFiles;
+    const Bytes bytes(text.begin(), text.end());
+    FileDigest digest;
+    int e = OsWriteNewContent(journal, bytes, digest, nullptr, NewFileMode::Exclusive);
+    // A whole journal there was never put in place: the change it records never began.
+    if (e == kErrNameTaken && IsWholeJournalFile(folder, temp)) {
+        e = OsDelete(temp);
+        if (e == 0) e = OsWriteNewContent(journal, bytes, digest, nullptr, NewFileMode::Exclusive);
+    }
+    if (e != 0) return e;
+    e = place == JournalPlace::OverJournal ? OsRename(temp, journal)
+                                           : OsRenameToFreeName(temp, journal);
+    if (e != 0) OsDelete(temp);
+    return e;
 }

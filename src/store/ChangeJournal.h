@@ -1,29 +1,40 @@
 #pragma once
 // The journal of a change of several files (store/FileSetChange.h): one line per file, the file's
 // new content by length and checksum, and an END line with the checksum of everything before it.
-// A journal is whole or damaged; a damaged one is never carried out.
+// A journal is whole or damaged; a damaged one is never carried out. A journal is put in place
+// whole (written beside its place and renamed there), and read only when it is a regular file of
+// at most kMostJournalBytes.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "store/OsFiles.h"
+#include "store/ProgramFiles.h"
 
-// The journal's name in a folder. It does not match "QZ*.DAT", so it is never taken for a data
-// file.
-constexpr const char* kJournalName = "QZCHANGE.JNL";
+// What a change does to one file. The journal writes each as its letter.
+enum class StepKind : char {
+    Replace = 'R',       // a new file takes the file's place
+    WriteInPlace = 'W',  // the new content is written into the file (one of several hard links)
+    Delete = 'D',
+};
+
+// The file that a step replaces or deletes. The journal writes each as its letter.
+enum class OldFile : char {
+    Kept = 'K',     // it was there, and is kept beside its place until the change is complete
+    None = 'N',     // there was no file
+    NotKept = '?',  // a journal of an earlier version: the old file is not kept
+};
 
 // One file of a change, as the journal records it.
 struct ChangeStep {
-    // 'R' a new file takes the file's place, 'W' the file is written in place, 'D' it is deleted.
-    char Kind = 'R';
-    // 'K' the file was there and is kept beside its place until the change is complete; 'N' there
-    // was no file; '?' (a journal of an earlier version) the old file is not kept.
-    char Old = 'N';
+    StepKind Kind = StepKind::Replace;
+    OldFile Old = OldFile::None;
     std::string Name;  // in the journal's folder
     std::string Path;  // the file itself: the folder and Name, or the target of the link Name
     FileDigest New;
-    FileDigest Saved;  // 'W': the old content saved beside the file
+    FileDigest Saved;  // WriteInPlace: the old content saved beside the file
 };
 
 // What a whole journal records.
@@ -43,12 +54,36 @@ struct ParsedJournal {
 // True for the names a journal may hold: the program's own files ("QZ*.DAT", "CRQZ.INI").
 bool IsJournalFileName(const std::string& name);
 
-// The text of the journal of steps in folder (ending with '/'); with discard, of a journal whose
-// new files are only to be removed.
+// What a journal records: a change, or new files that are only to be removed.
+enum class JournalKind { Change, Discard };
+
+// The text of the journal of steps in folder (ending with '/').
 std::string JournalText(const std::string& folder, const std::vector<ChangeStep>& steps,
-                        bool discard = false);
+                        JournalKind kind = JournalKind::Change);
 
 // A whole journal of folder, or nothing when it is damaged or incomplete (a name that is not one
 // of the program's own files makes it damaged). A link's target is taken as the file of a step;
 // when the folder's link no longer leads there, the journal says so (Unreachable).
 std::optional<ParsedJournal> ParseJournal(const std::string& folder, const Bytes& bytes);
+
+// The largest journal the program writes: a change of more files is refused, and a larger file
+// under the journal's name is damaged (it is not read).
+constexpr std::size_t kMostJournalBytes = std::size_t{16} * 1024 * 1024;
+
+// Reads the journal at path (folder's journal, or a new journal beside it): journal is empty
+// when it is damaged (also when it is too large to be one). Returns 0 or the error code: a file
+// that is not there, an entry that is no regular file (kErrNotAFile), a failed read.
+int ReadJournalFile(const std::string& folder, const std::string& path,
+                    std::optional<ParsedJournal>& journal);
+// True when path holds a whole journal of folder's.
+bool IsWholeJournalFile(const std::string& folder, const std::string& path);
+
+// Where a journal goes: under a free name (the name taken by anything is kErrNameTaken, or
+// kErrNotAFile), or over the folder's journal, which is the change's own.
+enum class JournalPlace { FreeName, OverJournal };
+
+// Puts a journal of text in place in folder, whole: it is written beside its place, under a
+// free name, and renamed there. A new journal beside its place that is whole was never put in
+// place (its change never began): it goes first; any other file there is never touched
+// (kErrNameTaken). Returns 0 or the error code; a failure leaves the journal that was there.
+int PutJournal(const std::string& folder, const std::string& text, JournalPlace place);

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "store/DataFiles.h"
+#include "store/FileErrors.h"
 
 namespace {
-
-std::string FolderOf(const std::string& path) {
-    return path.substr(0, path.rfind('/') + 1);
-}
 
 int RenameStep(const std::string& from, const std::string& to, bool& tried) {
     const int e = OsRename(from, to);
@@ -33,26 +29,27 @@ bool Forward(const ChangeStep& s, Runner& run) {
     const std::string newFile = NewContentPath(s.Path);
     const std::string oldFile = OldContentPath(s.Path);
     switch (s.Kind) {
-        case 'R':
+        case StepKind::Replace:
             if (!Has(newFile)) return true;
-            if (s.Old == 'K' && !Has(oldFile) && OsExists(s.Path) && !run.Rename(s.Path, oldFile)) {
+            if (s.Old == OldFile::Kept && !Has(oldFile) && OsExists(s.Path) &&
+                !run.Rename(s.Path, oldFile)) {
                 return false;
             }
             return run.Rename(newFile, s.Path);
-        case 'W':
+        case StepKind::WriteInPlace:
             if (!Has(newFile) || !Has(oldFile)) return true;
             return run.WriteInPlace(s.Path, newFile);
         default:
             if (!OsExists(s.Path)) return true;
-            return s.Old == 'K' ? run.Rename(s.Path, oldFile) : run.Remove(s.Path);
+            return s.Old == OldFile::Kept ? run.Rename(s.Path, oldFile) : run.Remove(s.Path);
     }
 }
 
 // Once every file is in place: the old files go (one already gone is no error, so they are not
 // looked up first).
 bool Finish(const ChangeStep& s, Runner& run) {
-    if (s.Kind == 'W' && !run.Remove(NewContentPath(s.Path))) return false;
-    if (s.Old == 'K' && !run.Remove(OldContentPath(s.Path))) return false;
+    if (s.Kind == StepKind::WriteInPlace && !run.Remove(NewContentPath(s.Path))) return false;
+    if (s.Old == OldFile::Kept && !run.Remove(OldContentPath(s.Path))) return false;
     return true;
 }
 
@@ -61,8 +58,8 @@ bool Back(const ChangeStep& s, Runner& run) {
     const std::string newFile = NewContentPath(s.Path);
     const std::string oldFile = OldContentPath(s.Path);
     switch (s.Kind) {
-        case 'R':
-            if (s.Old == 'K') {
+        case StepKind::Replace:
+            if (s.Old == OldFile::Kept) {
                 if (!Has(oldFile)) return true;
                 if (!Has(newFile) && OsExists(s.Path) && !run.Rename(s.Path, newFile)) {
                     return false;
@@ -71,11 +68,11 @@ bool Back(const ChangeStep& s, Runner& run) {
             }
             if (!Has(newFile) && OsExists(s.Path)) return run.Rename(s.Path, newFile);
             return true;
-        case 'W':
+        case StepKind::WriteInPlace:
             if (!Has(oldFile)) return true;
             return run.WriteInPlace(s.Path, oldFile);
         default:
-            if (s.Old == 'K' && Has(oldFile) && !OsExists(s.Path)) {
+            if (s.Old == OldFile::Kept && Has(oldFile) && !OsExists(s.Path)) {
                 return run.Rename(oldFile, s.Path);
             }
             return true;
@@ -85,9 +82,9 @@ bool Back(const ChangeStep& s, Runner& run) {
 // The new files of a change that is not in place (and the saved contents) go. Whatever lies under
 // their names goes, a link as a link; a folder is left.
 bool Discard(const ChangeStep& s, Runner& run) {
-    if (s.Kind == 'D') return true;
+    if (s.Kind == StepKind::Delete) return true;
     for (const std::string& temp : {NewContentPath(s.Path), OldContentPath(s.Path)}) {
-        if (temp == OldContentPath(s.Path) && s.Kind != 'W') continue;
+        if (temp == OldContentPath(s.Path) && s.Kind != StepKind::WriteInPlace) continue;
         if ((Has(temp) || OsIsLink(temp)) && !run.Remove(temp)) return false;
     }
     return true;
@@ -98,9 +95,11 @@ bool PastUndoing(const std::vector<ChangeStep>& steps) {
     for (const ChangeStep& s : steps) {
         const bool hasNew = Has(NewContentPath(s.Path));
         const bool hasOld = Has(OldContentPath(s.Path));
-        if (s.Kind == 'W' && (!hasNew || !hasOld)) return true;
-        if (s.Kind == 'R' && s.Old == 'K' && !hasNew && !hasOld) return true;
-        if (s.Kind == 'D' && s.Old == 'K' && !hasOld && !OsExists(s.Path)) return true;
+        if (s.Kind == StepKind::WriteInPlace && (!hasNew || !hasOld)) return true;
+        if (s.Kind == StepKind::Replace && s.Old == OldFile::Kept && !hasNew && !hasOld)
+            return true;
+        if (s.Kind == StepKind::Delete && s.Old == OldFile::Kept && !hasOld && !OsExists(s.Path))
+            return true;
     }
     return false;
 }
@@ -122,39 +121,25 @@ bool SyncAll(const std::string& folder, const std::vector<ChangeStep>& steps, Ru
     return true;
 }
 
-// True when a new file of the change lies outside the journal's folder (beside a link's target).
-bool HasFilesOutside(const std::string& folder, const std::vector<ChangeStep>& steps) {
-    return std::any_of(steps.begin(), steps.end(), [&](const ChangeStep& s) {
-        return s.Kind != 'D' && FolderOf(s.Path) != folder;
-    });
-}
-
-// Brings every old file back, then removes the journal and the new files: the journal first, so
-// that a change whose new files are partly removed is never taken for one in place; where new
-// files lie outside the folder, a journal that names only them stays until they are removed.
+// Brings every old file back, then replaces the journal by one that names only the new files to
+// remove, and removes them before it: a change whose new files are partly removed is never taken
+// for one in place, and no new file is left without a journal that names it.
 bool TakeBack(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run) {
     for (auto s = steps.rbegin(); s != steps.rend(); ++s) {
         if (!Back(*s, run)) return false;
     }
     run.EveryFileInPlace();
-    if (!SyncAll(folder, steps, run)) return false;
-    if (HasFilesOutside(folder, steps)) {
-        return run.WriteJournal(folder, JournalText(folder, steps, true)) && run.Sync(folder) &&
-               DiscardNewFiles(folder, steps, run);
-    }
-    if (!run.Remove(folder + kJournalName) || !run.Sync(folder)) return false;
-    for (const ChangeStep& s : steps) {
-        if (!Discard(s, run)) return false;
-    }
-    return true;
+    return SyncAll(folder, steps, run) &&
+           run.WriteJournal(folder, JournalText(folder, steps, JournalKind::Discard)) &&
+           run.Sync(folder) && DiscardNewFiles(folder, steps, run);
 }
 
 }  // namespace
 
 bool MakingRunner::Run(const std::function<int()>& step) {
     if (inPlace_) return TryFileStepQuietly(step);
-    if (!handled_) return step() == 0;
-    RunFileStep(step);
+    if (onFailure_ == OnFailure::StopQuietly) return step() == 0;
+    RunFileStep(step, change_);
     return true;
 }
 
@@ -173,7 +158,8 @@ bool MakingRunner::WriteInPlace(const std::string& path, const std::string& from
 
 bool MakingRunner::Sync(const std::string& folder) {
     // Quietly, the files are in place either way.
-    return Run([&] { return OsSyncFolder(folder); }) || !handled_ || inPlace_;
+    return Run([&] { return OsSyncFolder(folder); }) || onFailure_ == OnFailure::StopQuietly ||
+           inPlace_;
 }
 
 bool MakingRunner::Digest(const std::string& path, FileDigest& digest) {
@@ -181,11 +167,7 @@ bool MakingRunner::Digest(const std::string& path, FileDigest& digest) {
 }
 
 bool MakingRunner::WriteJournal(const std::string& folder, const std::string& text) {
-    const std::string journal = folder + kJournalName;
-    const Bytes bytes(text.begin(), text.end());
-    FileDigest digest;
-    return Run([&] { return OsWriteNewContent(journal, bytes, digest); }) &&
-           Rename(NewContentPath(journal), journal);
+    return Run([&] { return PutJournal(folder, text, JournalPlace::OverJournal); });
 }
 
 bool CheckRunner::Rename(const std::string& from, const std::string& to) {
@@ -211,7 +193,9 @@ bool CheckRunner::Digest(const std::string& path, FileDigest& digest) {
 
 bool CheckRunner::WriteJournal(const std::string& folder, const std::string&) {
     const std::string journal = folder + kJournalName;
-    return May(journal, OsMayCreateIn(folder) && (!OsExists(journal) || OsMayChange(journal)));
+    const std::string temp = NewContentPath(journal);
+    return May(journal, OsMayCreateIn(folder) && (!OsExists(journal) || OsMayChange(journal))) &&
+           May(temp, !OsExists(temp) || (OsMayChange(temp) && IsWholeJournalFile(folder, temp)));
 }
 
 bool CheckRunner::May(const std::string& path, bool may) {
@@ -232,12 +216,8 @@ bool CarryOut(const std::string& folder, const std::vector<ChangeStep>& steps,
     return run.Remove(folder + kJournalName) && run.Sync(folder);
 }
 
-// Completes or undoes the change of a whole journal. It is completed when it is past undoing or
-// cannot be undone; otherwise it is undone when preferUndo or when a new file is not complete.
-// When both ways are open and this process may not make the steps of the one chosen (another
-// user's file), it takes the other. False when a step stopped it.
 bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run,
-            bool preferUndo) {
+            Prefer prefer) {
     // Which new files are ready to go in place, and whether every file can go back.
     std::vector<bool> ready;
     bool allReady = true;
@@ -247,24 +227,25 @@ bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Run
         const std::string oldFile = OldContentPath(s.Path);
         bool isReady = true;
         // Anything but a plain file under a new file's name is no new content (and is not read).
-        if (s.Kind != 'D' && OsExists(newFile)) {
+        if (s.Kind != StepKind::Delete && OsExists(newFile)) {
             FileDigest digest;
             if (Has(newFile) && !run.Digest(newFile, digest)) return false;
             isReady = Has(newFile) && digest == s.New;
         }
         allReady = allReady && isReady;
         ready.push_back(isReady);
-        if (s.Kind == 'W' && OsExists(oldFile)) {
+        if (s.Kind == StepKind::WriteInPlace && OsExists(oldFile)) {
             FileDigest digest;
             if (Has(oldFile) && !run.Digest(oldFile, digest)) return false;
             undoable = undoable && Has(oldFile) && digest == s.Saved;
         }
         // An earlier version's change cannot bring back a file it replaced or deleted.
-        if (s.Old == '?' && (s.Kind == 'R' ? !Has(newFile) : !OsExists(s.Path))) {
+        if (s.Old == OldFile::NotKept &&
+            (s.Kind == StepKind::Replace ? !Has(newFile) : !OsExists(s.Path))) {
             undoable = false;
         }
     }
-    bool forward = !undoable || (allReady && !preferUndo);
+    bool forward = !undoable || (allReady && prefer == Prefer::Completing);
     const auto carryOut = [&](Runner& r) { return CarryOut(folder, steps, ready, r); };
     const auto takeBack = [&](Runner& r) { return TakeBack(folder, steps, r); };
     if (undoable && allReady) {

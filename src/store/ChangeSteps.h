@@ -4,15 +4,15 @@
 //
 // The states of one file while a change runs (P the file, N its new file, O its old file kept
 // beside it):
-//   'R' with an old file: N beside P; P moved to O; N moved to P; O deleted.
-//   'R' without one: N beside nothing; N moved to P.
-//   'W': N and O beside P; N's bytes written into P; N and O deleted.
-//   'D' with a file: P moved to O; O deleted.
+//   Replace, its old file kept: N beside P; P moved to O; N moved to P; O deleted.
+//   Replace without an old file: N beside nothing; N moved to P.
+//   WriteInPlace: N and O beside P; N's bytes written into P; N and O deleted.
+//   Delete, its old file kept: P moved to O; O deleted.
 // Each state tells from the files which steps are done, so that the change can be carried on or
-// taken back from any of them. A deleted O (or N of 'W') shows that every file was in place: the
-// change is then past undoing and is completed. N and O count only as plain files: anything else
-// under their names (a link, a folder) is never read and never moved into P's place. So a link
-// that a change deletes, once moved to O, counts as gone: the change is then completed.
+// taken back from any of them. A deleted O (or N of WriteInPlace) shows that every file was in
+// place: the change is then past undoing and is completed. N and O count only as plain files:
+// anything else under their names (a link, a folder) is never read and never moved into P's place.
+// So a link that a change deletes, once moved to O, counts as gone: the change is then completed.
 //
 // Once every file is in place (the new ones, or the old ones again), what is left is tidying:
 // removing the old or new files and the journal, flushing the folders. A step of it that fails
@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "store/ChangeJournal.h"
+#include "store/FileErrors.h"
 
 // How the steps run: through the file-error handling (Retry repeats a step, any other answer
 // ends the program), once each without a word (a failure stops the change), or only looked at (a
@@ -47,10 +48,18 @@ class Runner {
     virtual void EveryFileInPlace() {}
 };
 
-// Makes the steps: through the file-error handling when handled, else once each quietly.
+// What a making runner does when a step fails.
+enum class OnFailure {
+    AskRetry,     // the file-error handling: Retry makes the step again, else the program ends
+    StopQuietly,  // nothing is said, and the change stops there
+};
+
+// Makes the steps. change is the change whose steps they are (if any), taken back when the program
+// ends on a failed step.
 class MakingRunner : public Runner {
   public:
-    explicit MakingRunner(bool handled) : handled_(handled) {}
+    explicit MakingRunner(OnFailure onFailure, ChangeInProgress* change = nullptr)
+        : onFailure_(onFailure), change_(change) {}
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool WriteInPlace(const std::string& path, const std::string& from) override;
@@ -63,7 +72,8 @@ class MakingRunner : public Runner {
 
   private:
     bool Run(const std::function<int()>& step);
-    bool handled_;
+    OnFailure onFailure_;
+    ChangeInProgress* change_;
     bool inPlace_ = false;
 };
 
@@ -88,12 +98,15 @@ class CheckRunner : public Runner {
 bool CarryOut(const std::string& folder, const std::vector<ChangeStep>& steps,
               const std::vector<bool>& ready, Runner& run);
 
+// Which way a change goes when it can be completed or undone.
+enum class Prefer { Completing, Undoing };
+
 // Completes or undoes the change of a whole journal. It is completed when it is past undoing or
-// cannot be undone; otherwise it is undone when preferUndo or when a new file is not complete.
-// When both ways are open and this process may not make the steps of the one chosen (another
-// user's file), it takes the other. False when a step stopped it.
+// cannot be undone; otherwise it is undone when prefer says so or when a new file is not
+// complete. When both ways are open and this process may not make the steps of the one chosen
+// (another user's file), it takes the other. False when a step stopped it.
 bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run,
-            bool preferUndo);
+            Prefer prefer);
 
 // Removes the new files of steps (and the old contents saved beside the files written in place),
 // then the journal of folder: the recovery of a journal whose change is not in place

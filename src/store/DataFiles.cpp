@@ -7,27 +7,12 @@
 #include <set>
 
 #include "store/FileSetChange.h"
-#include "store/FoldersInUse.h"
 #include "store/Host.h"
+#include "store/OpenFiles.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
 
 namespace {
-
-struct OpenFile {
-    int Fd = -1;
-    std::string Path;
-    std::size_t RecordLength = 0;
-    // Opened to read only (OpenDataFileToRead): nothing is written through it, so its length
-    // stays the one found when it was opened.
-    bool ReadOnly = false;
-    std::int64_t Length = 0;
-};
-
-std::map<int, OpenFile>& Table() {
-    static std::map<int, OpenFile> table;
-    return table;
-}
 
 template <class Step>
 void Retrying(Step step) {
@@ -35,13 +20,13 @@ void Retrying(Step step) {
 }
 
 int OpenUnder(int fileNo, const std::string& path, std::size_t recordLength) {
-    if (Table().count(fileNo)) return kErrFileAlreadyOpen;
+    if (OpenFiles().count(fileNo)) return kErrFileAlreadyOpen;
     // A name that is not absolute (an empty or relative DataPath) would land in the current
     // folder: it counts as a failed open.
     if (path.empty() || path.front() != '/') return kErrPathNotFound;
     int fd = -1;
     if (int err = OsOpen(path, fd)) return err;
-    Table()[fileNo] = OpenFile{fd, path, recordLength};
+    OpenFiles()[fileNo] = OpenFile{fd, path, recordLength};
     return 0;
 }
 
@@ -52,16 +37,16 @@ void OpenRetrying(int fileNo, const std::string& path, std::size_t recordLength)
 // Closes a number. The descriptor is gone whatever the close reports, so the number is
 // forgotten first and a failure is reported once; Retry goes on (there is nothing to repeat).
 void CloseNumber(int fileNo) {
-    auto it = Table().find(fileNo);
-    if (it == Table().end()) return;
+    auto it = OpenFiles().find(fileNo);
+    if (it == OpenFiles().end()) return;
     const OpenFile f = it->second;
-    Table().erase(it);
+    OpenFiles().erase(it);
     if (int err = OsClose(f.Fd, f.Path)) HandleFileError(err);
 }
 
 const OpenFile* Find(int fileNo) {
-    auto it = Table().find(fileNo);
-    return it == Table().end() ? nullptr : &it->second;
+    auto it = OpenFiles().find(fileNo);
+    return it == OpenFiles().end() ? nullptr : &it->second;
 }
 
 // Reads record recordNo of an open file into a record, or an empty record past the end.
@@ -170,19 +155,6 @@ void ConvertOldRosterFile() {
     ReplaceDataFile(kRosterFile, converted);
 }
 
-std::string EnvFolder(const char* name) {
-    const char* v = std::getenv(name);
-    if (!v || v[0] != '/') return {};
-    std::string s = v;
-    if (s.back() != '/') s += '/';
-    return s;
-}
-
-// The folder of a path, ending with '/'.
-std::string FolderOf(const std::string& path) {
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 // The files whose number of records can grow; the settings and teams files have a fixed length
 // and are renewed when it is wrong.
 bool IsCappedFile(int which) {
@@ -210,10 +182,6 @@ void RefuseIfOverlong(int fileNo) {
     if (Overlong(fileNo, DataFileLength(fileNo), f->RecordLength)) RefuseOverlongFile(path);
 }
 
-std::string NameOf(const std::string& path) {
-    return path.substr(path.rfind('/') + 1);
-}
-
 // The folders whose journal stayed when they were recovered in this run: a file it names could
 // not be reached, or a step was left for later.
 std::set<std::string>& FoldersWithJournal() {
@@ -238,9 +206,10 @@ bool RecoverBeforeOpening(const std::string& folder, bool always) {
         return true;
     }
     std::string unreachable;
-    const std::vector<std::string> changed = RecoverFolder(folder, &unreachable);
+    const std::vector<std::string> changed =
+        RecoverFolder(folder, &unreachable, FolderKindOf(folder));
     std::vector<std::pair<int, OpenFile>> reopen;
-    for (const auto& [number, f] : Table()) {
+    for (const auto& [number, f] : OpenFiles()) {
         if (std::find(changed.begin(), changed.end(), f.Path) != changed.end()) {
             reopen.emplace_back(number, f);
         }
@@ -315,40 +284,11 @@ class BlockBuffer {
 
 }  // namespace
 
-void RunFileStep(const std::function<int()>& step) {
-    for (;;) {
-        const int err = step();
-        if (err == 0) return;
-        HandleFileError(err);
-    }
-}
-
-bool TryFileStepQuietly(const std::function<int()>& step) {
-    constexpr int kQuietTries = 3;
-    for (int tried = 0; tried < kQuietTries; ++tried) {
-        if (step() == 0) return true;
-    }
-    return false;
-}
-
-std::string GetWindowsDir() {
-    std::string base = EnvFolder("XDG_CONFIG_HOME");
-    if (base.empty()) {
-        const std::string home = EnvFolder("HOME");
-        base = (home.empty() ? std::string("/tmp/") : home) + ".config/";
-    }
-    return base + "tallyard/";
-}
-
-bool IsDataFileName(std::string_view name) {
-    return name.size() >= 6 && name.starts_with("QZ") && name.ends_with(".DAT");
-}
-
 std::string DataFileName(int which) {
     const Shared& v = Vars();
     switch (which) {
         case kSettingsFile:
-            return GetWindowsDir() + "CRQZ.INI";
+            return GetWindowsDir() + kSettingsFileName;
         case kTeamsFile:
             return v.DataPath + "QZTEAMS.DAT";
         case kRosterFile:
@@ -427,7 +367,7 @@ void OpenDataFileToRead(int which) {
     std::int64_t size = 0;
     for (;;) {
         int err = 0;
-        if (Table().count(which)) {
+        if (OpenFiles().count(which)) {
             err = kErrFileAlreadyOpen;
         } else if (path.empty() || path.front() != '/') {
             err = kErrPathNotFound;
@@ -446,7 +386,7 @@ void OpenDataFileToRead(int which) {
         if (err == 0) break;
         HandleFileError(err);
     }
-    Table()[which] = OpenFile{fd, path, length, true, size};
+    OpenFiles()[which] = OpenFile{fd, path, length, true, size};
     if (Overlong(which, size, length)) RefuseOverlongFile(path);
     if (which == kRosterFile && size % static_cast<std::int64_t>(kRosterLen) != 0) {
         // A roster of the older layout is converted, which writes it.
@@ -461,28 +401,26 @@ void CompleteInterruptedChange(int which) {
 
 void CloseDataFile(int fileNo) {
     if (fileNo == kAllFiles) {
-        while (!Table().empty())
-            CloseNumber(Table().begin()->first);
+        while (!OpenFiles().empty())
+            CloseNumber(OpenFiles().begin()->first);
         return;
     }
     CloseNumber(fileNo);
-}
-
-void CloseAllFilesQuietly() {
-    for (auto& [number, f] : Table())
-        ::OsClose(f.Fd, f.Path);
-    Table().clear();
 }
 
 void DeleteDataFile(int which) {
     if (DataFileRecordLength(which) == 0) return;
     const std::string path = DataFileName(which);
     Retrying([&]() -> int {
-        for (const auto& [number, f] : Table()) {
+        for (const auto& [number, f] : OpenFiles()) {
             if (f.Path == path) return kErrFileAlreadyOpen;
         }
         if (HasJournal(FolderOf(path))) {
             if (int err = HeldError(path)) return err;
+        }
+        // Anything under the name but a file or a link is never deleted.
+        if (OsExists(path) && !OsIsPlainFile(path) && !OsIsLink(path)) {
+            return FileFault(kErrNotAFile, path);
         }
         return OsDelete(path);
     });
@@ -490,6 +428,17 @@ void DeleteDataFile(int which) {
 
 bool CompleteInterruptedChangeIn(const std::string& folder) {
     return RecoverBeforeOpening(folder, true);
+}
+
+ChangeFolder FolderKindOf(const std::string& folder) {
+    return folder == Vars().DataPath || folder == GetWindowsDir() ? ChangeFolder::Own
+                                                                  : ChangeFolder::Other;
+}
+
+bool DataFileWaits(int which) {
+    const std::string path = DataFileName(which);
+    return !path.empty() && path.front() == '/' && HasJournal(FolderOf(path)) &&
+           HeldError(path) != 0;
 }
 
 void CopyDataFile(const std::string& source, const std::string& target) {
@@ -654,7 +603,7 @@ void ChangeDataFiles(std::initializer_list<NewFileContent> files,
     std::vector<std::string> removed;
     for (int which : deleted) {
         removed.push_back(DataFileName(which));
-        for (const auto& [number, f] : Table()) {
+        for (const auto& [number, f] : OpenFiles()) {
             if (f.Path == removed.back()) {
                 HandleFileError(kErrFileAlreadyOpen);
                 return;
@@ -673,7 +622,7 @@ void ChangeDataFiles(std::initializer_list<NewFileContent> files,
             return;
         }
     }
-    FileSetChange change(folder);
+    FileSetChange change(folder, FolderKindOf(folder));
     std::size_t i = 0;
     for (const NewFileContent& f : files)
         change.Replace(replaced[i++].second.Path.substr(folder.size()), *f.Content);
@@ -728,36 +677,4 @@ void GetPutPlayerInfo(std::string_view mode, int recordNo, PlayerInfoRecord& rec
 void GetImportGame(int recordNo, GameRecord& record) {
     ReadRecord(kImportGamesFile, recordNo, record);
     SetGameTotals(record);
-}
-
-namespace {
-
-// The change under way is taken back before the program ends; a back-up or restore that leaves
-// no journal behind needs no recovery at the next start.
-void TakeBackChange() {
-    AbandonFileChange();
-    ForgetFoldersInUse();
-}
-
-}  // namespace
-
-void HandleFileError(int errNum) {
-    const std::string description = FileErrorDescription(errNum);
-    switch (errNum) {
-        case kErrDeviceTimeout:
-        case kErrDiskNotReady:
-            if (Ask(description, "Error", MsgButtons::RetryCancel) == Answer::Retry) return;
-            TakeBackChange();
-            break;
-        case kErrPermissionDenied:
-            // The change under way is taken back before the message that ends the program.
-            TakeBackChange();
-            Ask("Disk write-protected", "Disk Error");
-            break;
-        default:
-            TakeBackChange();
-            Ask("Unrecoverable Error - " + description, "Error");
-            break;
-    }
-    EndProgramNow(1);
 }

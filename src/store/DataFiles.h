@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "store/FileErrors.h"
+#include "store/FileSetChange.h"
+#include "store/OpenFiles.h"
+#include "store/ProgramFiles.h"
 #include "store/Records.h"
 
 enum DataFileNo {
@@ -34,8 +38,6 @@ constexpr int kMaxDataFileRecords = 32767;
 // The full path OpenDataFile builds for a file number, and its record length (0 for none).
 std::string DataFileName(int which);
 std::size_t DataFileRecordLength(int which);
-// True for the names of the data files: "QZ*.DAT", in capitals.
-bool IsDataFileName(std::string_view name);
 
 // Opens a file under its number, creating a missing one. A name that is not absolute (an empty
 // or relative DataPath or FormatPath) fails as "Path not found".
@@ -57,9 +59,14 @@ void OpenDataFileToRead(int which);
 // Completes or discards a change of several files that an interrupted run left in the folder
 // of a file, as OpenDataFile does before it opens one.
 void CompleteInterruptedChange(int which);
-// The same for a folder, removing its left-over new files too (as opening the teams file does).
-// False while the folder's journal stays.
+// The same for a folder, removing its left-over new files too in the program's own folders (as
+// opening the teams file does). False while the folder's journal stays.
 bool CompleteInterruptedChangeIn(const std::string& folder);
+// The data folder and the settings folder are the program's own; any other folder is not.
+ChangeFolder FolderKindOf(const std::string& folder);
+// True when a change that waits for a file it cannot reach holds the file of a number: the file
+// is there, only not to be opened now.
+bool DataFileWaits(int which);
 // A failed close is reported once: the file is closed either way, and Retry goes on.
 void CloseDataFile(int fileNo);
 void DeleteDataFile(int which);
@@ -134,13 +141,6 @@ void PutRecordImage(Bytes& content, int recordNo, const Bytes& image);
 // records one by one over the old file would (bytes after the last whole record stay).
 void KeepBytesBeyond(Bytes& content, const Bytes& old);
 
-// Runs a file step until it succeeds: a failure (an error code) goes to HandleFileError, which
-// returns only for Retry.
-void RunFileStep(const std::function<int()>& step);
-// Runs a step of tidying up whose failure stops nothing (a file left over, a folder not flushed):
-// it is tried a few times without a word. True when it succeeded.
-bool TryFileStepQuietly(const std::function<int()>& step);
-
 // Record procedures: mode "G" reads (exactly the capital G), anything else writes. A read past
 // the last record gives an empty record (numbers 0, texts blank). A write to the settings or the
 // teams file replaces the whole (small) file in one step, so it never leaves half a record.
@@ -161,13 +161,3 @@ inline int SumScores(const std::array<std::int16_t, 5>& scores) {
         sum += s;
     return sum;
 }
-
-// The folder of the settings file, ending with '/'.
-std::string GetWindowsDir();
-
-// Shows the message of a file error; returns only when the user chose Retry. A change of several
-// files under way is taken back before the program ends (store/FileSetChange.h).
-void HandleFileError(int errNum);
-
-// Closes every open file without the error handling (used when the program ends at once).
-void CloseAllFilesQuietly();

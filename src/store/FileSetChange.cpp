@@ -4,16 +4,10 @@
 #include <optional>
 
 #include "store/ChangeSteps.h"
-#include "store/DataFiles.h"
+#include "store/FileErrors.h"
 #include "store/FoldersInUse.h"
 
 namespace {
-
-FileSetChange* active = nullptr;
-
-std::string FolderOf(const std::string& path) {
-    return path.substr(0, path.rfind('/') + 1);
-}
 
 // Left-over new and old files: beside a file of the program's own, never put in place.
 bool IsLeftoverName(const std::string& name) {
@@ -28,8 +22,9 @@ bool IsLeftoverName(const std::string& name) {
     return false;
 }
 
-// Removes the new and old files of the folder's own files that no journal names. Nothing outside
-// the folder is touched: there the program removes only what a journal names.
+// Removes the new and old files of the folder's own files that no journal names, in one of the
+// program's own folders. Nothing outside the folder is touched: there the program removes only
+// what a journal names.
 void RemoveLeftovers(const std::string& folder) {
     std::vector<std::string> names;
     if (OsListFolder(folder, names) != 0) return;
@@ -39,32 +34,38 @@ void RemoveLeftovers(const std::string& folder) {
     }
 }
 
-// The journal of a folder, read through the file-error handling when handled; false when it
-// cannot be read.
-bool ReadJournal(const std::string& folder, bool handled, std::optional<ParsedJournal>& journal) {
-    const std::string path = folder + kJournalName;
-    Bytes bytes;
-    if (handled) {
-        RunFileStep([&] { return OsReadFile(path, bytes); });
-    } else if (OsReadFile(path, bytes) != 0) {
-        return false;
-    }
-    journal = ParseJournal(folder, bytes);
-    return true;
+// Removes a whole journal beside folder's journal that was never put in place (its change never
+// began, or the journal in place records what is to be done); anything else there is left.
+void DropUnplacedJournal(const std::string& folder) {
+    const std::string temp = NewContentPath(folder + kJournalName);
+    if (OsExists(temp) && IsWholeJournalFile(folder, temp)) OsDelete(temp);
 }
 
 // Completes, undoes or drops the change of folder's journal, without removing left-overs. False
-// when the journal stays: a file it names cannot be reached (*unreachable names it), or a step
-// of tidying up is left for a later recovery.
+// when a whole journal stays: a file it names cannot be reached (*unreachable names it), or a
+// step of tidying up is left for a later recovery. What is under the journal's name and no
+// journal that may be removed stays as it is: anything but a regular file, and a damaged journal
+// in a folder that is not the program's own. change is the change under way that needs the
+// folder's journal, if any.
 bool SettleJournal(const std::string& folder, std::vector<std::string>& changed,
-                   std::string* unreachable) {
+                   std::string* unreachable, ChangeInProgress* change, ChangeFolder kind) {
     const std::string journal = folder + kJournalName;
-    if (!OsIsFile(journal)) return true;
-    MakingRunner run(true);
+    if (!OsIsRegularFile(journal)) return true;
     std::optional<ParsedJournal> parsed;
-    ReadJournal(folder, true, parsed);
+    bool gone = false;
+    RunFileStep(
+        [&] {
+            const int e = ReadJournalFile(folder, journal, parsed);
+            gone = e == kErrFileNotFound;
+            return gone ? 0 : e;
+        },
+        change);
+    if (gone) return true;
+    MakingRunner run(OnFailure::AskRetry, change);
     if (!parsed) {
-        // A damaged journal: the change never began (its journal is put in place whole).
+        // A damaged journal: the change never began (its journal is put in place whole). Only in
+        // the program's own folders is it the program's for sure.
+        if (kind == ChangeFolder::Other) return true;
         run.Remove(journal);
         run.Sync(folder);
         return true;
@@ -77,7 +78,7 @@ bool SettleJournal(const std::string& folder, std::vector<std::string>& changed,
         run.EveryFileInPlace();
         return DiscardNewFiles(folder, parsed->Steps, run);
     }
-    const bool settled = Settle(folder, parsed->Steps, run, false);
+    const bool settled = Settle(folder, parsed->Steps, run, Prefer::Completing);
     for (const ChangeStep& s : parsed->Steps)
         changed.push_back(folder + s.Name);
     return settled;
@@ -85,11 +86,10 @@ bool SettleJournal(const std::string& folder, std::vector<std::string>& changed,
 
 }  // namespace
 
-FileSetChange::FileSetChange(std::string folder) : folder_(std::move(folder)) {}
+FileSetChange::FileSetChange(std::string folder, ChangeFolder kind)
+    : folder_(std::move(folder)), kind_(kind) {}
 
-FileSetChange::~FileSetChange() {
-    if (active == this) active = nullptr;
-}
+FileSetChange::~FileSetChange() = default;
 
 void FileSetChange::Replace(const std::string& name, const Bytes& content) {
     Entry e;
@@ -98,16 +98,22 @@ void FileSetChange::Replace(const std::string& name, const Bytes& content) {
     Add(std::move(e));
 }
 
-void FileSetChange::CopyFrom(const std::string& name, const std::string& sourcePath) {
-    Entry e;
-    e.Step.Name = name;
-    e.Source = sourcePath;
-    Add(std::move(e));
+void FileSetChange::CopyFiles(const std::vector<std::string>& names, const std::string& fromFolder,
+                              const std::function<void(const std::string& source)>& beforeEach) {
+    for (const std::string& name : names) {
+        Entry e;
+        e.Step.Name = name;
+        e.Source = fromFolder + name;
+        entries_.push_back(std::move(e));
+    }
+    beforeCopy_ = beforeEach;
+    RunFileStep([this] { return WritePending(); }, this);
+    beforeCopy_ = nullptr;
 }
 
 void FileSetChange::Delete(const std::string& name) {
     Entry e;
-    e.Step.Kind = 'D';
+    e.Step.Kind = StepKind::Delete;
     e.Step.Name = name;
     e.Step.Path = folder_ + name;
     Add(std::move(e));
@@ -115,25 +121,32 @@ void FileSetChange::Delete(const std::string& name) {
 
 void FileSetChange::Add(Entry entry) {
     entries_.push_back(std::move(entry));
-    active = this;
-    RunFileStep([this] { return WritePending(); });
+    RunFileStep([this] { return WritePending(); }, this);
 }
 
-// Writes every new content not written yet. After a failure nothing of this change stays beside
-// its file, so that a Cancel leaves the folder as it was, and Retry writes everything again.
+// Writes every new content not written yet, named first by a journal where recovery removes
+// nothing else. After a failure nothing of this change stays beside its file, so that a Cancel
+// leaves the folder as it was, and Retry writes everything again.
 int FileSetChange::WritePending() {
+    std::vector<Entry*> pending;
     for (Entry& e : entries_) {
-        if (e.Step.Kind == 'D' || e.Written) continue;
-        int err = ResolveEntry(e);
-        if (err == 0 && FolderOf(e.Step.Path) != folder_) err = NameNewFiles(e);
-        if (err == 0) err = WriteEntry(e);
-        if (err != 0) {
-            DiscardWritten();
-            return err;
-        }
-        e.Written = true;
+        if (e.Step.Kind != StepKind::Delete && !e.Written) pending.push_back(&e);
     }
-    return 0;
+    int err = 0;
+    for (Entry* e : pending) {
+        if ((err = ResolveEntry(*e)) != 0) break;
+    }
+    if (err == 0 && std::any_of(pending.begin(), pending.end(),
+                                [this](const Entry* e) { return Outside(*e); })) {
+        err = NameNewFiles();
+    }
+    for (Entry* e : pending) {
+        if (err != 0) break;
+        if (beforeCopy_ && !e->Source.empty()) beforeCopy_(e->Source);
+        if ((err = WriteEntry(*e)) == 0) e->Written = true;
+    }
+    if (err != 0) DiscardWritten();
+    return err;
 }
 
 // The file an entry replaces (a link's target), what it keeps and whether it is written in place.
@@ -143,31 +156,36 @@ int FileSetChange::ResolveEntry(Entry& e) {
     if (const int err = OsResolveLinks(folder_ + s.Name, s.Path, facts)) return err;
     // The journal names the file on one line.
     if (s.Path.find('\n') != std::string::npos) return kErrBadFileName;
-    if (facts.IsFolder) return kErrPathFileAccess;
+    if (facts.Exists && !facts.IsRegular) return FileFault(kErrNotAFile, s.Path);
     e.Keep = FileKeep{facts.Mode, facts.Owner, facts.Group};
     e.Exists = facts.Exists;
-    s.Kind = facts.Exists && facts.Links > 1 ? 'W' : 'R';
-    s.Old = facts.Exists ? 'K' : 'N';
+    s.Kind = facts.Exists && facts.Links > 1 ? StepKind::WriteInPlace : StepKind::Replace;
+    s.Old = facts.Exists ? OldFile::Kept : OldFile::None;
     return 0;
 }
 
-// Puts in place a journal that names the new files written so far and next's: its new file lies
-// outside the folder, where only a journal lets the program remove it again.
-int FileSetChange::NameNewFiles(const Entry& next) {
+// True when an entry's new file lies where recovery removes nothing that a journal does not name:
+// in a folder that is not the program's own, or beside a link's target outside the folder.
+bool FileSetChange::Outside(const Entry& e) const {
+    return kind_ == ChangeFolder::Other || FolderOf(e.Step.Path) != folder_;
+}
+
+// Puts in place a journal that names every new file of the change (ParsedJournal::Discard), so
+// that recovery may remove each of them again while the change is not in place; in a folder that
+// is not the program's own, the folder is noted first, so that the next start looks at it.
+int FileSetChange::NameNewFiles() {
+    if (kind_ == ChangeFolder::Other && !noted_) {
+        if (const int err = NoteFolderInUse(folder_)) return err;
+        noted_ = true;
+    }
     if (const int err = FreeJournal()) return err;
     std::vector<ChangeStep> steps;
     for (const Entry& e : entries_) {
-        if (e.Written) steps.push_back(e.Step);
+        if (e.Step.Kind != StepKind::Delete) steps.push_back(e.Step);
     }
-    steps.push_back(next.Step);
-    const std::string journal = folder_ + kJournalName;
-    const std::string text = JournalText(folder_, steps, true);
-    FileDigest digest;
-    if (const int err = OsWriteNewContent(journal, Bytes(text.begin(), text.end()), digest)) {
-        return err;
-    }
-    if (const int err = OsRename(NewContentPath(journal), journal)) {
-        OsDelete(NewContentPath(journal));
+    const std::string text = JournalText(folder_, steps, JournalKind::Discard);
+    if (const int err = PutJournal(
+            folder_, text, discardJournal_ ? JournalPlace::OverJournal : JournalPlace::FreeName)) {
         return err;
     }
     discardJournal_ = true;
@@ -175,38 +193,58 @@ int FileSetChange::NameNewFiles(const Entry& next) {
 }
 
 // A journal that the folder holds before this change put one there is an earlier change's: it is
-// completed or undone first when it can be; while it waits, this change cannot begin.
+// completed or undone first when it can be; while it waits, this change cannot begin (Retry
+// looks again). Anything else under the journal's name is never replaced.
 int FileSetChange::FreeJournal() {
-    if (discardJournal_ || journalInPlace_ || !HasJournal(folder_)) return 0;
+    if (discardJournal_ || journalInPlace_) return 0;
+    const std::string journal = folder_ + kJournalName;
+    if (!OsExists(journal)) return 0;
+    if (!OsIsRegularFile(journal)) return FileFault(kErrNotAFile, journal);
     std::vector<std::string> changed;
-    SettleJournal(folder_, changed, nullptr);
-    return HasJournal(folder_) ? kErrDiskNotReady : 0;
+    SettleJournal(folder_, changed, nullptr, this, kind_);
+    if (!OsExists(journal)) return 0;
+    return HasWholeJournal(folder_) ? kErrDiskNotReady : FileFault(kErrNameTaken, journal);
+}
+
+// A file to delete that is there must be a regular file or a link (deleted itself): anything else
+// under its name is never deleted.
+int FileSetChange::CheckDeletions() const {
+    for (const Entry& e : entries_) {
+        if (e.Step.Kind == StepKind::Delete && OsExists(e.Step.Path) &&
+            !OsIsPlainFile(e.Step.Path) && !OsIsLink(e.Step.Path)) {
+            return FileFault(kErrNotAFile, e.Step.Path);
+        }
+    }
+    return 0;
 }
 
 // Writes the new content of one file beside the file it replaces: beside a link's target, with
 // the mode and owner of the file it replaces; for a file of several hard links, with a copy of
-// its old content.
+// its old content. Where recovery removes nothing a journal does not name, under free names only.
 int FileSetChange::WriteEntry(Entry& e) {
     ChangeStep& s = e.Step;
     const FileKeep* kept = e.Exists ? &e.Keep : nullptr;
-    const int err = e.Content ? OsWriteNewContent(s.Path, *e.Content, s.New, kept)
-                              : OsCopyNewContent(s.Path, e.Source, s.New, kept);
-    if (err != 0 || s.Kind != 'W') return err;
-    if (const int saveErr = OsSaveOldContent(s.Path, s.Saved)) {
+    const NewFileMode creation = Outside(e) ? NewFileMode::Exclusive : NewFileMode::Overwrite;
+    const int err = e.Content ? OsWriteNewContent(s.Path, *e.Content, s.New, kept, creation)
+                              : OsCopyNewContent(s.Path, e.Source, s.New, kept, creation);
+    if (err != 0 || s.Kind != StepKind::WriteInPlace) return err;
+    if (const int saveErr = OsSaveOldContent(s.Path, s.Saved, creation)) {
         OsDelete(NewContentPath(s.Path));
         return saveErr;
     }
     return 0;
 }
 
-// Removes the new files written so far, and then the journal that names those outside the
-// folder (it stays while one of them could not be removed).
+// Removes the new files written so far, and then the journal that names them (it stays while one
+// of them could not be removed).
 void FileSetChange::DiscardWritten() {
     bool allGone = true;
     for (Entry& e : entries_) {
         if (!e.Written) continue;
         for (const std::string& temp : {NewContentPath(e.Step.Path), OldContentPath(e.Step.Path)}) {
-            if (temp == OldContentPath(e.Step.Path) && e.Step.Kind != 'W') continue;
+            if (temp == OldContentPath(e.Step.Path) && e.Step.Kind != StepKind::WriteInPlace) {
+                continue;
+            }
             if (OsDelete(temp) != 0 && OsExists(temp)) allGone = false;
         }
         e.Written = false;
@@ -214,6 +252,14 @@ void FileSetChange::DiscardWritten() {
     if (discardJournal_ && allGone && OsDelete(folder_ + kJournalName) == 0) {
         discardJournal_ = false;
     }
+}
+
+// Once the change is made or taken back, the record of the folders in use keeps the folder only
+// while it holds a journal.
+void FileSetChange::ForgetFolder() {
+    if (!noted_) return;
+    ForgetFoldersInUse(MayHoldAChange);
+    noted_ = false;
 }
 
 std::vector<ChangeStep> FileSetChange::Steps() const {
@@ -225,18 +271,22 @@ std::vector<ChangeStep> FileSetChange::Steps() const {
 
 void FileSetChange::Commit() {
     if (entries_.empty()) return;
+    RunFileStep([this] { return CheckDeletions(); }, this);
     for (Entry& e : entries_) {
-        if (e.Step.Kind == 'D') e.Step.Old = OsExists(e.Step.Path) ? 'K' : 'N';
+        if (e.Step.Kind == StepKind::Delete) {
+            e.Step.Old = OsExists(e.Step.Path) ? OldFile::Kept : OldFile::None;
+        }
     }
     const bool journaled =
-        entries_.size() > 1 || std::any_of(entries_.begin(), entries_.end(),
-                                           [](const Entry& e) { return e.Step.Kind == 'W'; });
-    MakingRunner run(true);
+        entries_.size() > 1 || std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
+            return e.Step.Kind == StepKind::WriteInPlace;
+        });
+    MakingRunner run(OnFailure::AskRetry, this);
     const std::vector<ChangeStep> steps = Steps();
     const std::string journal = folder_ + kJournalName;
     if (!journaled) {
         const ChangeStep& s = steps.front();
-        if (s.Kind == 'D') {
+        if (s.Kind == StepKind::Delete) {
             run.Remove(s.Path);
         } else {
             run.Rename(NewContentPath(s.Path), s.Path);
@@ -246,94 +296,124 @@ void FileSetChange::Commit() {
         run.Sync(FolderOf(s.Path));
         if (discardJournal_ && run.Remove(journal)) run.Sync(folder_);
     } else {
-        RunFileStep([this] { return FreeJournal(); });
         // The journal is written beside its place and renamed there: it is whole or absent.
         const std::string text = JournalText(folder_, steps);
-        const Bytes bytes(text.begin(), text.end());
-        FileDigest digest;
-        RunFileStep([&] { return OsWriteNewContent(journal, bytes, digest); });
+        RunFileStep(
+            [&] {
+                if (const int err = FreeJournal()) return err;
+                return PutJournal(
+                    folder_, text,
+                    discardJournal_ ? JournalPlace::OverJournal : JournalPlace::FreeName);
+            },
+            this);
         journalInPlace_ = true;
-        run.Rename(NewContentPath(journal), journal);
         run.Sync(folder_);
         CarryOut(folder_, steps, std::vector<bool>(steps.size(), true), run);
         journalInPlace_ = false;
     }
     discardJournal_ = false;
     entries_.clear();
-    if (active == this) active = nullptr;
+    ForgetFolder();
 }
 
 void FileSetChange::Abandon() {
-    if (active == this) active = nullptr;
     const std::string journal = folder_ + kJournalName;
-    OsDelete(NewContentPath(journal));
     if (journalInPlace_ && OsExists(journal)) {
-        MakingRunner run(false);
-        Settle(folder_, Steps(), run, true);
+        MakingRunner run(OnFailure::StopQuietly);
+        Settle(folder_, Steps(), run, Prefer::Undoing);
     } else {
         DiscardWritten();
     }
     journalInPlace_ = false;
     discardJournal_ = false;
     entries_.clear();
-}
-
-void AbandonFileChange() {
-    if (active) active->Abandon();
+    ForgetFolder();
 }
 
 bool HasJournal(const std::string& folder) {
-    return OsIsFile(folder + kJournalName);
+    return OsExists(folder + kJournalName);
+}
+
+bool HasWholeJournal(const std::string& folder) {
+    return IsWholeJournalFile(folder, folder + kJournalName);
+}
+
+bool MayHoldAChange(const std::string& folder) {
+    return !OsIsFolder(folder) || HasWholeJournal(folder);
 }
 
 bool JournalNames(const std::string& folder, const std::string& name) {
-    Bytes bytes;
-    if (OsReadFile(folder + kJournalName, bytes) != 0) return false;
-    const std::optional<ParsedJournal> journal = ParseJournal(folder, bytes);
-    return journal && std::any_of(journal->Steps.begin(), journal->Steps.end(),
-                                  [&](const ChangeStep& s) { return s.Name == name; });
+    std::optional<ParsedJournal> journal;
+    if (ReadJournalFile(folder, folder + kJournalName, journal) != 0 || !journal) return false;
+    return std::any_of(journal->Steps.begin(), journal->Steps.end(),
+                       [&](const ChangeStep& s) { return s.Name == name; });
 }
 
-std::vector<std::string> RecoverFolder(const std::string& folder, std::string* unreachable) {
+std::vector<std::string> RecoverFolder(const std::string& folder, std::string* unreachable,
+                                       ChangeFolder kind) {
     std::vector<std::string> changed;
     if (folder.empty() || folder.front() != '/') return changed;
     // While a journal stays, the new and old files it names stay too.
-    if (SettleJournal(folder, changed, unreachable)) RemoveLeftovers(folder);
+    const bool settled = SettleJournal(folder, changed, unreachable, nullptr, kind);
+    if (kind == ChangeFolder::Other) {
+        DropUnplacedJournal(folder);
+    } else if (settled) {
+        RemoveLeftovers(folder);
+    }
     return changed;
 }
 
-std::string RecoveryBlocker(const std::string& folder) {
-    if (!HasJournal(folder)) return {};
+std::string RecoveryBlocker(const std::string& folder, ChangeFolder kind) {
     std::string journal = folder + kJournalName;
-    CheckRunner run;
+    // Recovery leaves anything under the journal's name that is no regular file.
+    if (!OsIsRegularFile(journal)) return {};
     std::optional<ParsedJournal> parsed;
-    if (!OsMayChange(journal) || !ReadJournal(folder, false, parsed)) return journal;
-    if (!parsed) return {};
+    if (ReadJournalFile(folder, journal, parsed) != 0) return journal;
+    if (!parsed) return kind == ChangeFolder::Own && !OsMayChange(journal) ? journal : "";
+    if (!OsMayChange(journal)) return journal;
     if (!parsed->Unreachable.empty()) return parsed->Unreachable;
+    CheckRunner run;
     if (parsed->Discard) {
         DiscardNewFiles(folder, parsed->Steps, run);
     } else {
-        Settle(folder, parsed->Steps, run, false);
+        Settle(folder, parsed->Steps, run, Prefer::Completing);
     }
     return run.Blocker;
 }
 
-std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names) {
+std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names,
+                           ChangeFolder kind) {
+    // What a whole journal of the folder names is the program's: the change settles it first.
+    const std::string journal = folder + kJournalName;
+    std::vector<std::string> named;
+    std::optional<ParsedJournal> parsed;
+    if (ReadJournalFile(folder, journal, parsed) == 0 && parsed) {
+        for (const ChangeStep& s : parsed->Steps) {
+            named.push_back(NewContentPath(s.Path));
+            named.push_back(OldContentPath(s.Path));
+        }
+    }
+    const auto isNamed = [&](const std::string& path) {
+        return std::find(named.begin(), named.end(), path) != named.end();
+    };
     for (const std::string& name : names) {
         std::string path;
         FileFacts facts;
         if (OsResolveLinks(folder + name, path, facts) != 0) return folder + name;
-        if (facts.IsFolder || !OsMayCreateIn(FolderOf(path))) return path;
+        if ((facts.Exists && !facts.IsRegular) || !OsMayCreateIn(FolderOf(path))) return path;
         if (facts.Exists && !(facts.Links > 1 ? OsMayWrite(path) : OsMayChange(path))) {
             return path;
         }
+        const bool outside = kind == ChangeFolder::Other || FolderOf(path) != folder;
         for (const std::string& temp : {NewContentPath(path), OldContentPath(path)}) {
-            if (OsExists(temp) && !OsMayChange(temp)) return temp;
+            if (!OsExists(temp)) continue;
+            if (!OsMayChange(temp) || (outside && !isNamed(temp))) return temp;
         }
     }
-    for (const std::string& journal :
-         {folder + kJournalName, NewContentPath(folder + kJournalName)}) {
-        if (OsExists(journal) && !OsMayChange(journal)) return journal;
+    for (const std::string& path : {journal, NewContentPath(journal)}) {
+        if (!OsExists(path)) continue;
+        if (!OsIsRegularFile(path) || !OsMayChange(path)) return path;
+        if (kind == ChangeFolder::Other && !IsWholeJournalFile(folder, path)) return path;
     }
     return {};
 }

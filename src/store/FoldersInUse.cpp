@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "store/DataFiles.h"
-#include "store/FileSetChange.h"
+#include "store/FileErrors.h"
 #include "store/OsFiles.h"
 
 namespace {
@@ -15,10 +14,42 @@ std::string RecordPath() {
     return GetWindowsDir() + kFoldersInUseName;
 }
 
-std::vector<std::string> ReadRecord() {
+std::string RecordText(const std::vector<std::string>& folders) {
+    std::string text = std::string(kRecordHeader) + "\n";
+    for (const std::string& folder : folders)
+        text += folder + "\n";
+    return text;
+}
+
+// Puts a record of folders in place, or removes it when there is none; only over a record of the
+// program's (a regular file) or where there is none.
+int WriteRecord(std::vector<std::string> folders) {
+    const std::string path = RecordPath();
+    if (OsExists(path) && !OsIsRegularFile(path)) return FileFault(kErrNotAFile, path);
+    if (folders.empty()) {
+        const int e = OsDelete(path);
+        return e == kErrFileNotFound ? 0 : e;
+    }
+    std::string text = RecordText(folders);
+    while (text.size() > kMostFoldersInUseBytes && folders.size() > 1) {
+        folders.erase(folders.begin());
+        text = RecordText(folders);
+    }
+    FileDigest digest;
+    if (const int e = OsWriteNewContent(path, Bytes(text.begin(), text.end()), digest)) return e;
+    if (const int e = OsRename(NewContentPath(path), path)) {
+        OsDelete(NewContentPath(path));
+        return e;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<std::string> FoldersInUse() {
     std::vector<std::string> folders;
     Bytes bytes;
-    if (OsReadFile(RecordPath(), bytes) != 0) return folders;
+    if (OsReadFile(RecordPath(), kMostFoldersInUseBytes, bytes) != 0) return folders;
     std::istringstream lines(std::string(bytes.begin(), bytes.end()));
     std::string line;
     if (!std::getline(lines, line) || line != kRecordHeader) return folders;
@@ -28,64 +59,38 @@ std::vector<std::string> ReadRecord() {
     return folders;
 }
 
-Bytes RecordBytes(const std::vector<std::string>& folders) {
-    std::string text = std::string(kRecordHeader) + "\n";
-    for (const std::string& folder : folders)
-        text += folder + "\n";
-    return {text.begin(), text.end()};
+std::string FoldersInUseBlocker() {
+    const std::string path = RecordPath();
+    return OsExists(path) && !OsIsRegularFile(path) ? path : std::string();
 }
 
-}  // namespace
-
-void NoteFoldersInUse(const std::vector<std::string>& folders) {
-    std::vector<std::string> record = ReadRecord();
-    for (const std::string& folder : folders) {
-        // A path of several lines cannot be recorded; no change is made in such a folder either
-        // (its journal names every file on one line).
-        if (folder.find('\n') != std::string::npos) continue;
-        if (std::find(record.begin(), record.end(), folder) == record.end()) {
-            record.push_back(folder);
-        }
+int NoteFolderInUse(const std::string& folder) {
+    std::vector<std::string> record = FoldersInUse();
+    // A path of several lines cannot be recorded; no change is made in such a folder either (its
+    // journal names every file on one line).
+    if (folder.find('\n') != std::string::npos ||
+        std::find(record.begin(), record.end(), folder) != record.end()) {
+        return 0;
     }
-    const std::string path = RecordPath();
-    const Bytes bytes = RecordBytes(record);
-    FileDigest digest;
-    RunFileStep([&] { return OsWriteNewContent(path, bytes, digest); });
-    RunFileStep([&] { return OsRename(NewContentPath(path), path); });
+    record.push_back(folder);
+    if (const int e = WriteRecord(record)) return e;
     // The record is in place: a folder that cannot be flushed stops nothing.
     OsSyncFolder(GetWindowsDir());
+    return 0;
 }
 
-void ForgetFoldersInUse() {
+void ForgetFoldersInUse(const std::function<bool(const std::string& folder)>& stillInUse) {
     const std::string path = RecordPath();
     TryFileStepQuietly([&] {
         const int e = OsDelete(NewContentPath(path));
         return e == kErrFileNotFound ? 0 : e;
     });
-    const std::vector<std::string> record = ReadRecord();
+    if (!OsIsRegularFile(path)) return;
+    const std::vector<std::string> record = FoldersInUse();
     std::vector<std::string> kept;
-    for (const std::string& folder : record) {
-        if (!OsIsFolder(folder) || HasJournal(folder)) kept.push_back(folder);
+    std::copy_if(record.begin(), record.end(), std::back_inserter(kept), stillInUse);
+    if (!kept.empty() && kept.size() == record.size()) return;
+    if (TryFileStepQuietly([&] { return WriteRecord(kept); })) {
+        TryFileStepQuietly([] { return OsSyncFolder(GetWindowsDir()); });
     }
-    if (kept.size() == record.size() && (!kept.empty() || !OsExists(path))) return;
-    if (kept.empty()) {
-        TryFileStepQuietly([&] {
-            const int e = OsDelete(path);
-            return e == kErrFileNotFound ? 0 : e;
-        });
-    } else {
-        const Bytes bytes = RecordBytes(kept);
-        FileDigest digest;
-        if (TryFileStepQuietly([&] { return OsWriteNewContent(path, bytes, digest); })) {
-            TryFileStepQuietly([&] { return OsRename(NewContentPath(path), path); });
-        }
-    }
-    TryFileStepQuietly([] { return OsSyncFolder(GetWindowsDir()); });
-}
-
-void RecoverFoldersInUse() {
-    for (const std::string& folder : ReadRecord()) {
-        if (OsIsFolder(folder)) CompleteInterruptedChangeIn(folder);
-    }
-    ForgetFoldersInUse();
 }

@@ -1,30 +1,35 @@
 #pragma once
-// The folders that a back-up or restore writes, recorded in the settings folder while it runs.
-// Start-up recovers the data folder and the settings folder; the folders of this record are
-// recovered with them, so that a copy interrupted by a crash or a kill is completed or undone at
-// the next start wherever it was writing.
+// The folders outside the program's own where a change of files is under way (the folder a
+// back-up writes), recorded in the settings folder while the change runs. The next start looks
+// in each for a journal of the program's, so that a change interrupted by a crash or a kill is
+// completed or undone wherever it was writing. The record only says where to look: recovery in
+// such a folder acts on what a whole journal there names, never on the record's word.
 //
 // The record is a small file of the program's own beside the settings file: "TALLYARD FOLDERS
 // 1", then one folder per line (ending with '/'). It is written beside its place and renamed
-// there, so it is whole or absent.
+// there, so it is whole or absent; a file under its name that is no regular file, or larger
+// than any record, is never read (the record is then empty) and never replaced.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
-// The record's name in the settings folder.
-constexpr const char* kFoldersInUseName = "QZCOPY.JNL";
+#include "store/ProgramFiles.h"
 
-// Records folders (each ending with '/') before a change writes them. A failed write goes to the
-// file-error handling.
-void NoteFoldersInUse(const std::vector<std::string>& folders);
+// The largest record the program writes (the oldest folders give way to the newest).
+constexpr std::size_t kMostFoldersInUseBytes = std::size_t{64} * 1024;
 
-// Clears from the record every folder that holds no journal any more: once the change is made,
-// and once a change that failed has been taken back (a folder whose journal stays is completed
-// or undone at the next start; one that is not there is kept for a later start). Nothing is
-// reported: a record that stays only makes the next start look at its folders again.
-void ForgetFoldersInUse();
+// The recorded folders.
+std::vector<std::string> FoldersInUse();
 
-// At start-up: completes or undoes the change left in every recorded folder, as opening a file
-// of the folder would (CompleteInterruptedChangeIn), and keeps in the record only the folders
-// that still hold a journal, or that are not there (a drive that is not mounted).
-void RecoverFoldersInUse();
+// The record's path when something under its name is no regular file (so that no folder can be
+// noted: it is never replaced), or empty.
+std::string FoldersInUseBlocker();
+
+// Records folder (ending with '/') before a change writes there. Returns 0 or the error code.
+int NoteFolderInUse(const std::string& folder);
+
+// Keeps in the record only the folders for which stillInUse holds. Nothing is reported: a record
+// that stays only makes the next start look at its folders again.
+void ForgetFoldersInUse(const std::function<bool(const std::string& folder)>& stillInUse);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "store/DataFiles.h"
+#include "store/OpenFiles.h"
 
 namespace {
 Host* installed = nullptr;

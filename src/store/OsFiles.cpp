@@ -25,13 +25,49 @@ int Injected(FileStep step, const std::string& path) {
     return faultHook ? faultHook(step, path) : 0;
 }
 
+// Reasons of this file's own, next to the errno values that the loops below return.
+constexpr int kNotRegular = -1;  // the entry under a name is no regular file
+constexpr int kNameTaken = -2;   // a file is there where a new file was to be made
+
+// The file that the last kErrNotAFile or kErrNameTaken is about.
+struct Blamed {
+    int Code = 0;
+    std::string Path;
+};
+Blamed blamed;
+
+int Blame(int reason, const std::string& path) {
+    blamed = Blamed{reason == kNotRegular ? kErrNotAFile : kErrNameTaken, path};
+    return reason;
+}
+
 int Fail(int err) {
+    if (err == kNotRegular) return kErrNotAFile;
+    if (err == kNameTaken) return kErrNameTaken;
     return FileErrorFromErrno(err);
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+// Opens a file that is there only when it is a regular file (or a link leads to one): anything
+// else under its name (a folder, a FIFO, a device, a socket) is refused before it is opened and
+// again after (it may have changed meanwhile), and no open waits (a FIFO would wait for a
+// writer). Returns the descriptor with st its facts, or -1 with the reason in err.
+int OpenRegular(const std::string& path, int flags, struct stat& st, int& err) {
+    if (Sys().Stat(path, st) == 0 && !S_ISREG(st.st_mode)) {
+        err = Blame(kNotRegular, path);
+        return -1;
+    }
+    const int fd = Sys().Open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        err = errno;
+        return -1;
+    }
+    if (Sys().Fstat(fd, st) != 0 || !S_ISREG(st.st_mode)) {
+        err = S_ISREG(st.st_mode) ? errno : Blame(kNotRegular, path);
+        Sys().Close(fd);
+        return -1;
+    }
+    err = 0;
+    return fd;
 }
 
 // The system-call loops below return 0 or an errno.
@@ -67,12 +103,11 @@ int WriteFully(int fd, std::int64_t offset, const std::uint8_t* buf, std::size_t
     return 0;
 }
 
-// Reads a file from its start a block at a time; take returns false to stop.
-int ReadBlocks(int fd, const std::function<bool(const std::uint8_t*, std::size_t)>& take) {
-    struct stat st {};
-    const std::size_t size =
-        Sys().Fstat(fd, st) == 0 ? static_cast<std::size_t>(std::max<off_t>(st.st_size, 1)) : 1;
-    const std::size_t blockBytes = std::min(size, kBlockBytes);
+// Reads a file of size bytes from its start a block at a time; take returns false to stop.
+int ReadBlocks(int fd, off_t size,
+               const std::function<bool(const std::uint8_t*, std::size_t)>& take) {
+    const std::size_t blockBytes =
+        std::min(static_cast<std::size_t>(std::max<off_t>(size, 1)), kBlockBytes);
     const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(blockBytes);
     for (std::int64_t offset = 0;;) {
         std::size_t got = 0;
@@ -83,11 +118,11 @@ int ReadBlocks(int fd, const std::function<bool(const std::uint8_t*, std::size_t
     }
 }
 
-// Gives a new file the mode, owner and group it replaces. Where the process may not give the
-// owner (or the group), the file keeps its own; a file system without modes keeps its own too.
-void ApplyKeep(int fd, const FileKeep& keep) {
-    struct stat st {};
-    if (Sys().Fstat(fd, st) == 0 && (st.st_uid != keep.Owner || st.st_gid != keep.Group)) {
+// Gives a new file (whose facts are st) the mode, owner and group it replaces. Where the process
+// may not give the owner (or the group), the file keeps its own; a file system without modes
+// keeps its own too.
+void ApplyKeep(int fd, const struct stat& st, const FileKeep& keep) {
+    if (st.st_uid != keep.Owner || st.st_gid != keep.Group) {
         if (Sys().Fchown(fd, keep.Owner, keep.Group) != 0) {
             Sys().Fchown(fd, static_cast<uid_t>(-1), keep.Group);
         }
@@ -96,21 +131,36 @@ void ApplyKeep(int fd, const FileKeep& keep) {
     Sys().Fchmod(fd, keep.Mode);
 }
 
-// Creates (or empties) a file, lets fill write it, flushes it to the disk and closes it. A file
-// that takes the place of another is private until it has that one's mode (keep); a copy, until
-// it has its source's permission bits (mode). A symbolic link at path is not followed: the
-// program never writes through a link it did not make.
+// Creates a file (or empties a left-over of the program's own under its name), lets fill write
+// it, flushes it to the disk and closes it; a file that fails is removed again. Exclusive, only
+// a free name is taken: a file that is there is never touched (kNameTaken). A file that takes the
+// place of another is private until it has that one's mode (keep); a copy, until it has its
+// source's permission bits (mode). A symbolic link at path is not followed: the program never
+// writes through a link it did not make; and anything else but a regular file there is neither
+// written nor removed.
 int WriteNewFile(const std::string& path, const std::function<int(int fd)>& fill,
-                 const FileKeep* keep = nullptr, const mode_t* mode = nullptr) {
-    const int fd = Sys().Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                 const FileKeep* keep, const mode_t* mode, NewFileMode creation) {
+    const bool exclusive = creation == NewFileMode::Exclusive;
+    const int fd = Sys().Open(path,
+                              O_WRONLY | O_CREAT | (exclusive ? O_EXCL : O_TRUNC) | O_NOFOLLOW |
+                                  O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                               keep || mode ? 0600 : 0644);
-    if (fd < 0) return errno;
-    int e = fill(fd);
-    if (e == 0 && keep) ApplyKeep(fd, *keep);
+    if (fd < 0) return exclusive && errno == EEXIST ? Blame(kNameTaken, path) : errno;
+    // A file made here is a regular file; one emptied is looked at first.
+    struct stat st {};
+    int e = 0;
+    if ((keep || !exclusive) && Sys().Fstat(fd, st) != 0) e = errno;
+    if (e == 0 && !exclusive && !S_ISREG(st.st_mode)) {
+        Sys().Close(fd);
+        return Blame(kNotRegular, path);
+    }
+    if (e == 0) e = fill(fd);
+    if (e == 0 && keep) ApplyKeep(fd, st, *keep);
     if (e == 0 && mode && !keep) Sys().Fchmod(fd, *mode);
     if (e == 0 && Sys().Fsync(fd) != 0) e = errno;
     // The descriptor is gone after close, whatever it reports.
     if (Sys().Close(fd) != 0 && e == 0) e = errno;
+    if (e != 0) Sys().Unlink(path);
     return e;
 }
 
@@ -119,12 +169,14 @@ int CopyBlocks(int in, int out, FileDigest& digest, std::int64_t& length) {
     digest = FileDigest{};
     length = 0;
     int written = 0;
-    const int readError = ReadBlocks(in, [&](const std::uint8_t* data, std::size_t n) {
-        written = WriteFully(out, length, data, n);
-        digest.Add(data, n);
-        length += static_cast<std::int64_t>(n);
-        return written == 0;
-    });
+    struct stat st {};
+    const int readError = ReadBlocks(in, Sys().Fstat(in, st) == 0 ? st.st_size : 1,
+                                     [&](const std::uint8_t* data, std::size_t n) {
+                                         written = WriteFully(out, length, data, n);
+                                         digest.Add(data, n);
+                                         length += static_cast<std::int64_t>(n);
+                                         return written == 0;
+                                     });
     return readError ? readError : written;
 }
 
@@ -132,20 +184,20 @@ int CopyBlocks(int in, int out, FileDigest& digest, std::int64_t& length) {
 // keeps no file's mode takes its source's permission bits (never readable by more users than its
 // source).
 int CopyInto(const std::string& source, const std::string& target, FileDigest& digest,
-             const FileKeep* keep = nullptr, bool sourceMode = false) {
+             const FileKeep* keep, bool sourceMode, NewFileMode creation) {
     digest = FileDigest{};
-    const int in = Sys().Open(source, O_RDONLY | O_CLOEXEC, 0);
-    if (in < 0) return errno;
-    mode_t mode = 0600;
     struct stat st {};
-    if (sourceMode && !keep && Sys().Fstat(in, st) == 0) mode = st.st_mode & 0777;
-    const int e = WriteNewFile(
+    int e = 0;
+    const int in = OpenRegular(source, O_RDONLY, st, e);
+    if (in < 0) return e;
+    const mode_t mode = st.st_mode & 0777;
+    e = WriteNewFile(
         target,
         [&](int out) {
             std::int64_t length = 0;
             return CopyBlocks(in, out, digest, length);
         },
-        keep, sourceMode ? &mode : nullptr);
+        keep, sourceMode && !keep ? &mode : nullptr, creation);
     Sys().Close(in);
     return e;
 }
@@ -155,6 +207,15 @@ FileKeep KeepOf(const struct stat& st) {
 }
 
 }  // namespace
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 void SetFileFaultHook(FileFaultHook hook) {
     faultHook = std::move(hook);
@@ -230,6 +291,10 @@ std::string FileErrorDescription(int code) {
             return "Path/File access error";
         case kErrPathNotFound:
             return "Path not found";
+        case kErrNotAFile:
+            return "Not a file";
+        case kErrNameTaken:
+            return "File already exists";
         default:
             return "Application-defined or object-defined error";
     }
@@ -238,44 +303,31 @@ std::string FileErrorDescription(int code) {
 int OsOpen(const std::string& path, int& fd) {
     if (int e = Injected(FileStep::Open, path)) return Fail(e);
     if (path.empty()) return kErrBadFileName;
-    fd = Sys().Open(path, O_RDWR | O_CLOEXEC, 0);
-    if (fd < 0 && errno == ENOENT) {
+    struct stat st {};
+    int e = 0;
+    fd = OpenRegular(path, O_RDWR, st, e);
+    if (fd < 0 && e == ENOENT) {
         // A missing file is created, but never through a symbolic link whose target is missing
         // (a link to a drive that is not there): O_EXCL does not follow a link.
         fd = Sys().Open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno == EEXIST) {
-            fd = Sys().Open(path, O_RDWR | O_CLOEXEC, 0);
-            if (fd < 0 && errno == ENOENT && OsIsLink(path)) return kErrPathNotFound;
+        e = fd < 0 ? errno : 0;
+        if (fd < 0 && e == EEXIST) {
+            fd = OpenRegular(path, O_RDWR, st, e);
+            if (fd < 0 && e == ENOENT && OsIsLink(path)) return kErrPathNotFound;
         }
     }
-    if (fd < 0) {
-        // A missing folder on the way is a path error, not a missing file.
-        if (errno == ENOENT) return kErrPathNotFound;
-        return Fail(errno);
-    }
-    struct stat st {};
-    if (Sys().Fstat(fd, st) == 0 && S_ISDIR(st.st_mode)) {
-        Sys().Close(fd);
-        return kErrPathFileAccess;
-    }
+    // A missing folder on the way is a path error, not a missing file.
+    if (fd < 0) return e == ENOENT ? kErrPathNotFound : Fail(e);
     return 0;
 }
 
 int OsOpenToRead(const std::string& path, int& fd, std::int64_t& length) {
     if (int e = Injected(FileStep::Open, path)) return Fail(e);
     if (path.empty()) return kErrBadFileName;
-    fd = Sys().Open(path, O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0) return Fail(errno);
     struct stat st {};
-    if (Sys().Fstat(fd, st) != 0) {
-        const int e = errno;
-        Sys().Close(fd);
-        return Fail(e);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        Sys().Close(fd);
-        return kErrPathFileAccess;
-    }
+    int e = 0;
+    fd = OpenRegular(path, O_RDONLY, st, e);
+    if (fd < 0) return Fail(e);
     length = st.st_size;
     return 0;
 }
@@ -318,6 +370,23 @@ int OsRename(const std::string& from, const std::string& to) {
     return Sys().Rename(from, to) == 0 ? 0 : Fail(errno);
 }
 
+int OsRenameToFreeName(const std::string& from, const std::string& to) {
+    if (int e = Injected(FileStep::Rename, to)) return Fail(e);
+    if (Sys().RenameNoReplace(from, to) == 0) return 0;
+    if (errno != EEXIST) return Fail(errno);
+    return Fail(
+        Blame(OsExists(to) && !OsIsPlainFile(to) && !OsIsLink(to) ? kNotRegular : kNameTaken, to));
+}
+
+std::string FileAtFault(int code) {
+    return blamed.Code == code ? blamed.Path : std::string();
+}
+
+int FileFault(int code, const std::string& path) {
+    blamed = Blamed{code, path};
+    return code;
+}
+
 int OsSyncFolder(const std::string& folder) {
     const int fd = Sys().Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return Fail(errno);
@@ -344,51 +413,50 @@ std::string OldContentPath(const std::string& path) {
 }
 
 int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
-                      const FileKeep* keep) {
+                      const FileKeep* keep, NewFileMode creation) {
     if (int e = Injected(FileStep::Replace, path)) return Fail(e);
-    const std::string temp = NewContentPath(path);
     digest = FileDigest{};
     digest.Add(content.data(), content.size());
-    const int e = WriteNewFile(
-        temp, [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); }, keep);
-    if (e != 0) Sys().Unlink(temp);
-    return Fail(e);
+    return Fail(WriteNewFile(
+        NewContentPath(path),
+        [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); }, keep, nullptr,
+        creation));
 }
 
 int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
-                     const FileKeep* keep) {
+                     const FileKeep* keep, NewFileMode creation) {
     if (int e = Injected(FileStep::Copy, source)) return Fail(e);
-    const std::string temp = NewContentPath(path);
-    const int e = CopyInto(source, temp, digest, keep, true);
-    if (e != 0) Sys().Unlink(temp);
-    return Fail(e);
+    return Fail(CopyInto(source, NewContentPath(path), digest, keep, true, creation));
 }
 
-int OsSaveOldContent(const std::string& path, FileDigest& digest) {
+int OsSaveOldContent(const std::string& path, FileDigest& digest, NewFileMode creation) {
     if (int e = Injected(FileStep::Copy, path)) return Fail(e);
     struct stat st {};
     if (Sys().Stat(path, st) != 0) return Fail(errno);
     const FileKeep keep = KeepOf(st);
-    const std::string temp = OldContentPath(path);
-    const int e = CopyInto(path, temp, digest, &keep);
-    if (e != 0) Sys().Unlink(temp);
-    return Fail(e);
+    return Fail(CopyInto(path, OldContentPath(path), digest, &keep, false, creation));
 }
 
 int OsWriteInPlace(const std::string& path, const std::string& source) {
     if (int e = Injected(FileStep::Write, path)) return Fail(e);
     // The source is a file of the program's own beside path: never read through a link there.
-    const int in = Sys().Open(source, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+    const int in = Sys().Open(source, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
     if (in < 0) return Fail(errno);
-    const int out = Sys().Open(path, O_WRONLY | O_CLOEXEC, 0);
+    struct stat st {};
+    int e = 0;
+    if (Sys().Fstat(in, st) != 0 || !S_ISREG(st.st_mode)) {
+        e = S_ISREG(st.st_mode) ? errno : Blame(kNotRegular, source);
+        Sys().Close(in);
+        return Fail(e);
+    }
+    const int out = OpenRegular(path, O_WRONLY, st, e);
     if (out < 0) {
-        const int e = errno;
         Sys().Close(in);
         return Fail(e);
     }
     FileDigest digest;
     std::int64_t length = 0;
-    int e = CopyBlocks(in, out, digest, length);
+    e = CopyBlocks(in, out, digest, length);
     if (e == 0 && Sys().Ftruncate(out, static_cast<off_t>(length)) != 0) e = errno;
     if (e == 0 && Sys().Fsync(out) != 0) e = errno;
     if (Sys().Close(out) != 0 && e == 0) e = errno;
@@ -396,31 +464,40 @@ int OsWriteInPlace(const std::string& path, const std::string& source) {
     return Fail(e);
 }
 
-int OsWriteFile(const std::string& path, const Bytes& content) {
-    return Fail(WriteNewFile(
-        path, [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); }));
-}
-
-int OsReadFile(const std::string& path, Bytes& content) {
+int OsReadFile(const std::string& path, std::size_t mostBytes, Bytes& content) {
     content.clear();
-    const int fd = Sys().Open(path, O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0) return Fail(errno);
-    const int e = ReadBlocks(fd, [&](const std::uint8_t* data, std::size_t n) {
+    struct stat st {};
+    int e = 0;
+    const int fd = OpenRegular(path, O_RDONLY, st, e);
+    if (fd < 0) return Fail(e);
+    if (static_cast<std::uint64_t>(st.st_size) > mostBytes) {
+        Sys().Close(fd);
+        return kErrOverflow;
+    }
+    e = ReadBlocks(fd, st.st_size, [&](const std::uint8_t* data, std::size_t n) {
         content.insert(content.end(), data, data + n);
-        return true;
+        // A file that grew meanwhile is read no further than its limit.
+        return content.size() <= mostBytes;
     });
     Sys().Close(fd);
+    if (e == 0 && content.size() > mostBytes) return kErrOverflow;
     return Fail(e);
 }
 
 int OsDigestFile(const std::string& path, FileDigest& digest) {
     digest = FileDigest{};
-    const int fd = Sys().Open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+    const int fd = Sys().Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) return Fail(errno);
-    const int e = ReadBlocks(fd, [&](const std::uint8_t* data, std::size_t n) {
-        digest.Add(data, n);
-        return true;
-    });
+    struct stat st {};
+    int e = 0;
+    if (Sys().Fstat(fd, st) != 0 || !S_ISREG(st.st_mode)) {
+        e = S_ISREG(st.st_mode) ? errno : Blame(kNotRegular, path);
+    } else {
+        e = ReadBlocks(fd, st.st_size, [&](const std::uint8_t* data, std::size_t n) {
+            digest.Add(data, n);
+            return true;
+        });
+    }
     Sys().Close(fd);
     return Fail(e);
 }
@@ -430,7 +507,7 @@ int OsCopy(const std::string& source, const std::string& target) {
     // Copy through a file beside the target, so the target is replaced whole or not at all.
     const std::string temp = target + kCopySuffix;
     FileDigest digest;
-    int e = CopyInto(source, temp, digest);
+    int e = CopyInto(source, temp, digest, nullptr, false, NewFileMode::Overwrite);
     if (e == 0 && Sys().Rename(temp, target) != 0) e = errno;
     if (e != 0) {
         Sys().Unlink(temp);
@@ -444,6 +521,7 @@ int OsReplaceContent(const std::string& path, const Bytes& content) {
     std::string target;
     FileFacts facts;
     if (int e = OsResolveLinks(path, target, facts)) return e;
+    if (facts.Exists && !facts.IsRegular) return Fail(Blame(kNotRegular, target));
     const FileKeep keep{facts.Mode, facts.Owner, facts.Group};
     FileDigest digest;
     if (int e = OsWriteNewContent(target, content, digest, facts.Exists ? &keep : nullptr)) {
@@ -488,6 +566,11 @@ bool OsIsFile(const std::string& path) {
     return Sys().Stat(path, st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool OsIsRegularFile(const std::string& path) {
+    struct stat st {};
+    return Sys().Stat(path, st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool OsIsFolder(const std::string& path) {
     struct stat st {};
     return Sys().Stat(path, st) == 0 && S_ISDIR(st.st_mode);
@@ -520,20 +603,12 @@ FileFacts FactsOf(const struct stat& st) {
     FileFacts facts;
     facts.Exists = true;
     facts.IsFolder = S_ISDIR(st.st_mode);
+    facts.IsRegular = S_ISREG(st.st_mode);
     facts.Mode = static_cast<unsigned>(st.st_mode & 07777);
     facts.Owner = st.st_uid;
     facts.Group = st.st_gid;
     facts.Links = st.st_nlink;
     return facts;
-}
-
-}  // namespace
-
-namespace {
-
-std::string NameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // A link in a folder open to all with the sticky bit is followed only when it is the process's

@@ -45,9 +45,23 @@ enum FileErrorCode : int {
     kErrDiskNotReady = 71,
     kErrPathFileAccess = 75,
     kErrPathNotFound = 76,
+    // The program's own: an entry under a name of the program's that is no regular file (a
+    // folder, a FIFO, a device, a socket), which is never read, written, deleted or replaced;
+    // and a file that stands where the program was to make a new file of its own, which is never
+    // touched. FileAtFault names the file.
+    kErrNotAFile = 1001,
+    kErrNameTaken = 1002,
 };
 
+// The folder of a path, ending with '/' ("./" for a name without a folder), and the name in it.
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
 int FileErrorFromErrno(int err);
+// The file that the last failure with code (kErrNotAFile or kErrNameTaken) is about, or empty;
+// and FileFault records path as that file for code, and returns code.
+std::string FileAtFault(int code);
+int FileFault(int code, const std::string& path);
 // A fixed English description of an error code.
 std::string FileErrorDescription(int code);
 
@@ -56,7 +70,9 @@ using FileFaultHook = std::function<int(FileStep step, const std::string& path)>
 void SetFileFaultHook(FileFaultHook hook);
 
 // Read and write; a missing file is created, but not through a symbolic link whose target is
-// missing (that is a path not found).
+// missing (that is a path not found). Here and below, a file that is there is opened only when it
+// is a regular file (or a link leads to one), and no open waits: anything else under its name is
+// kErrNotAFile.
 int OsOpen(const std::string& path, int& fd);
 // Opens an existing file for reading only and gives its length, from one size check. A missing
 // file is kErrFileNotFound (nothing is created).
@@ -72,6 +88,9 @@ int OsWriteAt(int fd, const std::string& path, std::int64_t offset, const std::u
               std::size_t n);
 int OsDelete(const std::string& path);
 int OsRename(const std::string& from, const std::string& to);
+// The same where nothing is at to: an entry that is there is never replaced (kErrNameTaken, or
+// kErrNotAFile when it is no file).
+int OsRenameToFreeName(const std::string& from, const std::string& to);
 // Flushes a folder's entries (renames, new and deleted files) to the disk.
 int OsSyncFolder(const std::string& folder);
 // Copies a file to another path, replacing it in one step (the copy is written beside the target
@@ -96,29 +115,36 @@ struct FileKeep {
     unsigned Group = 0;
 };
 
+// How a new file is made beside its place: over a left-over of the program's own under its name
+// (in the program's own folders, where the start removes such left-overs), or only under a free
+// name (elsewhere, where a file of that name is not the program's: it is never touched, and the
+// step fails with kErrNameTaken).
+enum class NewFileMode { Overwrite, Exclusive };
+
 // The new content of a file is written beside it, under NewContentPath(path), and flushed to the
 // disk before it is put in place. A failed write leaves nothing beside the file. With keep, the
 // new file gets that mode, and that owner and group where the process may set them (it is private
 // to the process's user until then).
 std::string NewContentPath(const std::string& path);
 int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
-                      const FileKeep* keep = nullptr);
+                      const FileKeep* keep = nullptr,
+                      NewFileMode creation = NewFileMode::Overwrite);
 // The same with the bytes of another file as the new content. Without keep, the new file gets
 // the source's permission bits.
 int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
-                     const FileKeep* keep = nullptr);
+                     const FileKeep* keep = nullptr, NewFileMode creation = NewFileMode::Overwrite);
 // A copy of a file's present content beside it, under OldContentPath(path), with the file's mode
 // and owner; a failed copy leaves nothing.
 std::string OldContentPath(const std::string& path);
-int OsSaveOldContent(const std::string& path, FileDigest& digest);
+int OsSaveOldContent(const std::string& path, FileDigest& digest,
+                     NewFileMode creation = NewFileMode::Overwrite);
 // Writes the bytes of source over the file at path, in place (the file keeps its identity, so
 // every hard link to it sees them), cuts it to their length and flushes it to the disk.
 int OsWriteInPlace(const std::string& path, const std::string& source);
-// Writes a small file whole and flushes it to the disk (no one-step replacement).
-int OsWriteFile(const std::string& path, const Bytes& content);
-// Reads a whole file (small files only), and the digest of any file (not through a symbolic
-// link: a link gives an error).
-int OsReadFile(const std::string& path, Bytes& content);
+// Reads a whole small file of the program's own: one larger than mostBytes is not read
+// (kErrOverflow). And the digest of any file (not through a symbolic link: a link gives an
+// error).
+int OsReadFile(const std::string& path, std::size_t mostBytes, Bytes& content);
 int OsDigestFile(const std::string& path, FileDigest& digest);
 // The names in a folder, in the order the system lists them ("." and ".." left out).
 int OsListFolder(const std::string& folder, std::vector<std::string>& names);
@@ -127,6 +153,8 @@ int OsListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
 int OsMakeFolder(const std::string& path);
 
 bool OsIsFile(const std::string& path);
+// True when the path names a regular file, or a link leads to one.
+bool OsIsRegularFile(const std::string& path);
 bool OsIsFolder(const std::string& path);
 // True when there is an entry of that name, a symbolic link to nothing included.
 bool OsExists(const std::string& path);
@@ -140,6 +168,7 @@ std::int64_t OsFileLength(const std::string& path);
 struct FileFacts {
     bool Exists = false;
     bool IsFolder = false;
+    bool IsRegular = false;
     unsigned Mode = 0;  // the permission bits
     unsigned Owner = 0;
     unsigned Group = 0;

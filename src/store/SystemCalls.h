@@ -26,6 +26,8 @@ class SystemCalls {
     virtual ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset);
     virtual int Fsync(int fd);
     virtual int Rename(const std::string& from, const std::string& to);
+    // A rename that never replaces: EEXIST when there is an entry at to.
+    virtual int RenameNoReplace(const std::string& from, const std::string& to);
     virtual int Unlink(const std::string& path);
     virtual int Fstat(int fd, struct stat& st);
     virtual int Stat(const std::string& path, struct stat& st);

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "platform/KeyFilters.h"
 #include "platform/TextBoxes.h"
@@ -142,36 +143,90 @@ TEST(AllowDigitsAnd, PastedTextTakesTheExtraCharactersWhileTheyAreAllowed) {
 
 namespace {
 
-// Typing a decimal number into a box that takes the decimal point, under a locale that writes a
-// decimal comma: the keypad's decimal key, which types a comma there, and the comma key both
-// enter the point. A box that takes whole numbers only drops them, as it drops the point.
-TEST(AllowDigitsAnd, TheDecimalSeparatorKeysTypeThePointWhereThePointIsTaken) {
-    const DecimalCommaLocale locale;
-    SKIP_WITHOUT_DECIMAL_COMMA(locale);
-    const auto keypadComma = [](QWidget* box) {
-        QTest::keyClick(box, Qt::Key_Comma, Qt::KeypadModifier);
-    };
-    const auto keypadPeriod = [](QWidget* box) {
-        QTest::keyClick(box, Qt::Key_Period, Qt::KeypadModifier);
-    };
-    const auto comma = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Comma); };
-    for (const auto& separator : {+keypadComma, +keypadPeriod, +comma}) {
-        QLineEdit box;
-        bool decimal = true;
-        AllowDigitsAnd(&box, [&](char c) { return decimal && c == '.'; });
-        LimitTypedLength(&box, 4);
-        QTest::keyClick(&box, Qt::Key_1);
-        separator(&box);
-        QTest::keyClick(&box, Qt::Key_5);
-        EXPECT_EQ(box.text(), "1.5");
-        QTest::keyClick(&box, Qt::Key_5);
-        separator(&box);  // no room left
-        EXPECT_EQ(box.text(), "1.55");
+// A key as the keyboard sends it: its code, its modifiers and the text it types.
+struct SeparatorKey {
+    const char* Name;
+    Qt::Key Code;
+    Qt::KeyboardModifiers Modifiers;
+    QString Text;
+};
 
-        box.clear();
-        decimal = false;
+void PressKey(QWidget* box, const SeparatorKey& key) {
+    QTest::sendKeyEvent(QTest::Click, box, key.Code, key.Text, key.Modifiers);
+}
+
+// The Arabic decimal separator, which Pashto writes and some keyboard layouts type.
+const QString kArabicSeparator = QString::fromUtf8("\u066b");
+
+// The keys that type a decimal separator: the keypad's decimal key (a comma under decimal-comma
+// layouts, a point under others, or a separator of the layout's own) and the comma key.
+const SeparatorKey kSeparatorKeys[] = {
+    {"keypad comma", Qt::Key_Comma, Qt::KeypadModifier, ","},
+    {"keypad point", Qt::Key_Period, Qt::KeypadModifier, "."},
+    {"keypad comma of its own separator", Qt::Key_Comma, Qt::KeypadModifier, kArabicSeparator},
+    {"keypad point of its own separator", Qt::Key_Period, Qt::KeypadModifier, kArabicSeparator},
+    {"comma", Qt::Key_Comma, Qt::NoModifier, ","},
+};
+
+// Typing a decimal number into a box that takes the decimal point, under locales that write a
+// point, a comma and a separator of their own: every decimal separator key enters the point. A
+// box that takes whole numbers only drops them, as it drops the point.
+TEST(AllowDigitsAnd, TheDecimalSeparatorKeysTypeThePointWhereThePointIsTaken) {
+    const std::pair<std::vector<std::string>, std::string> locales[] = {
+        {{"C"}, "."},
+        {{"en_US.UTF-8", "en_US.utf8"}, "."},
+        {{"de_DE.UTF-8", "de_DE.utf8"}, ","},
+        {{"ps_AF.UTF-8", "ps_AF.utf8"}, "\u066b"},
+    };
+    std::string lacking;
+    for (const auto& [names, separator] : locales) {
+        const DecimalLocale locale(names, separator);
+        if (!locale.Available()) {
+            lacking += " " + names.front();
+            continue;
+        }
+        // The separator key of the locale's own keyboard.
+        std::vector<SeparatorKey> keys(std::begin(kSeparatorKeys), std::end(kSeparatorKeys));
+        keys.push_back({"the locale's separator", Qt::Key_unknown, Qt::NoModifier,
+                        QString::fromStdString(separator)});
+        for (const SeparatorKey& key : keys) {
+            SCOPED_TRACE(locale.Name() + ", " + key.Name);
+            QLineEdit box;
+            bool decimal = true;
+            AllowDigitsAnd(&box, [&](char c) { return decimal && c == '.'; });
+            LimitTypedLength(&box, 4);
+            QTest::keyClick(&box, Qt::Key_1);
+            PressKey(&box, key);
+            QTest::keyClick(&box, Qt::Key_5);
+            EXPECT_EQ(box.text(), "1.5");
+            QTest::keyClick(&box, Qt::Key_5);
+            PressKey(&box, key);  // no room left
+            EXPECT_EQ(box.text(), "1.55");
+
+            box.clear();
+            decimal = false;
+            QTest::keyClick(&box, Qt::Key_1);
+            PressKey(&box, key);
+            QTest::keyClick(&box, Qt::Key_5);
+            EXPECT_EQ(box.text(), "15");
+        }
+    }
+    if (!lacking.empty()) {
+        GTEST_SKIP() << "Tried without the locales" << lacking
+                     << " (generate them with scripts/deps as root)";
+    }
+}
+
+// A separator key held with Ctrl is a shortcut, not a separator: it types no point (the point
+// itself stays what the box makes of it).
+TEST(AllowDigitsAnd, ASeparatorKeyWithCtrlTypesNothing) {
+    for (const SeparatorKey& key : kSeparatorKeys) {
+        if (key.Text == ".") continue;
+        SCOPED_TRACE(key.Name);
+        QLineEdit box;
+        AllowDigitsAnd(&box, [](char c) { return c == '.'; });
         QTest::keyClick(&box, Qt::Key_1);
-        separator(&box);
+        PressKey(&box, {key.Name, key.Code, key.Modifiers | Qt::ControlModifier, key.Text});
         QTest::keyClick(&box, Qt::Key_5);
         EXPECT_EQ(box.text(), "15");
     }

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support/ChildRun.h"
+#include "support/FileKinds.h"
 #include "support/Fixtures.h"
 
 namespace fs = std::filesystem;
@@ -179,6 +183,95 @@ TEST_F(BackupTest, RestoredFilesKeepTheirNames) {
     WriteFileBytes(other_ + "QzPS18.DAT", Filled(110, 6));
     EXPECT_EQ(CopyBackupFiles('N', other_), 1);
     EXPECT_EQ(Contents(DataFolder()), (FolderBytes{{"QZPS17.DAT", Filled(110, 6)}}));
+}
+
+// Files of the user's whose names are like the program's temporary files, in the folder a back-up
+// writes (and restores from): the program never takes them for its own.
+const FolderBytes kUsersFiles = {
+    {"QZGS9.DAT.tmp-old", TextBytes("mine 1")},    {"CRQZ.INI.tmp-new", TextBytes("mine 2")},
+    {"QZCOPY.JNL.tmp-new", TextBytes("mine 3")},   {"QZPS9.DAT.tmp-new", TextBytes("mine 4")},
+    {"QZCHANGE.JNL.tmp-old", TextBytes("mine 5")}, {"notes.txt", TextBytes("mine 6")},
+};
+
+TEST_F(BackupTest, ABackUpIntoAFolderOfTheUsersFilesTouchesNoneOfThem) {
+    WriteFixture();
+    for (const auto& [name, bytes] : kUsersFiles)
+        WriteFileBytes(other_ + name, bytes);
+    ASSERT_EQ(BackupFolderProblem(other_, 'Y'), "");
+    EXPECT_EQ(CopyBackupFiles('Y', other_), 5);
+    FolderBytes copied = Contents(other_);
+    for (const auto& [name, bytes] : kUsersFiles) {
+        EXPECT_EQ(copied[name], bytes) << name;
+        copied.erase(name);
+    }
+    EXPECT_EQ(copied.size(), 5u);
+    EXPECT_FALSE(PathExists(other_ + "QZCHANGE.JNL"));
+    EXPECT_FALSE(PathExists(SettingsFolder() + "QZCOPY.JNL"));
+
+    ASSERT_EQ(BackupFolderProblem(other_, 'N'), "");
+    EXPECT_EQ(CopyBackupFiles('N', other_), 5);
+    for (const auto& [name, bytes] : kUsersFiles)
+        EXPECT_EQ(ReadFileBytes(other_ + name), bytes) << name;
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+// What stands where a back-up must make a file of its own, and is not the program's, is named
+// and never touched: the back-up is refused before anything is written. A restore only reads
+// that folder: a file of the user's under the journal's name there stops nothing.
+TEST_F(BackupTest, FilesInTheWayOfABackUpAreNamedAndLeftAlone) {
+    WriteFixture();
+    const auto text = [](const std::string& p) { WriteFileBytes(p, TextBytes("the user's")); };
+    const auto fifo = [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); };
+    const std::string again = ". Nothing was backed up. Select another folder.";
+    struct Case {
+        std::string What;
+        std::string Path;
+        std::function<void(const std::string&)> Make;
+        std::string Problem;
+    };
+    const std::string record = SettingsFolder() + "QZCOPY.JNL";
+    const std::vector<Case> cases = {
+        {"a text under the journal's name", other_ + "QZCHANGE.JNL", text,
+         "The program can not replace the file " + other_ + "QZCHANGE.JNL" + again},
+        {"a FIFO under the journal's name", other_ + "QZCHANGE.JNL", fifo,
+         "The program can not replace the file " + other_ + "QZCHANGE.JNL" + again},
+        {"a file under the journal's new file's name", other_ + "QZCHANGE.JNL.tmp-new", text,
+         "The program can not replace the file " + other_ + "QZCHANGE.JNL.tmp-new" + again},
+        {"a file under a copy's new file's name", other_ + "QZGS1.DAT.tmp-new", text,
+         "The program can not replace the file " + other_ + "QZGS1.DAT.tmp-new" + again},
+        {"a FIFO under a data file's name", other_ + "QZGS1.DAT", fifo,
+         "The program can not replace the file " + other_ + "QZGS1.DAT" + again},
+        {"a FIFO under the record's name", record, fifo,
+         "The program can not replace the file " + record + ". Nothing was backed up."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Make(c.Path);
+        const FolderStates before = StatesOf({other_, SettingsFolder()});
+        // In a child: a FIFO that were opened would keep it waiting.
+        const ChildRun run =
+            RunInChild([&] { return BackupFolderProblem(other_, 'Y'); }, std::chrono::seconds(10));
+        ASSERT_TRUE(run.Finished);
+        EXPECT_EQ(run.Output, c.Problem);
+        EXPECT_EQ(StatesOf({other_, SettingsFolder()}), before);
+        fs::remove(c.Path);
+    }
+
+    text(other_ + "QZCHANGE.JNL");
+    WriteFileBytes(other_ + "QZPN1.DAT", Filled(201, 7));
+    EXPECT_EQ(BackupFolderProblem(other_, 'N'), "");
+    EXPECT_EQ(CopyBackupFiles('N', other_), 1);
+    EXPECT_EQ(ReadFileBytes(DataFolder() + "QZPN1.DAT"), Filled(201, 7));
+    EXPECT_EQ(ReadFileBytes(other_ + "QZCHANGE.JNL"), TextBytes("the user's"));
+
+    // A restore into a data folder where a FIFO stands under the journal's name.
+    fifo(DataFolder() + "QZCHANGE.JNL");
+    const ChildRun run =
+        RunInChild([&] { return BackupFolderProblem(other_, 'N'); }, std::chrono::seconds(10));
+    ASSERT_TRUE(run.Finished);
+    EXPECT_EQ(run.Output, "The program can not replace the data file " + DataFolder() +
+                              "QZCHANGE.JNL. Nothing was restored.");
+    EXPECT_TRUE(host_.Messages.empty());
 }
 
 }  // namespace

@@ -5,15 +5,23 @@
 
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "shell/Installation.h"
 #include "shell/Startup.h"
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
+#include "support/ChildRun.h"
+#include "support/FileKinds.h"
 #include "support/Fixtures.h"
+#include "support/Journals.h"
 
 namespace {
 
@@ -291,6 +299,128 @@ TEST_F(StartupTest, DefaultSettingsStartTheProgram) {
     EXPECT_EQ(Vars().TeamsFileError, ' ');
     EXPECT_EQ(Vars().TeamNames[100], "Team 100" + std::string(17, ' '));
     EXPECT_EQ(Vars().GameTypeNames[1], "League    ");
+}
+
+// The record of the folders in use only says where the start looks: in a folder of the user's
+// that a hand-written (or damaged) record names, nothing is touched but what a whole journal of
+// the program's there names, whatever names the user's files have.
+TEST_F(StartupTest, ARecordOfFoldersInUseOnlySaysWhereToLook) {
+    namespace fs = std::filesystem;
+    WriteSettings(ValidSettings());
+    const std::string home = std::getenv("HOME");
+    const std::string userFiles = home + "userfiles/";
+    const std::string more = home + "more/";
+    fs::create_directories(userFiles);
+    fs::create_directories(more);
+    for (const std::string& folder : {userFiles, more}) {
+        for (const char* name :
+             {"QZGS1.DAT.tmp-old", "QZGS1.DAT.tmp-new", "QZPS1.DAT.tmp-old", "CRQZ.INI.tmp-old",
+              "CRQZ.INI.tmp-new", "QZCHANGE.JNL.tmp-new", "QZCOPY.JNL.tmp-new",
+              "QZTEAMS.DAT.tmp-copy", "QZPN1.DAT.tmp-new", "notes.txt"}) {
+            WriteFileBytes(folder + name, TextBytes(std::string("the user's ") + name));
+        }
+    }
+    // A text of the user's under the journal's name, and a journal that names a file of the
+    // user's (damaged: a journal names only the program's files).
+    WriteFileBytes(userFiles + "QZCHANGE.JNL", TextBytes("my change log"));
+    WriteFileBytes(more + "QZCHANGE.JNL", JournalImage({"D K mynotes.txt"}));
+    WriteFileBytes(SettingsFolder() + "QZCOPY.JNL",
+                   TextBytes("TALLYARD FOLDERS 1\n" + userFiles + "\n" + more + "\n"));
+    const FolderStates before = StatesOf({userFiles, more});
+    InitProgram();
+    EXPECT_EQ(Vars().TeamsFileError, ' ');
+    EXPECT_EQ(StatesOf({userFiles, more}), before)
+        << Differences(StatesOf({userFiles, more}), before);
+    // Neither folder holds a journal of the program's: the record forgets them.
+    EXPECT_FALSE(PathExists(SettingsFolder() + "QZCOPY.JNL"));
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+// An entry under a name of the program's that is no file (a FIFO, a link to a device, a folder)
+// never stops the start: nothing waits on it or reads it without end, it stays as it is, and
+// where the program cannot go on without it, the message names it. A file under the journal's
+// or the record's name far larger than any the program writes is damaged without being read.
+TEST_F(StartupTest, ProgramFilesThatAreNoFilesNeverStopTheStart) {
+    namespace fs = std::filesystem;
+    const auto start = [&]() -> std::string {
+        std::string out;
+        try {
+            InstallDefaultSettingsIfMissing();
+            InitProgram();
+            out = Vars().TeamsFileError == 'E' ? "started, data directory window" : "started";
+        } catch (const ProgramEnded&) {
+            out = "ended";
+        }
+        for (const std::string& line : MessageLines(host_))
+            out += "; " + line;
+        return out;
+    };
+    const auto fresh = [&] {
+        for (const std::string& folder : {SettingsFolder(), DataFolder()}) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+        }
+        WriteSettings(ValidSettings());
+        WriteFileBytes(DataFolder() + "QZTEAMS.DAT", NewTeamsFile());
+        host_.Messages.clear();
+    };
+    fresh();
+    const ChildRun usual = RunInChild(start, std::chrono::seconds(10));
+    ASSERT_TRUE(usual.Finished);
+    ASSERT_EQ(usual.Output, "started");
+
+    struct Kind {
+        std::string Name;
+        std::function<void(const std::string& path)> Make;
+    };
+    const std::vector<Kind> kinds = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+        {"a file of 1 GB",
+         [](const std::string& p) {
+             std::ofstream(p).put('x');
+             fs::resize_file(p, std::uintmax_t{1} << 30);
+         }},
+    };
+    const std::string settings = SettingsFolder() + "CRQZ.INI";
+    const std::string teams = DataFolder() + "QZTEAMS.DAT";
+    struct Name {
+        std::string Path;
+        std::string Outcome;  // for a FIFO, a link or a folder
+    };
+    const std::vector<Name> names = {
+        {SettingsFolder() + "QZCOPY.JNL", "started"},
+        {DataFolder() + "QZCHANGE.JNL", "started"},
+        {settings, "ended; Error: Unrecoverable Error - " + settings + " is not a file"},
+        {teams, "started, data directory window"},
+    };
+    for (const Name& name : names) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(kind.Name + " as " + name.Path);
+            const bool big = kind.Name == "a file of 1 GB";
+            if (big && (name.Path == settings || name.Path == teams)) continue;
+            fresh();
+            fs::remove(name.Path);
+            kind.Make(name.Path);
+            struct stat before {};
+            ASSERT_EQ(::lstat(name.Path.c_str(), &before), 0);
+            const ChildRun run = RunInChild(start, std::chrono::seconds(10));
+            ASSERT_TRUE(run.Finished) << "no end after " << run.Took.count() << " ms";
+            EXPECT_LT(run.Took, usual.Took + std::chrono::seconds(1));
+            if (big) {
+                // A damaged journal or record of the program's own folders is dropped.
+                EXPECT_EQ(run.Output, "started");
+                EXPECT_FALSE(PathExists(name.Path));
+                continue;
+            }
+            EXPECT_EQ(run.Output, name.Outcome);
+            struct stat after {};
+            ASSERT_EQ(::lstat(name.Path.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        }
+    }
 }
 
 }  // namespace

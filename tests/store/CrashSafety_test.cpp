@@ -119,14 +119,16 @@ class CrashSafetyTest : public StoreTest,
 
     Snapshot Take() const { return StatesOf(Folders()); }
 
-    // What the next start of the program (or the next back-up or restore) makes of the folders.
+    // What the next start of the program (or the next back-up or restore) makes of the folders:
+    // the back-up folder is not the program's own.
     void Restart() {
         CloseAllFilesQuietly();
         SetHost(&host_);
         FaultyCalls noFlush;
         InstalledCalls installed(noFlush);
-        for (const std::string& folder : {DataFolder(), Backup(), SettingsFolder()})
+        for (const std::string& folder : {DataFolder(), SettingsFolder()})
             RecoverFolder(folder);
+        RecoverFolder(Backup(), nullptr, ChangeFolder::Other);
     }
 
     // Runs an operation; true when it ended the program with a failure.

@@ -233,14 +233,14 @@ TEST_F(DataFilesTest, FileErrorMessagesAndOutcomes) {
     EXPECT_EQ(ReadFileBytes(settings), Filled(kSettingsLen, 'S'));
 }
 
-// Data files that are no files: the path/file access error, not a device error.
-TEST_F(DataFilesTest, ALinkLoopAFolderOrAFileOnThePathIsAPathFileAccessError) {
+// Data files whose path leads nowhere: the path/file access error, not a device error. (An entry
+// under a data file's name that is no file is named: see EntriesThatAreNoFilesAreNamed.)
+TEST_F(DataFilesTest, ALinkLoopOrAFileOnThePathIsAPathFileAccessError) {
     namespace fs = std::filesystem;
     WriteFileBytes(DataFolder() + "QZTEAMS.DAT", Filled(40, 'T'));
     fs::create_symlink("QZGS1.DAT", DataFolder() + "QZGS1.DAT");
     fs::create_symlink("QZPS2.DAT", DataFolder() + "QZPS1.DAT");
     fs::create_symlink("QZPS1.DAT", DataFolder() + "QZPS2.DAT");
-    fs::create_directory(DataFolder() + "QZGS2.DAT");
     const struct {
         const char* What;
         std::string DataPath;
@@ -249,7 +249,6 @@ TEST_F(DataFilesTest, ALinkLoopAFolderOrAFileOnThePathIsAPathFileAccessError) {
     } rows[] = {
         {"a link to itself", DataFolder(), "1", kGamesFile},
         {"two links to each other", DataFolder(), "1", kResultsFile},
-        {"a folder", DataFolder(), "2", kGamesFile},
         {"a file in place of the data folder", DataFolder() + "QZTEAMS.DAT/", "1", kGamesFile},
     };
     for (const auto& row : rows) {

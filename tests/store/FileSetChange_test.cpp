@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 
+#include "shell/Installation.h"
 #include "shell/Startup.h"
 #include "store/DataFiles.h"
 #include "store/FileSetChange.h"
@@ -22,6 +23,7 @@
 #include "support/FaultyCalls.h"
 #include "support/FileKinds.h"
 #include "support/Fixtures.h"
+#include "support/Journals.h"
 #include "support/OrdinaryUser.h"
 
 namespace {
@@ -61,31 +63,18 @@ class FileSetChangeTest : public StoreTest {
     }
 };
 
-std::string Hex(std::uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
-std::uint64_t Checksum(const Bytes& bytes) {
-    FileDigest d;
-    d.Add(bytes.data(), bytes.size());
-    return d.Checksum;
-}
-
 // A journal as Commit writes it: a header line, one line per file ("R length checksum name" to
 // replace, "D name" to delete), and an END line with the checksum of everything before it.
 Bytes Journal(const std::vector<std::pair<std::string, const Bytes*>>& entries) {
     std::string text = "TALLYARD CHANGE 1\n";
     for (const auto& [name, content] : entries) {
         if (content) {
-            text += "R " + std::to_string(content->size()) + " " + Hex(Checksum(*content)) + " " +
-                    name + "\n";
+            text += "R " + DigestWords(*content) + " " + name + "\n";
         } else {
             text += "D " + name + "\n";
         }
     }
-    text += "END " + Hex(Checksum(TextBytes(text))) + "\n";
+    text += "END " + ChecksumHex(TextBytes(text)) + "\n";
     return TextBytes(text);
 }
 
@@ -138,6 +127,10 @@ class CountedCalls : public SystemCalls {
         ++Calls["rename"];
         return SystemCalls::Rename(from, to);
     }
+    int RenameNoReplace(const std::string& from, const std::string& to) override {
+        ++Calls["rename"];
+        return SystemCalls::RenameNoReplace(from, to);
+    }
     int Unlink(const std::string& path) override {
         ++Calls["unlink"];
         return SystemCalls::Unlink(path);
@@ -186,7 +179,7 @@ TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
           {"close", 2},
           {"rename", 1}}},
         {{"QZGS1.DAT", "QZPS1.DAT"},
-         {{"lstat", 8},
+         {{"lstat", 9},
           {"open", 6},
           {"write", 3},
           {"fstat", 2},
@@ -194,7 +187,6 @@ TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
           {"fsync", 6},
           {"close", 6},
           {"rename", 5},
-          {"stat", 1},
           {"unlink", 3}}},
     };
     for (const Row& row : rows) {
@@ -266,22 +258,6 @@ TEST_F(FileSetChangeTest, RecoveryCompletesOrDiscardsWhatAnInterruptedChangeLeft
     ExpectRecovered(rows);
 }
 
-// A journal of this version: a header line, one line per file ("R length checksum K|N name
-// [target]" to replace, with the old file kept or none; "W length checksum length checksum name
-// [target]" to write in place, with the digest of the saved old content; "D K|N name" to delete),
-// and an END line with the checksum of everything before it.
-Bytes Journal2(const std::vector<std::string>& lines) {
-    std::string text = "TALLYARD CHANGE 2\n";
-    for (const std::string& line : lines)
-        text += line + "\n";
-    text += "END " + Hex(Checksum(TextBytes(text))) + "\n";
-    return TextBytes(text);
-}
-
-std::string DigestWords(const Bytes& bytes) {
-    return std::to_string(bytes.size()) + " " + Hex(Checksum(bytes));
-}
-
 TEST_F(FileSetChangeTest, RecoveryCompletesOrUndoesAChangeThatKeptItsOldFiles) {
     const Bytes kOldRoster = Filled(201, 'n');
     const Bytes kNewRoster = Filled(402, 'N');
@@ -290,10 +266,10 @@ TEST_F(FileSetChangeTest, RecoveryCompletesOrUndoesAChangeThatKeptItsOldFiles) {
         {"QZGS1.DAT", kOldGames}, {"QZPS1.DAT", kOldResults}, {"QZPN1.DAT", kOldRoster}};
     const std::map<std::string, Bytes> newFiles = {
         {"QZGS1.DAT", kNewGames}, {"QZPS1.DAT", kNewResults}, {"QZPN1.DAT", kNewRoster}};
-    const Bytes journal =
-        Journal2({"R " + DigestWords(kNewGames) + " K QZGS1.DAT",
-                  "R " + DigestWords(kNewResults) + " K QZPS1.DAT",
-                  "W " + DigestWords(kNewRoster) + " " + DigestWords(kOldRoster) + " QZPN1.DAT"});
+    const Bytes journal = JournalImage(
+        {"R " + DigestWords(kNewGames) + " K QZGS1.DAT",
+         "R " + DigestWords(kNewResults) + " K QZPS1.DAT",
+         "W " + DigestWords(kNewRoster) + " " + DigestWords(kOldRoster) + " QZPN1.DAT"});
     // Every new file written and the roster's old content saved, nothing in place yet; the
     // rows change some files of it (an empty content: the file is gone).
     const std::map<std::string, Bytes> written = With(oldFiles, {{"QZGS1.DAT.tmp-new", kNewGames},
@@ -352,7 +328,7 @@ class CountedLookups : public SystemCalls {
 TEST_F(FileSetChangeTest, RecoveryTouchesOnlyWhatTheProgramMade) {
     const std::string outside = fs::weakly_canonical(DataFolder() + "../outside").string() + "/";
     const Bytes notes = TextBytes("the user's notes");
-    const Bytes damagedJournal = Journal2({"D K mynotes.txt"});
+    const Bytes damagedJournal = JournalImage({"D K mynotes.txt"});
     struct Row {
         std::string Case;
         std::vector<std::string> Kept;  // in the data folder, or outside
@@ -465,7 +441,7 @@ TEST_F(FileSetChangeTest, RecoveryNeverTakesAPlantedLinkForANewOrOldFile) {
             Put(name, bytes);
         for (const std::string& name : row.Links)
             fs::create_symlink(link, At(name));
-        Put("QZCHANGE.JNL", Journal2(row.Lines));
+        Put("QZCHANGE.JNL", JournalImage(row.Lines));
         RecoverFolder(DataFolder());
         EXPECT_EQ(Folder(), row.Expected) << row.Case;
         for (const auto& entry : fs::directory_iterator(DataFolder()))
@@ -537,6 +513,10 @@ class StopAtRename : public SystemCalls {
     int Rename(const std::string& from, const std::string& to) override {
         if (to == to_) throw Stopped{};
         return SystemCalls::Rename(from, to);
+    }
+    int RenameNoReplace(const std::string& from, const std::string& to) override {
+        if (to == to_) throw Stopped{};
+        return SystemCalls::RenameNoReplace(from, to);
     }
 
   private:
@@ -732,6 +712,65 @@ TEST_F(FileSetChangeTest, TheFilesOfAWaitingChangeAreLeftAlone) {
                                         "Error: Disk not ready"}));
 }
 
+// A teams file that a change waiting for a file it cannot reach holds is there, only not now: the
+// start says which file the change waits for and asks to Retry the teams file, as for any file
+// the change holds. It never takes the data folder for one without a teams file, and makes no
+// teams file anywhere. Retry once the folder is back completes the change and loads the teams.
+TEST_F(FileSetChangeTest, ATeamsFileThatAWaitingChangeHoldsIsNotTakenForAMissingOne) {
+    const std::string linked = fs::weakly_canonical(DataFolder() + "../linked").string() + "/";
+    const std::string away = fs::weakly_canonical(DataFolder() + "../away").string() + "/";
+    fs::create_directories(linked);
+    WriteFileBytes(linked + "games", kOldGames);
+    fs::create_symlink(linked + "games", At("QZGS1.DAT"));
+    const Bytes oldTeams = Filled(4000, 'o');
+    const Bytes newTeams = Filled(4000, 'N');
+    Put("QZTEAMS.DAT", oldTeams);
+    WriteFileBytes(SettingsFolder() + "CRQZ.INI",
+                   ToBytes(DefaultSettingsRecord(DataFolder()), kSettingsLen));
+    {
+        // Interrupted as the linked games file moves beside its place, the teams file replaced.
+        StopAtRename stop(linked + "games.tmp-old");
+        InstalledCalls installed(stop);
+        FileSetChange change(DataFolder());
+        change.Replace("QZTEAMS.DAT", newTeams);
+        change.Replace("QZGS1.DAT", kNewGames);
+        EXPECT_THROW(change.Commit(), Stopped);
+    }
+    fs::rename(linked, away);
+    const std::string home = std::getenv("HOME");
+    const FolderStates left = StatesOf({DataFolder(), away});
+    const std::string told =
+        ": The last change of the data files could not be completed, because the file games in "
+        "the folder " +
+        linked + " cannot be reached. It will be completed when that folder is back.";
+
+    host_.Will(Answer::OK);
+    host_.Will(Answer::Cancel);
+    EXPECT_THROW(InitProgram(), ProgramEnded);
+    EXPECT_EQ(MessageLines(host_), (std::vector<std::string>{told, "Error: Disk not ready"}));
+    EXPECT_NE(Vars().TeamsFileError, 'E');
+    EXPECT_EQ(StatesOf({DataFolder(), away}), left);
+    for (const auto& entry : fs::recursive_directory_iterator(home)) {
+        if (entry.path().filename() == "QZTEAMS.DAT") {
+            EXPECT_EQ(entry.path().string(), At("QZTEAMS.DAT"));
+        }
+    }
+
+    ResetVars();
+    host_.Messages.clear();
+    host_.Will(Answer::OK);
+    host_.Will(Answer::Retry);
+    host_.OnAsk = [&](const Message& m) {
+        if (m.Buttons == MsgButtons::RetryCancel) fs::rename(away, linked);
+    };
+    InitProgram();
+    EXPECT_EQ(MessageLines(host_), (std::vector<std::string>{told, "Error: Disk not ready"}));
+    EXPECT_EQ(Vars().TeamsFileError, ' ');
+    EXPECT_EQ(Vars().TeamNames[1], std::string(25, 'N'));
+    EXPECT_EQ(ReadFileBytes(linked + "games"), kNewGames);
+    EXPECT_FALSE(PathExists(At("QZCHANGE.JNL")));
+}
+
 // A change whose new file lies beside a link's target names it in a journal before the file is
 // written, so that recovery may remove it again if the change is interrupted before it is
 // complete: outside the folder, nothing else would be removed.
@@ -799,8 +838,8 @@ TEST_F(FileSetChangeTest, AnotherUsersFilesInASharedFolderBlockAChangeBeforeItBe
         WriteFileBytes(shared + "QZTEAMS.DAT.tmp-new", teams);
         WriteFileBytes(shared + "QZPN5.DAT.tmp-new", kRoster);
         WriteFileBytes(shared + "QZCHANGE.JNL",
-                       Journal2({"R " + DigestWords(teams) + " K QZTEAMS.DAT",
-                                 "R " + DigestWords(kRoster) + " N QZPN5.DAT"}));
+                       JournalImage({"R " + DigestWords(teams) + " K QZTEAMS.DAT",
+                                     "R " + DigestWords(kRoster) + " N QZPN5.DAT"}));
     }
     expectBlockers(shared + "QZTEAMS.DAT", "");
     {
@@ -811,7 +850,7 @@ TEST_F(FileSetChangeTest, AnotherUsersFilesInASharedFolderBlockAChangeBeforeItBe
     EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
 
     // The root user's journal: it cannot be removed.
-    WriteFileBytes(shared + "QZCHANGE.JNL", Journal2({"D N QZPN5.DAT", "D N QZPN6.DAT"}));
+    WriteFileBytes(shared + "QZCHANGE.JNL", JournalImage({"D N QZPN5.DAT", "D N QZPN6.DAT"}));
     expectBlockers(shared + "QZTEAMS.DAT", shared + "QZCHANGE.JNL");
     fs::remove(shared + "QZTEAMS.DAT");
     expectBlockers(shared + "QZCHANGE.JNL", shared + "QZCHANGE.JNL");

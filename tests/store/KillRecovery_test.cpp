@@ -5,7 +5,9 @@
 //
 // The changes: a game insert in front of game 2 of a team, a back-up of its files into a folder
 // that holds an earlier back-up and a restore from it, each with plain files and with files of
-// other kinds (a private file, a symbolic link, hard links). Each is killed at every rename and
+// other kinds (a private file, a symbolic link, hard links), and the back-up and restore where
+// that folder also holds files of the user's named like the program's temporary files (which
+// must stay as they are). Each is killed at every rename and
 // every removal it makes, in turn, and a large game insert and a back-up at random moments. By
 // default the random cases make 300 kills or as many as fit in 6 seconds (every kill costs a
 // process, and where starting one is slow the test stops early, after at least 25);
@@ -66,6 +68,10 @@ class KillingCalls : public FaultyCalls {
         Step();
         return FaultyCalls::Rename(from, to);
     }
+    int RenameNoReplace(const std::string& from, const std::string& to) override {
+        Step();
+        return FaultyCalls::RenameNoReplace(from, to);
+    }
     int Unlink(const std::string& path) override {
         Step();
         return FaultyCalls::Unlink(path);
@@ -100,9 +106,10 @@ class KillFixture : public StoreTest {
     std::string Elsewhere() const { return folder_.Path() + "elsewhere/"; }
     std::string Away() const { return folder_.Path() + "away/"; }
 
-    // The season in the data folder, an earlier back-up, and the settings of a program whose
-    // data folder it is.
-    void Install(const SeasonFiles& season, const SeasonFiles& older, bool varied) {
+    // The season in the data folder, an earlier back-up (beside the user's files), and the
+    // settings of a program whose data folder it is.
+    void Install(const SeasonFiles& season, const SeasonFiles& older, bool varied,
+                 bool usersFiles = false) {
         fs::remove_all(Away());
         for (const std::string& f : {Data(), Backup(), Elsewhere(), SettingsFolder()}) {
             fs::remove_all(f);
@@ -113,6 +120,15 @@ class KillFixture : public StoreTest {
         if (varied) {
             VaryFileKinds(Data(), kTeam, Elsewhere(), "data-");
             VaryFileKinds(Backup(), kTeam, Elsewhere(), "backup-");
+        }
+        if (usersFiles) {
+            const std::string n = std::to_string(kTeam);
+            for (const std::string name :
+                 {"QZGS9.DAT.tmp-old", "QZPS9.DAT.tmp-new", "CRQZ.INI.tmp-new", "CRQZ.INI.tmp-old",
+                  "QZCOPY.JNL.tmp-new", "QZCHANGE.JNL.tmp-old", "QZTEAMS.DAT.tmp-copy",
+                  "notes.txt"}) {
+                WriteFileBytes(Backup() + name, TextBytes("the user's " + name));
+            }
         }
         WriteFileBytes(SettingsFolder() + "CRQZ.INI",
                        ToBytes(DefaultSettingsRecord(Data()), kSettingsLen));
@@ -184,7 +200,8 @@ class KillFixture : public StoreTest {
 struct KillCase {
     const char* Name;
     Change What;
-    bool Varied;  // the files are of every kind
+    bool Varied;              // the files are of every kind
+    bool UsersFiles = false;  // the back-up folder holds files of the user's too
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) {
@@ -208,12 +225,14 @@ const KillCase kEveryStepCases[] = {
     {"BackUpOfVariedFiles", Change::BackUp, true},
     {"Restore", Change::Restore, false},
     {"RestoreOfVariedFiles", Change::Restore, true},
+    {"BackUpBesideTheUsersFiles", Change::BackUp, false, true},
+    {"RestoreBesideTheUsersFiles", Change::Restore, false, true},
 };
 
 TEST_P(KillAtEveryStepTest, AKilledChangeIsCompletedOrUndoneAtTheNextStart) {
     const KillCase& c = GetParam();
     // The whole change once: the new files, and how many renames and removals it makes.
-    Install(season_, older_, c.Varied);
+    Install(season_, older_, c.Varied, c.UsersFiles);
     const FolderStates oldFiles = Take();
     int steps = 0;
     ASSERT_EQ(RunChild(c.What, 0, std::chrono::microseconds(-1), steps), 0);
@@ -232,7 +251,7 @@ TEST_P(KillAtEveryStepTest, AKilledChangeIsCompletedOrUndoneAtTheNextStart) {
     int news = 0;
     int mixed = 0;
     for (int n = 1; n <= steps; ++n) {
-        Install(season_, older_, c.Varied);
+        Install(season_, older_, c.Varied, c.UsersFiles);
         int made = 0;
         EXPECT_EQ(RunChild(c.What, n, std::chrono::microseconds(-1), made), -1) << n;
         Restart();
@@ -354,6 +373,7 @@ const KillCase kRandomCases[] = {
     {"GameInsert", Change::GameInsert, false},
     {"GameInsertOfVariedFiles", Change::GameInsert, true},
     {"BackUpIntoVariedFiles", Change::BackUp, true},
+    {"BackUpBesideTheUsersFiles", Change::BackUp, true, true},
 };
 
 TEST_P(KillAtRandomTest, AKilledChangeLeavesTheOldOrTheNewFiles) {
@@ -364,7 +384,7 @@ TEST_P(KillAtRandomTest, AKilledChangeLeavesTheOldOrTheNewFiles) {
     const auto begin = Clock::now();
 
     // The whole change once, to know the new files and how long the change takes.
-    Install(season_, older_, c.Varied);
+    Install(season_, older_, c.Varied, c.UsersFiles);
     const FolderStates oldFiles = Take();
     int steps = 0;
     ASSERT_EQ(RunChild(c.What, 0, std::chrono::microseconds(-1), steps), 0);
@@ -390,7 +410,7 @@ TEST_P(KillAtRandomTest, AKilledChangeLeavesTheOldOrTheNewFiles) {
     for (int k = 0; k < kills; ++k) {
         if (!setting && k >= 25 && Clock::now() - begin > budget) break;
         ++made;
-        Install(season_, older_, c.Varied);
+        Install(season_, older_, c.Varied, c.UsersFiles);
         RunChild(c.What, 0, std::chrono::microseconds(moment(random)), steps);
         Restart();
         const FolderStates now = Take();

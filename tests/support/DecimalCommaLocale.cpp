@@ -1,16 +1,16 @@
 #include "support/DecimalCommaLocale.h"
 
 #include <clocale>
-#include <cstring>
+#include <stdexcept>
 
-DecimalCommaLocale::DecimalCommaLocale() : previousCpp_(std::locale()) {
+DecimalLocale::DecimalLocale(const std::vector<std::string>& names, const std::string& separator)
+    : previousCpp_(std::locale()) {
     const char* current = std::setlocale(LC_ALL, nullptr);
     previousC_ = current ? current : "C";
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_AT.UTF-8", "fr_FR.UTF-8",
-                             "nl_NL.UTF-8", "de_DE", "fr_FR"}) {
-        if (!std::setlocale(LC_ALL, name)) continue;
+    for (const std::string& name : names) {
+        if (!std::setlocale(LC_ALL, name.c_str())) continue;
         const std::lconv* conv = std::localeconv();
-        if (conv && std::strcmp(conv->decimal_point, ",") == 0) {
+        if (conv && conv->decimal_point && separator == conv->decimal_point) {
             name_ = name;
             break;
         }
@@ -26,8 +26,13 @@ DecimalCommaLocale::DecimalCommaLocale() : previousCpp_(std::locale()) {
     }
 }
 
-DecimalCommaLocale::~DecimalCommaLocale() {
+DecimalLocale::~DecimalLocale() {
     if (name_.empty()) return;
     std::locale::global(previousCpp_);
     std::setlocale(LC_ALL, previousC_.c_str());
 }
+
+DecimalCommaLocale::DecimalCommaLocale()
+    : DecimalLocale({"de_DE.UTF-8", "de_DE.utf8", "de_AT.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8",
+                     "de_DE", "fr_FR"},
+                    ",") {}

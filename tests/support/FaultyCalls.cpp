@@ -62,6 +62,14 @@ int FaultyCalls::Rename(const std::string& from, const std::string& to) {
     return SystemCalls::Rename(from, to);
 }
 
+int FaultyCalls::RenameNoReplace(const std::string& from, const std::string& to) {
+    if (FailsNow("rename")) {
+        errno = errno_;
+        return -1;
+    }
+    return SystemCalls::RenameNoReplace(from, to);
+}
+
 int FaultyCalls::Unlink(const std::string& path) {
     if (FailsNow("unlink")) {
         errno = errno_;

@@ -31,6 +31,7 @@ class FaultyCalls : public SystemCalls {
     ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override;
     int Fsync(int fd) override;
     int Rename(const std::string& from, const std::string& to) override;
+    int RenameNoReplace(const std::string& from, const std::string& to) override;
     int Unlink(const std::string& path) override;
     int Ftruncate(int fd, off_t length) override;
 

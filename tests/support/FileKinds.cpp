@@ -34,11 +34,13 @@ FolderStates StatesOf(const std::vector<std::string>& folders) {
         for (const auto& entry : fs::directory_iterator(folder, ec)) {
             const std::string path = entry.path().string();
             FileState s;
-            s.Content = ReadFileBytes(path);
             struct stat st {};
+            if (::lstat(path.c_str(), &st) == 0) s.Type = st.st_mode & S_IFMT;
             if (::stat(path.c_str(), &st) == 0) {
                 s.Mode = st.st_mode & 07777;
                 s.Links = st.st_nlink;
+                // A FIFO, a device or a folder is not read.
+                if (S_ISREG(st.st_mode)) s.Content = ReadFileBytes(path);
             }
             if (entry.is_symlink()) s.LinkTo = fs::read_symlink(entry.path()).string();
             states[path] = s;

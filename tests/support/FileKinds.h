@@ -18,7 +18,8 @@ void VaryFileKinds(const std::string& folder, int team, const std::string& elsew
 
 // What a folder entry is and holds.
 struct FileState {
-    Bytes Content;            // through a link
+    Bytes Content;            // through a link; only of a regular file
+    unsigned Type = 0;        // what the entry is (its S_IFMT bits, a link's own)
     unsigned Mode = 0;        // the permission bits (of a link's target)
     std::string LinkTo;       // a symbolic link's text, or empty
     std::uint64_t Links = 0;  // hard links

@@ -80,10 +80,9 @@ bool PressMenu(QWidget* window, Qt::Key menu, Qt::Key item) {
     return popup != nullptr;
 }
 
-void ClickAt(QWidget* widget, QPoint at) {
+void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button) {
     QWidget* window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      widget->mapTo(window, at));
+    QTest::mouseClick(window->windowHandle(), button, Qt::NoModifier, widget->mapTo(window, at));
     DeliverPending();
 }
 
@@ -95,8 +94,8 @@ void DoubleClickAt(QWidget* widget, QPoint at) {
     DeliverPending();
 }
 
-void Click(QWidget* widget) {
-    ClickAt(widget, widget->rect().center());
+void Click(QWidget* widget, Qt::MouseButton button) {
+    ClickAt(widget, widget->rect().center(), button);
 }
 
 namespace {

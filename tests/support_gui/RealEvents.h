@@ -29,11 +29,12 @@ void Type(const QString& text);
 bool PressMenu(QWidget* window, Qt::Key menu, Qt::Key item);
 
 // Mouse clicks as the system delivers them, through the widget's window (a click gives the
-// focus to the widget it lands on): at a point of the widget, in its middle, and on a line of a
-// list (within the part of the line in view).
-void ClickAt(QWidget* widget, QPoint at);
+// focus to the widget it lands on, a click of the right button asks for its context menu): at a
+// point of the widget, in its middle, and on a line of a list (within the part of the line in
+// view).
+void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void DoubleClickAt(QWidget* widget, QPoint at);
-void Click(QWidget* widget);
+void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
 void ClickLine(QListWidget* list, int line);
 void DoubleClickLine(QListWidget* list, int line);
 

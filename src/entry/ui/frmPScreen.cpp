@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "platform/KeyFilters.h"
 #include "platform/Navigation.h"
 #include "platform/TextBoxes.h"
+#include "platform/TextWidth.h"
 #include "store/Host.h"
 #include "store/Shared.h"
 
@@ -53,7 +55,6 @@ std::vector<std::string> Lines(const QListWidget* list) {
 
 frmPScreen::frmPScreen() : ChildForm(kFormPScreen) {
     setWindowTitle("Player Statistics");
-    setFixedSize(Px(9240, *this), Px(5440, *this));
     BuildHeader();
     BuildPlayerPanel();
     BuildEntryPanel();
@@ -94,6 +95,38 @@ void frmPScreen::BuildHeader() {
     lblGameLocation = Label(this, "(game location)", 5880, 270, 2400);
     for (QLabel* l : {lblGameNumber, lblVisitorName, lblVisitorScore, lblHomeName, lblHomeScore})
         l->setFont(bold);
+    FitHeader();
+}
+
+void frmPScreen::FitHeader() {
+    const auto px = [this](int twips) { return Px(twips, *this); };
+    // A place from its left and top edges up to (not into) its right and bottom ones, so that
+    // neighbours touch without overlapping.
+    const auto place = [](QWidget* w, int left, int top, int right, int bottom) {
+        w->setGeometry(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    };
+    // The two lines of the header.
+    const int top[] = {px(30), px(270), px(480)};
+    // The sides' names take the room up to the scores, or as much as the wider name needs: what
+    // lies right of them moves over by what they need beyond their room, and the window widens
+    // by as much.
+    const int namesLeft = px(1200);
+    const int needed =
+        std::max(lblVisitorName->sizeHint().width(), lblHomeName->sizeHint().width());
+    const int shift = std::max(0, namesLeft + needed - px(3960));
+    place(lblGameNumber, px(240), top[0], namesLeft, top[1]);
+    const std::pair<QLabel*, QLabel*> sides[] = {{lblVisitorName, lblVisitorScore},
+                                                 {lblHomeName, lblHomeScore}};
+    const std::pair<QLabel*, QLabel*> facts[] = {{Label5, lblGameDate}, {Label6, lblGameLocation}};
+    for (int line = 0; line < 2; ++line) {
+        const auto [name, score] = sides[line];
+        const auto [caption, fact] = facts[line];
+        place(name, namesLeft, top[line], px(3960) + shift, top[line + 1]);
+        place(score, px(3960) + shift, top[line], px(4485) + shift, top[line + 1]);
+        place(caption, px(4920) + shift, top[line], px(5820) + shift, top[line + 1]);
+        place(fact, px(5880) + shift, top[line], px(8280) + shift, top[line + 1]);
+    }
+    setFixedSize(px(9240) + shift, px(5440));
 }
 
 void frmPScreen::BuildPlayerPanel() {
@@ -151,6 +184,9 @@ void frmPScreen::BuildEntryPanel() {
     bold.setBold(true);
     lblStatType->setFont(bold);
     lblPlayerName = Label(Panel3D2, "Player Name", 240, 600, 2412, 252);
+    // Room for any name of the roster (17 characters), ending above the kick and return frames.
+    lblPlayerName->resize(std::max(lblPlayerName->width(), WidestTextWidth(*lblPlayerName, 17)),
+                          Px(840, *Panel3D2) - lblPlayerName->y());
 
     // Four columns of seven rows: boxes 0..6, 7..13, 14..20, and 21 above 22..26.
     const int lefts[] = {600, 1650, 2700, 3750};
@@ -301,7 +337,6 @@ void frmPScreen::Form_Load() {
     Navigate().EnableExit(false);
     HighlightRow = 0;
     HighlightColumn = 0;
-    CenterForm(*this);
 
     if (FindGameRecord(v.CurGameNo) == 0) {
         GameNotFound();
@@ -332,6 +367,9 @@ void frmPScreen::Form_Load() {
     lblGameDate->setText(FromAnsi(header.GameDate));
     lblGameNumber->setText(FromAnsi(header.GameNumber));
     lblGameLocation->setText(FromAnsi(header.Location));
+    FitHeader();
+    if (Frame()) Frame()->adjustSize();
+    CenterForm(*this);
 
     for (int c = 0; c < kNameColumn; ++c)
         tblPlayerList->setColumnWidth(c, Px(350, *this));

@@ -163,6 +163,8 @@ class frmPScreen : public ChildForm {
 
   private:
     void BuildHeader();
+    // Places the header's labels, the sides' names as wide as they need.
+    void FitHeader();
     void BuildPlayerPanel();
     void BuildEntryPanel();
     void BuildKickingFrame();

@@ -14,28 +14,13 @@
 #include "entry/ui/PScreenLayout.h"
 #include "entry/ui/frmPScreen.h"
 #include "platform/Ansi.h"
+#include "platform/OptionGroups.h"
 #include "store/Host.h"
 #include "store/Shared.h"
 
 using namespace pscreen;
 
 namespace {
-
-// Clears every option of a group, leaving none selected. Tab then enters the group at its first
-// option, from either side: of options that exclude each other, only one takes Tab (the one that
-// last had the focus, until one is chosen).
-void Unselect(std::initializer_list<QRadioButton*> options) {
-    bool first = true;
-    for (QRadioButton* option : options) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-        const Qt::FocusPolicy policy = option->focusPolicy();
-        option->setFocusPolicy(first ? Qt::FocusPolicy(policy | Qt::TabFocus)
-                                     : Qt::FocusPolicy(policy & ~Qt::TabFocus));
-        first = false;
-    }
-}
 
 // The index of the selected line of a list, -1 for none.
 int SelectedLine(const QListWidget* list) {
@@ -122,7 +107,7 @@ void frmPScreen::SetupKicking() {
         check->show();
         check->setChecked(false);
     }
-    Unselect({optFG, optXpt, optPunt});
+    ClearOptionGroup(optFG);
     txtKYards->setText("0");
     lblSack->hide();
     for (int i = 0; i < kFirstUserBox; ++i) {
@@ -143,7 +128,7 @@ void frmPScreen::SetupReturns() {
         lblPlayerName->setText(name->text());
     fraKicking->hide();
     fraReturns->show();
-    Unselect({optPuntReturn, optKickReturn});
+    ClearOptionGroup(optPuntReturn);
     for (QCheckBox* check : {chkFairCatch, chkFumble, chkTD})
         check->setChecked(false);
     txtYards->setText("0");

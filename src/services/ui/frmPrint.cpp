@@ -134,6 +134,7 @@ void frmPrint::BuildControls() {
 
     for (QLineEdit* box : {txtTitle, txtTopX, txtCopies, txtLines, txtFileName})
         SelectTextOnFocus(box);
+    AllowAnsiOnly(txtTitle);
     AllowDigitsOnly(txtLines);
     AllowDigitsOnly(txtTopX);
 }

@@ -7,12 +7,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 #include <optional>
 
 #include "platform/Ansi.h"
 #include "platform/GridTable.h"
 #include "platform/Navigation.h"
 #include "platform/OptionDialog.h"
+#include "platform/TextWidth.h"
 #include "platform/Twips.h"
 #include "services/PrintOptions.h"
 #include "services/PrintService.h"
@@ -62,6 +64,8 @@ frmStats::frmStats() : ChildForm(kFormStats) {
     cboTeams->setGeometry(Px(240), Px(150), Px(3135), Px(300));
     lblTeam = new QLabel(Panel3D1);
     lblTeam->setGeometry(Px(5640), Px(156), Px(2700), Px(240));
+    // Room for any team name (25 characters) in the window's bold font.
+    lblTeam->resize(std::max(lblTeam->width(), WidestTextWidth(*lblTeam, 25)), lblTeam->height());
 
     struct Button {
         QPushButton*& Control;

@@ -10,13 +10,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
 #include "entry/EntryFixtures.h"
 #include "entry/ui/EntryWindowFixtures.h"
 #include "entry/ui/frmImportGame.h"
+#include "shell/Installation.h"
+#include "shell/TeamFixture.h"
+#include "store/CodePage.h"
 #include "store/DataFiles.h"
+#include "support_gui/LabelFit.h"
 #include "support_gui/RealEvents.h"
 
 using namespace entryfix;
@@ -454,6 +459,43 @@ TEST_F(GameScreenTest, TheMainWindowCannotBeLeftWhileAGameIsOpen) {
     mdi_->mnuExitProgram_Click();  // refused: no exception from the program's end
     mdi_->close();
     EXPECT_NE(Find<frmGameScreen>(), nullptr);
+}
+
+// A team name as long as it may be, of the widest letters, shows whole in the caption of the
+// team's points and beside, not over, its neighbours; run again at 144 dots per inch and twice
+// as large (see tests/CMakeLists.txt).
+class GameScreenWideNameTest : public GameScreenTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Names, GameScreenWideNameTest,
+                         ::testing::Values("WWWWWWWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMMMMMMM",
+                                           "ÀÉÎÕÜÇÑÅÆØŒŠŽŸÁÈÍÓÚÂÊÔÛÄË"));
+
+TEST_P(GameScreenWideNameTest, ShowsWholeBesideItsNeighboursAtTheScreensResolution) {
+    const std::string name = Utf8ToAnsi(GetParam());
+    ASSERT_EQ(name.size(), 25u);
+    WriteFileBytes(DefaultDataFolder() + "QZTEAMS.DAT", TeamsFileImage(1, name));
+    // Adding a game, then changing it.
+    OpenScreen(Game(1, 'A'), &frmGameMenu::cmdAddGame, -1);
+    for (bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "adding" : "changing");
+        if (!adding) {
+            Menu().lstGameMenu->setCurrentRow(0);
+            QTest::mouseClick(Menu().cmdModify, Qt::LeftButton);
+            Settle();
+        }
+        frmGameScreen& f = Screen();
+        ASSERT_TRUE(Activate(mdi_.get()));
+        EXPECT_EQ(f.lblTeamName->text().trimmed(), QString::fromUtf8(GetParam()));
+        EXPECT_EQ(CutLabel(*f.lblTeamName), "");
+        EXPECT_EQ(Overlaps(*f.lblTeamName), std::vector<std::string>{});
+        EXPECT_EQ(CutLabel(*f.lblopponentspoints), "");
+        EXPECT_TRUE(f.rect().contains(f.frapointsbyquarter->geometry()));
+        ASSERT_NE(f.Frame(), nullptr);
+        EXPECT_TRUE(f.Frame()->rect().contains(f.geometry()));
+        QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+        Settle();
+    }
 }
 
 }  // namespace

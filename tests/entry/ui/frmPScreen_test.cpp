@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,11 +26,15 @@
 #include "entry/ui/EntryWindowFixtures.h"
 #include "entry/ui/PScreenLayout.h"
 #include "entry/ui/frmPScreen.h"
+#include "platform/Ansi.h"
+#include "shell/Installation.h"
 #include "shell/TeamFixture.h"
 #include "shell/ui/frmRoster.h"
+#include "store/CodePage.h"
 #include "store/DataFiles.h"
 #include "support/DecimalCommaLocale.h"
 #include "support_gui/Colours.h"
+#include "support_gui/LabelFit.h"
 #include "support_gui/RealEvents.h"
 
 using namespace entryfix;
@@ -290,11 +295,13 @@ TEST_F(PScreenTest, AHalfSackIsStoredAndShownWithAPointUnderADecimalCommaLocale)
 }
 
 // Under a decimal-comma locale the keypad's decimal key types a comma, as does the comma key:
-// in the sacks box both enter the point, so that 1,5 is one and a half sacks, not fifteen.
+// in the sacks box both enter the point, so that 1,5 is one and a half sacks, not fifteen. So do
+// the comma key and a keypad decimal key that types a separator of the layout's own under a
+// locale that writes the point.
 TEST_F(PScreenTest, TheDecimalCommaKeysEnterThePointInTheSacksBox) {
     const DecimalCommaLocale locale;
     SKIP_WITHOUT_DECIMAL_COMMA(locale);
-    frmPScreen& f = Open(Game(1, 'A'), {}, {{12, "Cy"}, {14, "Di"}});
+    frmPScreen& f = Open(Game(1, 'A'), {}, {{12, "Cy"}, {14, "Di"}, {16, "Ed"}, {18, "Flo"}});
     Click(f, 0, 3);  // Defense of player 12, with the keypad
     Fill(f, {{0, "4"}, {7, "1"}});
     QTest::keyClick(f.txtCat[7], Qt::Key_Comma, Qt::KeypadModifier);
@@ -304,12 +311,26 @@ TEST_F(PScreenTest, TheDecimalCommaKeysEnterThePointInTheSacksBox) {
     EXPECT_TRUE(host_.Messages.empty());
     Fill(f, {{0, "2"}, {7, "2,5"}});
     EXPECT_EQ(f.txtCat[7]->text(), "2.5");
+    {
+        const DecimalLocale point({"C"}, ".");
+        Click(f, 2, 3);  // player 16, with the keypad's Arabic decimal separator
+        Fill(f, {{0, "3"}, {7, "3"}});
+        QTest::sendKeyEvent(QTest::Click, f.txtCat[7], Qt::Key_Period, QString::fromUtf8("\u066b"),
+                            Qt::KeypadModifier);
+        QTest::keyClick(f.txtCat[7], Qt::Key_5, Qt::KeypadModifier);
+        EXPECT_EQ(f.txtCat[7]->text(), "3.5");
+        Click(f, 3, 3);  // player 18, with the comma key
+        Fill(f, {{0, "1"}, {7, "0,5"}});
+        EXPECT_EQ(f.txtCat[7]->text(), "0.5");
+    }
     f.cmdOK->click();
     Settle();
     EXPECT_TRUE(host_.Messages.empty());
     EXPECT_EQ(ReadFileBytes(ResultsPath(1)),
               Concat({CountsImage(1, 12, 'D', 'A', {{kSoloTacklesAt, 4}}, 1.5f),
-                      CountsImage(1, 14, 'D', 'A', {{kSoloTacklesAt, 2}}, 2.5f)}));
+                      CountsImage(1, 14, 'D', 'A', {{kSoloTacklesAt, 2}}, 2.5f),
+                      CountsImage(1, 16, 'D', 'A', {{kSoloTacklesAt, 3}}, 3.5f),
+                      CountsImage(1, 18, 'D', 'A', {{kSoloTacklesAt, 1}}, 0.5f)}));
 
     frmPScreen& again = OpenPlayers();
     Click(again, 0, 3);
@@ -834,6 +855,66 @@ TEST_F(PScreenTest, TabEntersTheKindOptionsAtTheFirstOneWhileNoneIsChosen) {
     }
 }
 
+// From no kind ticked, an arrow key moves round the kind options in their tab order and ticks
+// the one it moves to, and Add takes that kind.
+TEST_F(PScreenTest, AnArrowKeyTicksTheKindItMovesToAndAddTakesIt) {
+    frmPScreen& f = Open(Game(1, 'A'), {});
+    ASSERT_TRUE(Activate(mdi_.get()));
+    struct Case {
+        int Column;
+        std::vector<Qt::Key> Keys;
+        QRadioButton* frmPScreen::*Ticked;
+        const char* Line;  // the line Add appends, with a distance of 30
+    };
+    const Case cases[] = {
+        {4, {Qt::Key_Down}, &frmPScreen::optXpt, "Xpt Missed "},
+        {4, {Qt::Key_Right}, &frmPScreen::optXpt, "Xpt Missed "},
+        {4, {Qt::Key_Up}, &frmPScreen::optPunt, "Punt 30 "},
+        {4, {Qt::Key_Left}, &frmPScreen::optPunt, "Punt 30 "},
+        {4, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, &frmPScreen::optFG, "FG 30 Missed "},
+        {5, {Qt::Key_Down}, &frmPScreen::optKickReturn, "KR 30 "},
+        {5, {Qt::Key_Right}, &frmPScreen::optKickReturn, "KR 30 "},
+        {5, {Qt::Key_Up}, &frmPScreen::optKickReturn, "KR 30 "},
+        {5, {Qt::Key_Left}, &frmPScreen::optKickReturn, "KR 30 "},
+        {5, {Qt::Key_Down, Qt::Key_Down}, &frmPScreen::optPuntReturn, "PR 30 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "column " << c.Column << ", " << c.Line);
+        const bool kicks = c.Column == 4;
+        Click(f, 0, 0);
+        Click(f, 0, c.Column);  // the frame shown afresh, no kind ticked
+        const std::vector<QRadioButton*> options =
+            kicks ? std::vector<QRadioButton*>{f.optFG, f.optXpt, f.optPunt}
+                  : std::vector<QRadioButton*>{f.optPuntReturn, f.optKickReturn};
+        for (QRadioButton* option : options)
+            ASSERT_FALSE(option->isChecked());
+        // Tab from the last box enters the options at the first.
+        FocusOn(f.txtCat[26]);
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), options.front());
+
+        for (Qt::Key key : c.Keys)
+            Press(key);
+        QRadioButton* ticked = f.*c.Ticked;
+        EXPECT_EQ(Focused(), ticked);
+        for (QRadioButton* option : options)
+            EXPECT_EQ(option->isChecked(), option == ticked) << option->text().toStdString();
+
+        // The distance, where the kind takes one.
+        QLineEdit* yards = kicks ? f.txtKYards : f.txtYards;
+        if (yards->isVisible()) {
+            FocusOn(yards);
+            ::Type("30");
+        }
+        QListWidget* list = kicks ? f.lstKicks : f.lstReturns;
+        const std::size_t messages = host_.Messages.size();
+        ::Click(kicks ? f.cmdAddKick : f.cmdAddReturn);
+        EXPECT_EQ(host_.Messages.size(), messages);
+        ASSERT_GT(list->count(), 0);
+        EXPECT_EQ(list->item(list->count() - 1)->text(), c.Line);
+    }
+}
+
 // ----- The decoration and the colours -----
 
 // Run again on a screen of 144 dots per inch (see tests/CMakeLists.txt): the window is laid out
@@ -861,6 +942,73 @@ TEST_F(PScreenTest, EveryCaptionShowsWholeAtTheScreensResolution) {
     }
     EXPECT_GT(checked, 20);
 }
+
+namespace {
+
+// Names as long as they may be (25 characters of a team, 17 of a player), of the widest
+// letters.
+struct WideNames {
+    const char* Name;
+    std::string Team;
+    std::string Opponent;
+    std::string Player;
+};
+
+void PrintTo(const WideNames& names, std::ostream* out) {
+    *out << names.Name;
+}
+
+std::string Accented(std::size_t length) {
+    return Utf8ToAnsi("ÀÉÎÕÜÇÑÅÆØŒŠŽŸÁÈÍÓÚÂÊÔÛÄË").substr(0, length);
+}
+
+class PScreenWideNamesTest : public PScreenTest, public ::testing::WithParamInterface<WideNames> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PScreenWideNamesTest,
+    ::testing::Values(
+        WideNames{"W", std::string(25, 'W'), std::string(25, 'W'), std::string(17, 'W')},
+        WideNames{"M", std::string(25, 'M'), std::string(25, 'M'), std::string(17, 'M')},
+        WideNames{"accented", Accented(25), Accented(25), Accented(17)},
+        WideNames{"wide team, short opponent", std::string(25, 'W'), "Owls", "Al"}),
+    [](const ::testing::TestParamInfo<WideNames>& info) { return std::to_string(info.index); });
+
+// The names show whole in the header and in the player's name label, and their labels lie beside
+// their neighbours, not over them; run again at 144 dots per inch and twice as large (see
+// tests/CMakeLists.txt).
+TEST_P(PScreenWideNamesTest, ShowWholeBesideTheirNeighboursAtTheScreensResolution) {
+    const WideNames& names = GetParam();
+    SCOPED_TRACE(names.Name);
+    ASSERT_EQ(names.Team.size(), 25u);
+    WriteFileBytes(DefaultDataFolder() + "QZTEAMS.DAT", TeamsFileImage(1, names.Team));
+    GameFields g;  // a home game: the opponent on the first line
+    g.Opponent = names.Opponent;
+    OpenList(GameImage(g), {}, {{7, names.Player.c_str()}});
+    frmPScreen& f = OpenPlayers();
+    ASSERT_TRUE(Activate(mdi_.get()));
+    Click(f, 0, 4);  // Kicking: the kick frame under the player's name
+    ASSERT_TRUE(f.fraKicking->isVisible());
+    EXPECT_EQ(f.lblVisitorName->text().trimmed(), FromAnsi(names.Opponent));
+    EXPECT_EQ(f.lblHomeName->text().trimmed(), FromAnsi(names.Team));
+    EXPECT_EQ(f.lblPlayerName->text().trimmed(), FromAnsi(names.Player));
+
+    for (QLabel* label :
+         {f.lblGameNumber, f.lblVisitorName, f.lblVisitorScore, f.lblHomeName, f.lblHomeScore,
+          f.Label5, f.lblGameDate, f.Label6, f.lblGameLocation, f.lblPlayerName}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_EQ(CutLabel(*label), "");
+        EXPECT_EQ(Overlaps(*label), std::vector<std::string>{});
+    }
+    // The scores stay on their names' lines, right of them.
+    EXPECT_GT(f.lblVisitorScore->x(), f.lblVisitorName->geometry().right());
+    EXPECT_EQ(f.lblVisitorScore->y(), f.lblVisitorName->y());
+    EXPECT_EQ(f.lblHomeScore->y(), f.lblHomeName->y());
+    // The window shows whole in its frame.
+    ASSERT_NE(f.Frame(), nullptr);
+    EXPECT_TRUE(f.Frame()->rect().contains(f.geometry()));
+}
+
+}  // namespace
 
 // The ball decoration lies under the player table's foot, and nothing of it shows outside the
 // table, however the table scrolls and whatever the screen's resolution (the ball is scaled on a

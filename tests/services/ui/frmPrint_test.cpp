@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "shell/Startup.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support_gui/Pastes.h"
 #include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
@@ -149,6 +151,38 @@ TEST_F(FrmPrintTest, PrintStoresEveryChoice) {
     EXPECT_EQ(v.ReportBold, -1);
     EXPECT_EQ(v.DialogCancelled, 'N');
     EXPECT_TRUE(host_.Messages.empty());
+}
+
+// The title goes into the report file, which holds Windows-1252: a letter it lacks does not get
+// into the box, typed or pasted, and the title holds what the box shows.
+TEST_F(FrmPrintTest, LettersTheReportFileCannotHoldStayOutOfTheTitle) {
+    Show('X', [](frmPrint& f) {
+        EXPECT_TRUE(Activate(&f));
+        Click(f.txtTitle);
+        Press(Qt::Key_End);
+        TypeText(f.txtTitle, QString::fromUtf8(" \u015e\u0131k \u00c9quipe"));
+        EXPECT_EQ(f.txtTitle->text().toStdString(), "Roster k \u00c9quipe");
+        QApplication::clipboard()->setText(
+            QString::fromUtf8(" \u05e9\u05dc A\u00f1o \u0141\u00f3d\u017a"));
+        Press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f.txtTitle->text().toStdString(), "Roster k \u00c9quipe  A\u00f1o \u00f3d");
+        Click(f.cmdOK);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(Vars().PrintOptions.ReportTitle,
+              "Roster k \xC9quipe  A\xF1o \xF3"
+              "d");
+}
+
+TEST_F(FrmPrintTest, APasteOfNothingLeavesTheTitle) {
+    Show('X', [](frmPrint& f) {
+        EXPECT_TRUE(Activate(&f));
+        Click(f.txtTitle);
+        ExpectPastesOfNothingChangeNothing(f.txtTitle);
+        Click(f.cmdOK);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(Vars().PrintOptions.ReportTitle, "Roster");
 }
 
 TEST_F(FrmPrintTest, HiddenTopPlayersBecomeNineHundredNinetyNine) {

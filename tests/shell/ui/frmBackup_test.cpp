@@ -24,6 +24,7 @@
 #include "store/DataFiles.h"
 #include "store/Shared.h"
 #include "store/SystemCalls.h"
+#include "support/Journals.h"
 #include "support/OrdinaryUser.h"
 #include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
@@ -341,7 +342,10 @@ TEST_F(BackupFolderFaultTest, AnotherUsersFilesInASharedFolderAreRefusedNamingTh
     ExpectRefused(mdi_->mnuBackUp, "The program can not replace the file " + other_ +
                                        "QZTEAMS.DAT.tmp-new. Nothing was backed up." + again);
 
-    WriteFileBytes(other_ + "QZCHANGE.JNL", TextBytes("TALLYARD CHANGE 2\n"));
+    fs::remove(other_ + "QZTEAMS.DAT.tmp-new");
+
+    // The root user's whole journal: its change cannot be completed or undone.
+    WriteFileBytes(other_ + "QZCHANGE.JNL", JournalImage({"D N QZPN5.DAT", "D N QZPN6.DAT"}));
     const std::string change = "The folder " + other_ +
                                " holds a change that the program can not complete or undo: it "
                                "can not change the file " +
@@ -349,7 +353,6 @@ TEST_F(BackupFolderFaultTest, AnotherUsersFilesInASharedFolderAreRefusedNamingTh
     ExpectRefused(mdi_->mnuBackUp, change + "Nothing was backed up." + again);
     ExpectRefused(mdi_->mnuRestore, change + "Nothing was restored." + again);
     fs::remove(other_ + "QZCHANGE.JNL");
-    fs::remove(other_ + "QZTEAMS.DAT.tmp-new");
 
     // A restore into a shared data directory that holds the root user's teams file.
     fs::permissions(data_, fs::perms(01777));

@@ -107,6 +107,26 @@ TEST_F(FrmSortTest, ColumnWithoutEntryOpensWithNothingSelectedAndStoresZero) {
     }
 }
 
+// The direction is one tab stop, entered at the ticked option; an arrow key ticks the other.
+TEST_F(FrmSortTest, TabEntersTheDirectionAtTheTickedOptionAndAnArrowKeyTicksTheOther) {
+    Vars().CategorySort[4].Dir = 'A';
+    Show<frmSort>([](frmSort& f) {
+        FocusOn(f.lstCat);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), f.optAsc);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), f.cmdOK);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), f.optAsc);
+        Press(Qt::Key_Down);  // round from the last option to the first
+        EXPECT_EQ(Focused(), f.optDesc);
+        EXPECT_TRUE(f.optDesc->isChecked());
+        Press(Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(Vars().CategorySort[4].Dir, 'D');
+}
+
 TEST_F(FrmSortTest, CancelEscAndCloseBoxChangeNothing) {
     for (CancelWay way : kCancelWays) {
         Vars().DialogCancelled = 'N';

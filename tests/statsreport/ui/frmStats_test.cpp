@@ -28,7 +28,9 @@
 #include "statsreport/FormatFixtures.h"
 #include "statsreport/StatsFolder.h"
 #include "statsreport/ui/frmRptSelect.h"
+#include "store/CodePage.h"
 #include "support_gui/GridFit.h"
+#include "support_gui/LabelFit.h"
 #include "support_gui/ReportWindowTest.h"
 
 using namespace statsfolder;
@@ -106,6 +108,27 @@ TEST_F(FrmStatsTest, PassingOfOneTeam) {
     EXPECT_EQ(Row(f, 3)[5], "8");
     EXPECT_EQ(Shown(f), "Print Compute Sort Format Player Minimum Close");
     EXPECT_FALSE(host_.Busy);
+}
+
+// A team name as long as it may be, of the widest letters, shows whole in the team line and
+// keeps off the grid; run again at 144 dots per inch and twice as large (see
+// tests/CMakeLists.txt).
+TEST_F(FrmStatsTest, AWideTeamNameShowsWholeAtTheScreensResolution) {
+    for (const char* name :
+         {"WWWWWWWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMMMMMMM", "ÀÉÎÕÜÇÑÅÆØŒŠŽŸÁÈÍÓÚÂÊÔÛÄË"}) {
+        SCOPED_TRACE(name);
+        const std::string ansi = Utf8ToAnsi(name);
+        ASSERT_EQ(ansi.size(), 25u);
+        Vars().TeamNames[1] = ansi;
+        frmStats& f = Open(mdi_->mnuPassing, {1});
+        ASSERT_TRUE(f.lblTeam->isVisible());
+        EXPECT_EQ(f.lblTeam->text(), QString::fromUtf8(name));
+        EXPECT_EQ(CutLabel(*f.lblTeam), "");
+        EXPECT_EQ(Overlaps(*f.lblTeam), std::vector<std::string>{});
+        QTest::mouseClick(f.cmdExit, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(Find<frmStats>(), nullptr);
+    }
 }
 
 TEST_F(FrmStatsTest, SeveralTeamsShowTheirNamesInTheComboAndATeamColumn) {

@@ -1,0 +1,225 @@
+// Recovery and changes in folders that are not the program's own (a back-up folder, a folder
+// that a hand-written record names): only what a whole journal of the program's there names is
+// touched. And entries under the program's names that are no files (a FIFO, a link to a device,
+// a folder) or far larger than any file of the program's: never read, removed or replaced, and
+// never a reason to wait.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include "store/DataFiles.h"
+#include "store/FileSetChange.h"
+#include "store/Shared.h"
+#include "support/ChildRun.h"
+#include "support/FileKinds.h"
+#include "support/Fixtures.h"
+#include "support/Journals.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, Bytes>;
+
+const Bytes kNotes = TextBytes("the user's own notes");
+const Bytes kOld = Filled(220, 'r');
+const Bytes kNew = Filled(330, 'R');
+
+// Files of the user's whose names the program also uses for its own temporary files.
+const Files kUsersFiles = {
+    {"QZGS1.DAT.tmp-old", kNotes},    {"CRQZ.INI.tmp-old", kNotes},
+    {"QZCOPY.JNL.tmp-new", kNotes},   {"QZPN1.DAT.tmp-copy", kNotes},
+    {"QZTEAMS.DAT.tmp-new", kNotes},  {"notes.txt", kNotes},
+    {"QZCHANGE.JNL.tmp-old", kNotes},
+};
+
+Files With(Files base, const Files& more) {
+    for (const auto& [name, bytes] : more)
+        base[name] = bytes;
+    return base;
+}
+
+class OtherFolderTest : public StoreTest {
+  protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        other_ = fs::weakly_canonical(DataFolder() + "../userfiles").string() + "/";
+        fs::create_directories(other_);
+    }
+    Files Contents() const {
+        Files files;
+        for (const auto& entry : fs::directory_iterator(other_))
+            files[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
+        return files;
+    }
+    void Plant(const Files& files) {
+        fs::remove_all(other_);
+        fs::create_directories(other_);
+        for (const auto& [name, bytes] : files)
+            WriteFileBytes(other_ + name, bytes);
+    }
+    std::string other_;
+};
+
+// In a folder that is not the program's own, recovery carries out, undoes or discards what a
+// whole journal of the program's says, and removes a whole journal that was never put in place;
+// nothing else there is touched: not the user's files under names like the program's temporary
+// files, not a file of the user's under the journal's name.
+TEST_F(OtherFolderTest, RecoveryThereTouchesOnlyWhatAWholeJournalNames) {
+    Bytes damaged = JournalImage({"R " + DigestWords(kNew) + " N QZPS2.DAT"});
+    damaged[30] ^= 1;
+    const Bytes discard =
+        JournalImage({"R " + DigestWords(kNew) + " K QZPS2.DAT"}, "TALLYARD DISCARD 2");
+    const Bytes change = JournalImage({"R " + DigestWords(kNew) + " K QZPS2.DAT"});
+    struct Row {
+        std::string Case;
+        Files Present;  // besides the user's files
+        Files Expected;
+    };
+    const std::vector<Row> rows = {
+        {"no journal", {{"QZPS2.DAT", kOld}}, {{"QZPS2.DAT", kOld}}},
+        {"the user's file under the journal's name and beside it",
+         {{"QZCHANGE.JNL", kNotes}, {"QZCHANGE.JNL.tmp-new", kNotes}},
+         {{"QZCHANGE.JNL", kNotes}, {"QZCHANGE.JNL.tmp-new", kNotes}}},
+        {"a damaged journal",
+         {{"QZCHANGE.JNL", damaged}, {"QZPS2.DAT.tmp-new", kNew}},
+         {{"QZCHANGE.JNL", damaged}, {"QZPS2.DAT.tmp-new", kNew}}},
+        {"new files only to be removed",
+         {{"QZCHANGE.JNL", discard}, {"QZPS2.DAT", kOld}, {"QZPS2.DAT.tmp-new", kNew}},
+         {{"QZPS2.DAT", kOld}}},
+        {"a change ready to be carried out",
+         {{"QZCHANGE.JNL", change}, {"QZPS2.DAT", kOld}, {"QZPS2.DAT.tmp-new", kNew}},
+         {{"QZPS2.DAT", kNew}}},
+        {"a whole journal never put in place", {{"QZCHANGE.JNL.tmp-new", change}}, {}},
+    };
+    for (const Row& row : rows) {
+        Plant(With(kUsersFiles, row.Present));
+        RecoverFolder(other_, nullptr, ChangeFolder::Other);
+        EXPECT_EQ(Contents(), With(kUsersFiles, row.Expected)) << row.Case;
+    }
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+// A change in such a folder names its new files in a journal before it writes them, makes them
+// only under free names, and leaves the user's files as they were; killed after its first new
+// file, it leaves only what that journal names.
+TEST_F(OtherFolderTest, AChangeThereNamesItsNewFilesFirstAndTouchesNoOtherFile) {
+    Plant(With(kUsersFiles, {{"QZPS2.DAT", kOld}}));
+    WriteFileBytes(DataFolder() + "QZPS2.DAT", kNew);
+    WriteFileBytes(DataFolder() + "QZGS2.DAT", kNew);
+    {
+        FileSetChange change(other_, ChangeFolder::Other);
+        change.CopyFiles({"QZPS2.DAT", "QZGS2.DAT"}, DataFolder());
+        const Bytes journal = ReadFileBytes(other_ + "QZCHANGE.JNL");
+        const std::string text(journal.begin(), journal.end());
+        EXPECT_EQ(text.rfind("TALLYARD DISCARD 2\n", 0), 0u) << text;
+        EXPECT_NE(text.find(" QZPS2.DAT\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(" QZGS2.DAT\n"), std::string::npos) << text;
+        // Abandoned as a kill would leave it: recovery removes the new files it names.
+        RecoverFolder(other_, nullptr, ChangeFolder::Other);
+        EXPECT_EQ(Contents(), With(kUsersFiles, {{"QZPS2.DAT", kOld}}));
+    }
+    FileSetChange change(other_, ChangeFolder::Other);
+    change.CopyFiles({"QZPS2.DAT", "QZGS2.DAT"}, DataFolder());
+    change.Commit();
+    EXPECT_EQ(Contents(), With(kUsersFiles, {{"QZPS2.DAT", kNew}, {"QZGS2.DAT", kNew}}));
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+// A file that stands where the change must make one of its own is never touched: the change
+// ends with a message that names it, and leaves the folder as it was.
+TEST_F(OtherFolderTest, AFileInTheWayOfANewFileIsNamedAndLeft) {
+    WriteFileBytes(DataFolder() + "QZPS2.DAT", kNew);
+    for (const std::string inTheWay : {"QZPS2.DAT.tmp-new", "QZCHANGE.JNL"}) {
+        const Files before = With(kUsersFiles, {{"QZPS2.DAT", kOld}, {inTheWay, kNotes}});
+        Plant(before);
+        EXPECT_EQ(ReplaceBlocker(other_, {"QZPS2.DAT"}, ChangeFolder::Other), other_ + inTheWay);
+        host_.Messages.clear();
+        FileSetChange change(other_, ChangeFolder::Other);
+        EXPECT_THROW(change.CopyFiles({"QZPS2.DAT"}, DataFolder()), ProgramEnded) << inTheWay;
+        EXPECT_EQ(MessageLines(host_),
+                  std::vector<std::string>{"Error: Unrecoverable Error - " + other_ + inTheWay +
+                                           " already exists"});
+        EXPECT_EQ(Contents(), before) << inTheWay;
+    }
+}
+
+// An entry under the journal's name that is no file: recovery neither reads it (a FIFO would
+// wait for a writer, /dev/zero never ends) nor removes it, in the data folder as elsewhere; a
+// change that needs the journal there ends naming it, with the old files as they were. A regular
+// file far larger than any journal is damaged without being read whole: in the data folder it
+// is removed, elsewhere it stays.
+TEST_F(OtherFolderTest, AJournalThatIsNoFileIsNeitherReadNorRemoved) {
+    struct Kind {
+        std::string Name;
+        std::function<void(const std::string& path)> Make;
+    };
+    const std::vector<Kind> kinds = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+    };
+    for (const Kind& kind : kinds) {
+        for (const std::string& folder : {DataFolder(), other_}) {
+            SCOPED_TRACE(kind.Name + " in " + folder);
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            WriteFileBytes(folder + "QZGS2.DAT", kOld);
+            WriteFileBytes(folder + "QZPS2.DAT", kOld);
+            kind.Make(folder + "QZCHANGE.JNL");
+            const FolderStates before = StatesOf({folder});
+            const ChangeFolder where =
+                folder == DataFolder() ? ChangeFolder::Own : ChangeFolder::Other;
+            const ChildRun run = RunInChild(
+                [&] {
+                    RecoverFolder(folder, nullptr, where);
+                    return std::string(JournalNames(folder, "QZGS2.DAT") ? "named" : "") +
+                           RecoveryBlocker(folder, where) +
+                           (HasWholeJournal(folder) ? "whole" : "");
+                },
+                std::chrono::seconds(5));
+            ASSERT_TRUE(run.Finished);
+            EXPECT_EQ(run.Output, "");
+            EXPECT_EQ(StatesOf({folder}), before);
+
+            host_.Messages.clear();
+            EXPECT_THROW(
+                {
+                    FileSetChange change(folder, where);
+                    change.Replace("QZGS2.DAT", kNew);
+                    change.Replace("QZPS2.DAT", kNew);
+                    change.Commit();
+                },
+                ProgramEnded);
+            EXPECT_EQ(MessageLines(host_),
+                      std::vector<std::string>{"Error: Unrecoverable Error - " + folder +
+                                               "QZCHANGE.JNL is not a file"});
+            EXPECT_EQ(StatesOf({folder}), before);
+        }
+    }
+
+    for (const std::string& folder : {DataFolder(), other_}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const std::string journal = folder + "QZCHANGE.JNL";
+        { std::ofstream(journal).put('x'); }
+        fs::resize_file(journal, std::uintmax_t{1} << 30);
+        const ChangeFolder where = folder == DataFolder() ? ChangeFolder::Own : ChangeFolder::Other;
+        const ChildRun run = RunInChild(
+            [&] {
+                RecoverFolder(folder, nullptr, where);
+                return std::string(PathExists(journal) ? "kept" : "removed");
+            },
+            std::chrono::seconds(5));
+        ASSERT_TRUE(run.Finished) << folder;
+        EXPECT_LT(run.Took, std::chrono::seconds(1)) << folder;
+        EXPECT_EQ(run.Output, where == ChangeFolder::Own ? "removed" : "kept") << folder;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "support/Journals.h"
+
+#include <cstdio>
+
+#include "store/OsFiles.h"
+#include "support/Fixtures.h"
+
+std::string ChecksumHex(const Bytes& bytes) {
+    FileDigest d;
+    d.Add(bytes.data(), bytes.size());
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(d.Checksum));
+    return text;
+}
+
+std::string DigestWords(const Bytes& bytes) {
+    return std::to_string(bytes.size()) + " " + ChecksumHex(bytes);
+}
+
+Bytes JournalImage(const std::vector<std::string>& lines, const std::string& header) {
+    std::string text = header + "\n";
+    for (const std::string& line : lines)
+        text += line + "\n";
+    text += "END " + ChecksumHex(TextBytes(text)) + "\n";
+    return TextBytes(text);
+}
