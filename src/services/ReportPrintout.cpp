@@ -1,6 +1,5 @@
 #include "services/ReportPrintout.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "services/TextHelpers.h"
@@ -89,6 +88,10 @@ std::string Field(std::string text, int width, const char* side) {
     return PadString(text, width, side);
 }
 
-int FittedWidth(int width, std::string_view text) {
-    return std::max(width, static_cast<int>(TrimView(text).size()));
+int FieldLength(std::string_view text) {
+    return static_cast<int>(TrimView(text).size());
+}
+
+int WidenedWidth(int width, int needed) {
+    return needed > width ? needed + 1 : width;
 }

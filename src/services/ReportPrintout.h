@@ -74,6 +74,10 @@ bool RunSharedPrintout(const std::function<bool(ReportPrintout&)>& copy,
 // when the trimmed text is longer than the field.
 std::string Field(std::string text, int width, const char* side);
 
-// The width of a field that must hold text as Field fits it (trimmed): width, or the text's
-// length when that is more.
-int FittedWidth(int width, std::string_view text);
+// The length of text as Field fits it: without its leading and trailing blanks.
+int FieldLength(std::string_view text);
+
+// The width of a field `width` characters wide that must hold texts of up to `needed`
+// characters: width when they fit, else needed and one more, the blank that keeps the longest
+// text apart from the field before it.
+int WidenedWidth(int width, int needed);

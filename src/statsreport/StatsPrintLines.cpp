@@ -91,7 +91,9 @@ TotalFigure TotalOf(const PlayerStatsTables& t, const PrintColumn& column) {
 
 // The width a total needs: its length, two less for a staggered total that is not negative,
 // since one too wide for its column takes the two rightmost characters of the column before it
-// (on the line where that column is blank).
+// (on the line where that column is blank). A column it widens is one wider than that, so the
+// total, one digit wider than the column, is placed in a field two wider and keeps a blank
+// before it.
 int TotalWidthNeeded(const TotalFigure& total) {
     const int length = static_cast<int>(total.Text.size());
     return total.Staggered && total.Value >= 0 ? length - 2 : length;
@@ -158,17 +160,22 @@ class TotalsPlacer {
 };
 
 // Fits the printed width of every column to the figures printed: those of the rows at
-// positions 2 to last and the totals.
+// positions 2 to last and the totals. A column whose figures fit keeps its width; one that
+// cannot hold them gets the width of the widest and one blank before it.
 void FitPrintWidths(StatsReport& report, int last) {
     const PlayerStatsTables& t = report.Tables;
     report.PrintWidths.fill(0);
     ForEachPrintColumn(report, [&](const PrintColumn& column) {
-        int width = std::max(column.Spec.PrintWidth, TotalWidthNeeded(TotalOf(t, column)));
+        int needed = TotalWidthNeeded(TotalOf(t, column));
         for (int row = 2; row <= last; ++row) {
             const int slot = SlotAt(report, row);
-            if (slot > 0) width = FittedWidth(width, FieldText(t, column.Code, slot, column.Spec));
+            if (slot > 0) {
+                needed =
+                    std::max(needed, FieldLength(FieldText(t, column.Code, slot, column.Spec)));
+            }
         }
-        report.PrintWidths[static_cast<std::size_t>(column.Position)] = width;
+        report.PrintWidths[static_cast<std::size_t>(column.Position)] =
+            WidenedWidth(column.Spec.PrintWidth, needed);
     });
 }
 

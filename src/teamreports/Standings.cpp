@@ -24,14 +24,15 @@ const char* const kHeaderWithTiesToStreak =
     "Team                       Won  Lost  Ties    Pct   Streak";
 const char* const kHeaderAfterPointsFor = "    PA    GB";
 
-// The points-for field: 5 characters, or as many as the widest points for of the table needs.
+// The points-for field: 5 characters, or the length of the widest points for of the table and
+// one blank when that does not fit.
 constexpr int kPointsForWidth = 5;
 
 int PointsForWidth(const std::vector<TeamStanding>& teams) {
-    int width = kPointsForWidth;
+    int needed = 0;
     for (const TeamStanding& t : teams)
-        width = FittedWidth(width, Str(t.PointsFor));
-    return width;
+        needed = std::max(needed, FieldLength(Str(t.PointsFor)));
+    return WidenedWidth(kPointsForWidth, needed);
 }
 
 std::string PrintedLine(const TeamStanding& t, bool anyTies, int best, int pointsForWidth) {

@@ -107,10 +107,10 @@ TEST_F(StatsPrintLinesTest, PlayerLinesHoldTheFieldsOfTheColumnTable) {
     BuildPrintHeader(report_);
     BuildPrintLine(report_, 2);
     BuildPrintLine(report_, 3);
-    // A value longer than its field widens the field in every line.
-    EXPECT_EQ(RowLine(report_, 2), "Al Adams" + Blanks(5) + "T2" + Blanks(9) + "  8" + "   215" +
+    // A value longer than its field widens the field in every line, to its length and a blank.
+    EXPECT_EQ(RowLine(report_, 2), "Al Adams" + Blanks(5) + "T2" + Blanks(9) + "  8" + "    215" +
                                        "  -12" + "2.5" + "  58.6" + " -1.3");
-    EXPECT_EQ(RowLine(report_, 3), "Bo" + Blanks(11) + "T1" + Blanks(9) + "  3" + "123456" +
+    EXPECT_EQ(RowLine(report_, 3), "Bo" + Blanks(11) + "T1" + Blanks(9) + "  3" + " 123456" +
                                        "    0" + " .5" + "   0.0" + "  0.0");
     // The name keeps the form the field gave it: without its leading blanks.
     EXPECT_EQ(report_.Tables.SlotPlayerName[2], "Al Adams         ");
@@ -208,10 +208,14 @@ TEST_F(StatsPrintLinesTest, StaggeredTotalsTakeTheLineWhereTheFieldBeforeIsBlank
          {{PassingCol::Att, 999}, {PassingCol::Int, 1000}, {PassingCol::Big, 10000}},
          label + " 999" + Blanks(3) + "10000",
          Blanks(13) + Blanks(4) + "1000" + Blanks(4)},
-        {"a narrow total of six digits widens its column to 4, staggered from 10000 on",
+        {"a narrow total of six digits widens its column to 5 and keeps a blank before it",
          {{PassingCol::TD, 100000}},
-         label + Blanks(4),
-         Blanks(11) + "100000"},
+         label + Blanks(5),
+         Blanks(11) + " 100000"},
+        {"a standard total of seven digits widens its column to 6 and keeps a blank before it",
+         {{PassingCol::TD, 150}, {PassingCol::Big, 1234567}},
+         label + Blanks(2) + "1234567",
+         Blanks(13) + "150" + Blanks(6)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

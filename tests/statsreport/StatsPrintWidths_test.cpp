@@ -1,10 +1,13 @@
 // Printed figures wider than their columns: such a column is widened for the whole printout
-// (its heading, every row and the totals), so that every figure is printed and ends under the
-// end of its heading; figures that fit keep the widths of the column table.
+// (its heading, every row and the totals) to its widest figure and one blank, so that every
+// figure is printed, ends under the end of its heading and stands apart from the field before
+// it; figures that fit keep the widths of the column table.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "statsengine/ColumnCodes.h"
@@ -32,6 +35,8 @@ struct SlotValues {
 constexpr SlotValues kWideRow = {123456, 123456.5f, "123456.5", "", 123456, 234567};
 constexpr SlotValues kWideTotals = {654321, 654320.5f, "654320.5", "654320", 654321, 765432};
 constexpr SlotValues kSmallRow = {7, 2.5f, "2.5", "", 1, 2};
+// Seven-digit totals, which a staggered column 4 wide cannot hold.
+constexpr SlotValues kWiderTotals = {7654321, 7654321.0f, "7654321.0", "7654321", 7654321, 8765432};
 
 class StatsPrintWidthsTest : public StatsReportTest {
   protected:
@@ -104,52 +109,84 @@ std::vector<std::size_t> HeadingEnds(const std::string& header, std::size_t from
     return ends;
 }
 
-TEST_F(StatsPrintWidthsTest, SixDigitFiguresEndUnderTheirHeadingsInEveryCategory) {
-    for (const char category : {'P', 'C', 'R', 'D', 'K', 'T'}) {
-        for (const int teams : {1, 2}) {
-            SCOPED_TRACE(std::string(1, category) + " teams " + std::to_string(teams));
-            AllColumns(category);
-            Vars().SelectedTeamCount = teams;
-            SetSlot(AddPlayer("Al Adams", 1), kWideRow);
-            SetSlot(AddPlayer("Bo", 1, 2), kSmallRow);
-            SetSlot(1, kWideTotals);
-            BuildPrintHeader(report_);
-            BuildPrintLine(report_, 2);
-            BuildPrintLine(report_, 3);
-            BuildPrintTotalsLine(report_);
+// The figures of a printout: those of two rows and of the totals.
+struct PrintedFigures {
+    const char* Name;
+    SlotValues First;
+    SlotValues Second;
+    SlotValues Totals;
+};
 
-            const std::string& header = report_.PrintHeaderLine;
-            const auto width = static_cast<std::size_t>(report_.ReportWidth);
-            ASSERT_EQ(header.size(), width);
-            std::vector<std::string> titles;
-            for (int code = 1; code <= ColumnCodeCount(category); ++code)
-                titles.push_back(ColumnHeader(category, code));
-            const std::size_t from =
-                static_cast<std::size_t>(PrintLabelWidth(report_)) + (teams > 1 ? 11u : 0u);
-            const std::vector<std::size_t> ends = HeadingEnds(header, from, titles);
-            ASSERT_EQ(ends.size(), titles.size());
+TEST_F(StatsPrintWidthsTest, WideFiguresEndUnderTheirHeadingsApartFromTheFieldBefore) {
+    const PrintedFigures cases[] = {
+        {"six digits in a row and in the totals", kWideRow, kSmallRow, kWideTotals},
+        {"six-digit totals only", kSmallRow, kSmallRow, kWideTotals},
+        {"seven-digit totals only", kSmallRow, kSmallRow, kWiderTotals},
+    };
+    for (const PrintedFigures& c : cases) {
+        for (const char category : {'P', 'C', 'R', 'D', 'K', 'T'}) {
+            for (const int teams : {1, 2}) {
+                SCOPED_TRACE(std::string(c.Name) + ", " + category + " teams " +
+                             std::to_string(teams));
+                AllColumns(category);
+                Vars().SelectedTeamCount = teams;
+                SetSlot(AddPlayer("Al Adams", 1), c.First);
+                SetSlot(AddPlayer("Bo", 1, 2), c.Second);
+                SetSlot(1, c.Totals);
+                BuildPrintHeader(report_);
+                BuildPrintLine(report_, 2);
+                BuildPrintLine(report_, 3);
+                BuildPrintTotalsLine(report_);
 
-            const std::string& wide = RowLine(report_, 2);
-            const std::string& small = RowLine(report_, 3);
-            const std::string& line1 = report_.TotalsLine1;
-            const std::string& line2 = report_.TotalsLine2;
-            // No field is left out: every line is as long as the header line.
-            EXPECT_EQ(wide.size(), width) << wide;
-            EXPECT_EQ(small.size(), width) << small;
-            EXPECT_EQ(line1.size(), width) << line1;
-            EXPECT_EQ(line2.size(), width) << line2;
-            for (int code = 1; code <= ColumnCodeCount(category); ++code) {
-                const ColumnSpec& column = *FindColumn(category, code);
-                const std::size_t end = ends[static_cast<std::size_t>(code - 1)];
-                SCOPED_TRACE(titles[static_cast<std::size_t>(code - 1)]);
-                EXPECT_TRUE(EndsAt(wide, end, Figure(column, kWideRow, false))) << wide;
-                EXPECT_TRUE(EndsAt(small, end, Figure(column, kSmallRow, false))) << small;
-                const std::string total = Figure(column, kWideTotals, true);
-                // The total stands on one of the two lines, with blanks under it on the other.
-                const bool onLine1 = EndsAt(line1, end, total);
-                const bool onLine2 = EndsAt(line2, end, total);
-                EXPECT_NE(onLine1, onLine2) << "[" << line1 << "]\n[" << line2 << "]";
-                EXPECT_TRUE(EndsAt(onLine1 ? line2 : line1, end, "   "));
+                const std::string& header = report_.PrintHeaderLine;
+                const auto width = static_cast<std::size_t>(report_.ReportWidth);
+                ASSERT_EQ(header.size(), width);
+                std::vector<std::string> titles;
+                for (int code = 1; code <= ColumnCodeCount(category); ++code)
+                    titles.push_back(ColumnHeader(category, code));
+                const std::size_t from =
+                    static_cast<std::size_t>(PrintLabelWidth(report_)) + (teams > 1 ? 11u : 0u);
+                const std::vector<std::size_t> ends = HeadingEnds(header, from, titles);
+                ASSERT_EQ(ends.size(), titles.size());
+
+                const std::string& first = RowLine(report_, 2);
+                const std::string& second = RowLine(report_, 3);
+                const std::string& line1 = report_.TotalsLine1;
+                const std::string& line2 = report_.TotalsLine2;
+                // No field is left out: every line is as long as the header line.
+                EXPECT_EQ(first.size(), width) << first;
+                EXPECT_EQ(second.size(), width) << second;
+                EXPECT_EQ(line1.size(), width) << line1;
+                EXPECT_EQ(line2.size(), width) << line2;
+                std::size_t previousEnd = from - 1;
+                for (int code = 1; code <= ColumnCodeCount(category); ++code) {
+                    const ColumnSpec& column = *FindColumn(category, code);
+                    const std::size_t end = ends[static_cast<std::size_t>(code - 1)];
+                    SCOPED_TRACE(titles[static_cast<std::size_t>(code - 1)]);
+                    const std::size_t columnWidth = end - previousEnd;
+                    const bool widened = columnWidth > static_cast<std::size_t>(column.PrintWidth);
+                    const std::string total = Figure(column, c.Totals, true);
+                    // The total stands on one of the two lines, with blanks under it on the
+                    // other, but for the two rightmost characters the next total may take.
+                    const bool onLine1 = EndsAt(line1, end, total);
+                    const bool onLine2 = EndsAt(line2, end, total);
+                    EXPECT_NE(onLine1, onLine2) << "[" << line1 << "]\n[" << line2 << "]";
+                    EXPECT_EQ((onLine1 ? line2 : line1).substr(previousEnd + 1, columnWidth - 2),
+                              Blanks(static_cast<int>(columnWidth) - 2))
+                        << "[" << line1 << "]\n[" << line2 << "]";
+                    previousEnd = end;
+                    const std::pair<const std::string&, std::string> figures[] = {
+                        {first, Figure(column, c.First, false)},
+                        {second, Figure(column, c.Second, false)},
+                        {onLine1 ? line1 : line2, total}};
+                    for (const auto& [line, figure] : figures) {
+                        EXPECT_TRUE(EndsAt(line, end, figure)) << "[" << line << "]";
+                        // A widened column keeps its figures apart from the field before.
+                        if (widened) {
+                            EXPECT_TRUE(EndsAt(line, end, " " + figure)) << "[" << line << "]";
+                        }
+                    }
+                }
             }
         }
     }
@@ -174,11 +211,11 @@ TEST_F(StatsPrintWidthsTest, WideTotalWidensItsColumnOnly) {
     BuildPrintLine(report_, 2);
     BuildPrintTotalsLine(report_);
     const std::string lead = "1 Player(s)  Team       ";
-    EXPECT_EQ(report_.PrintHeaderLine, lead + "  G Rsh   Yds  Avg TD Lg  FD");
+    EXPECT_EQ(report_.PrintHeaderLine, lead + "  G Rsh    Yds  Avg TD Lg  FD");
     EXPECT_EQ(RowLine(report_, 2),
-              "Al" + Blanks(11) + "T1" + Blanks(9) + "  1   0  1234  2.5  0  0   0");
-    EXPECT_EQ(report_.TotalsLine1, "Totals" + Blanks(19) + " 44816126483  2.8    65    ");
-    EXPECT_EQ(report_.TotalsLine2, Blanks(22) + " 1600    " + Blanks(6 + 5 - 2) + " 2451   5050");
+              "Al" + Blanks(11) + "T1" + Blanks(9) + "  1   0   1234  2.5  0  0   0");
+    EXPECT_EQ(report_.TotalsLine1, "Totals" + Blanks(19) + " 44816 126483  2.8    65    ");
+    EXPECT_EQ(report_.TotalsLine2, Blanks(22) + " 1600    " + Blanks(7 + 5 - 2) + " 2451   5050");
 }
 
 TEST_F(StatsPrintWidthsTest, OnlyTheRowsPrintedAndTheTotalsWidenAColumn) {
@@ -191,9 +228,9 @@ TEST_F(StatsPrintWidthsTest, OnlyTheRowsPrintedAndTheTotalsWidenAColumn) {
     BuildPrintHeader(report_, 1);
     EXPECT_EQ(report_.PrintHeaderLine, "2 Player(s)    G  Yds");
     BuildPrintHeader(report_, 2);
-    EXPECT_EQ(report_.PrintHeaderLine, "2 Player(s)    G   Yds");
+    EXPECT_EQ(report_.PrintHeaderLine, "2 Player(s)    G    Yds");
     BuildPrintLine(report_, 3);
-    EXPECT_EQ(RowLine(report_, 3), "Bo" + Blanks(11) + "  1123456");
+    EXPECT_EQ(RowLine(report_, 3), "Bo" + Blanks(11) + "  1 123456");
 }
 
 TEST_F(StatsPrintWidthsTest, NegativeTotalsWidenTheirColumnByTheirWholeLength) {
@@ -205,9 +242,9 @@ TEST_F(StatsPrintWidthsTest, NegativeTotalsWidenTheirColumnByTheirWholeLength) {
     SetWhole(report_, PassingCol::Int, 1, -123456);
     BuildPrintHeader(report_);
     BuildPrintTotalsLine(report_);
-    EXPECT_EQ(report_.PrintHeaderLine, "1 Player(s)    G   Lg    Int");
-    EXPECT_EQ(report_.TotalsLine1, "Totals" + Blanks(7) + "  0-1234-123456");
-    EXPECT_EQ(report_.TotalsLine2, Blanks(28));
+    EXPECT_EQ(report_.PrintHeaderLine, "1 Player(s)    G    Lg     Int");
+    EXPECT_EQ(report_.TotalsLine1, "Totals" + Blanks(7) + "  0 -1234 -123456");
+    EXPECT_EQ(report_.TotalsLine2, Blanks(30));
 }
 
 }  // namespace
