@@ -87,3 +87,11 @@ bool RunSharedPrintout(const std::function<bool(ReportPrintout&)>& copy,
 std::string Field(std::string text, int width, const char* side) {
     return PadString(text, width, side);
 }
+
+int FieldLength(std::string_view text) {
+    return static_cast<int>(TrimView(text).size());
+}
+
+int WidenedWidth(int width, int needed) {
+    return needed > width ? needed + 1 : width;
+}

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "services/PrintService.h"
 
@@ -72,3 +73,11 @@ bool RunSharedPrintout(const std::function<bool(ReportPrintout&)>& copy,
 // A text fitted to a field as PadString fits it: "L" right-aligned, "R" left-aligned; empty
 // when the trimmed text is longer than the field.
 std::string Field(std::string text, int width, const char* side);
+
+// The length of text as Field fits it: without its leading and trailing blanks.
+int FieldLength(std::string_view text);
+
+// The width of a field `width` characters wide that must hold texts of up to `needed`
+// characters: width when they fit, else needed and one more, the blank that keeps the longest
+// text apart from the field before it.
+int WidenedWidth(int width, int needed);

@@ -1,6 +1,8 @@
 #include "statsreport/StatsPrintLines.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "services/NumberText.h"
 #include "services/ReportPrintout.h"
@@ -35,6 +37,76 @@ std::string FieldText(const PlayerStatsTables& t, int code, int slot, const Colu
     }
 }
 
+// A column of the report: its position, its code and its entry in the column table.
+struct PrintColumn {
+    int Position;
+    int Code;
+    const ColumnSpec& Spec;
+};
+
+// Calls each(column) for every position of the report that prints a column, in order.
+template <class Each>
+void ForEachPrintColumn(const StatsReport& report, Each each) {
+    const char category = Vars().ReportCategory;
+    for (int p = 1; p <= ColumnCodeCount(category); ++p) {
+        const int code = report.ReportColumns[static_cast<std::size_t>(p)];
+        if (const ColumnSpec* column = FindColumn(category, code))
+            each(PrintColumn{p, code, *column});
+    }
+}
+
+// The width of a column's field in the printout.
+int PrintWidthOf(const StatsReport& report, const PrintColumn& column) {
+    return std::max(column.Spec.PrintWidth,
+                    report.PrintWidths[static_cast<std::size_t>(column.Position)]);
+}
+
+// A total as the totals lines place it: a whole number staggered over the two lines, or a
+// fixed field on the first line.
+struct TotalFigure {
+    bool Staggered = false;
+    std::int32_t Value = 0;  // the whole number of a staggered total
+    std::string Text;
+};
+
+TotalFigure TotalOf(const PlayerStatsTables& t, const PrintColumn& column) {
+    switch (column.Spec.Cell) {
+        case CellKind::WholeFloat: {
+            // The sacks total is placed as a whole number, halves to the even neighbour.
+            const auto value = static_cast<std::int32_t>(RoundHalfEven(t.Real(column.Code, 1)));
+            return {true, value, std::to_string(value)};
+        }
+        case CellKind::Whole: {
+            // Totals of columns 3 and 4 wide are staggered; "####0" of a whole number gives its
+            // digits.
+            const std::int32_t value = t.Whole(column.Code, 1);
+            return {column.Spec.PrintWidth <= 4, value, std::to_string(value)};
+        }
+        case CellKind::OneDecimal:
+        case CellKind::MadeAttempted:
+        default:
+            return {false, 0, FieldText(t, column.Code, 1, column.Spec)};
+    }
+}
+
+// The width a total needs: its length, two less for a staggered total that is not negative,
+// since one too wide for its column takes the two rightmost characters of the column before it
+// (on the line where that column is blank). A column it widens is one wider than that, so the
+// total, one digit wider than the column, is placed in a field two wider and keeps a blank
+// before it.
+int TotalWidthNeeded(const TotalFigure& total) {
+    const int length = static_cast<int>(total.Text.size());
+    return total.Staggered && total.Value >= 0 ? length - 2 : length;
+}
+
+// 10 to the power n; it stops growing once it is above every 32-bit integer.
+std::int64_t PowerOfTen(int n) {
+    std::int64_t power = 1;
+    for (int i = 0; i < n && power <= INT32_MAX; ++i)
+        power *= 10;
+    return power;
+}
+
 // Places the totals on two lines, remembering which line took the last field.
 class TotalsPlacer {
   public:
@@ -47,14 +119,15 @@ class TotalsPlacer {
         last_ = 1;
     }
 
-    // A whole total of width w (wide width w + 2) with the thresholds t1 and t2: a total from t1
-    // on goes on the line where the field before it is blank, and from t2 on it also takes the
-    // two rightmost characters of that field.
-    void Staggered(std::int32_t value, int w, std::int32_t t1, std::int32_t t2) {
-        const std::string text = Str(value);
+    // A whole total in a column w wide: from t1 = 10^(w - 1) on, where its digits fill the
+    // column, it goes on the line where the field before it is blank, and from t2 = 10^w on it
+    // also takes the two rightmost characters of that field (100 and 1000 in a column 3 wide,
+    // 1000 and 10000 in one 4 wide).
+    void Staggered(std::int32_t value, const std::string& text, int w) {
+        const std::int64_t t1 = PowerOfTen(w - 1);
         if (value < t1) {
             Fixed(text, w);
-        } else if (value < t2) {
+        } else if (value < 10 * t1) {
             Place(text, w, w);
         } else {
             Place(text, w + 2, w);
@@ -86,6 +159,26 @@ class TotalsPlacer {
     int last_ = 1;
 };
 
+// Fits the printed width of every column to the figures printed: those of the rows at
+// positions 2 to last and the totals. A column whose figures fit keeps its width; one that
+// cannot hold them gets the width of the widest and one blank before it.
+void FitPrintWidths(StatsReport& report, int last) {
+    const PlayerStatsTables& t = report.Tables;
+    report.PrintWidths.fill(0);
+    ForEachPrintColumn(report, [&](const PrintColumn& column) {
+        int needed = TotalWidthNeeded(TotalOf(t, column));
+        for (int row = 2; row <= last; ++row) {
+            const int slot = SlotAt(report, row);
+            if (slot > 0) {
+                needed =
+                    std::max(needed, FieldLength(FieldText(t, column.Code, slot, column.Spec)));
+            }
+        }
+        report.PrintWidths[static_cast<std::size_t>(column.Position)] =
+            WidenedWidth(column.Spec.PrintWidth, needed);
+    });
+}
+
 }  // namespace
 
 int PrintLabelWidth(const StatsReport& report) {
@@ -96,8 +189,9 @@ int PrintLabelWidth(const StatsReport& report) {
     return label > width ? label + 1 : width;
 }
 
-void BuildPrintHeader(StatsReport& report) {
+void BuildPrintHeader(StatsReport& report, int listed) {
     const char category = Vars().ReportCategory;
+    FitPrintWidths(report, 1 + std::min(listed, ReportRowCount(report)));
     const int width = PrintLabelWidth(report);
     std::string line;
     if (OnePlayerListing()) {
@@ -107,18 +201,14 @@ void BuildPrintHeader(StatsReport& report) {
         line = Field(PlayerCountText(report), width, "R");
     }
     if (SeveralTeams()) line += kTeamHeader;
-    for (int p = 1; p <= ColumnCodeCount(category); ++p) {
-        const int code = report.ReportColumns[static_cast<std::size_t>(p)];
-        const ColumnSpec* column = FindColumn(category, code);
-        if (column == nullptr) continue;
-        line += Field(ColumnHeader(category, code), column->PrintWidth, "L");
-    }
+    ForEachPrintColumn(report, [&](const PrintColumn& column) {
+        line += Field(ColumnHeader(category, column.Code), PrintWidthOf(report, column), "L");
+    });
     report.ReportWidth = static_cast<int>(line.size());
     report.PrintHeaderLine = line;
 }
 
 void BuildPrintLine(StatsReport& report, int position) {
-    const char category = Vars().ReportCategory;
     PlayerStatsTables& t = report.Tables;
     const int slot = SlotAt(report, position);
     if (slot <= 0) {
@@ -139,17 +229,14 @@ void BuildPrintLine(StatsReport& report, int position) {
             t.SlotPlayerName[static_cast<std::size_t>(slot)] = FixedText<17>(name).Str();
     }
     if (SeveralTeams()) text += TeamShortName(SlotEntry(t.SlotTeam, slot)) + " ";
-    for (int p = 1; p <= ColumnCodeCount(category); ++p) {
-        const int code = report.ReportColumns[static_cast<std::size_t>(p)];
-        const ColumnSpec* column = FindColumn(category, code);
-        if (column == nullptr) continue;
-        text += Field(FieldText(t, code, slot, *column), column->PrintWidth, "L");
-    }
+    ForEachPrintColumn(report, [&](const PrintColumn& column) {
+        text +=
+            Field(FieldText(t, column.Code, slot, column.Spec), PrintWidthOf(report, column), "L");
+    });
     SetRowLine(report, position, std::move(text));
 }
 
 void BuildPrintTotalsLine(StatsReport& report) {
-    const char category = Vars().ReportCategory;
     const PlayerStatsTables& t = report.Tables;
     const int width = PrintLabelWidth(report);
     report.TotalsLine1 = Field("Totals", width, "R");
@@ -159,33 +246,13 @@ void BuildPrintTotalsLine(StatsReport& report) {
         report.TotalsLine2 += std::string(kTeamHeader.size(), ' ');
     }
     TotalsPlacer place(report.TotalsLine1, report.TotalsLine2);
-    for (int p = 1; p <= ColumnCodeCount(category); ++p) {
-        const int code = report.ReportColumns[static_cast<std::size_t>(p)];
-        const ColumnSpec* column = FindColumn(category, code);
-        if (column == nullptr) continue;
-        const int w = column->PrintWidth;
-        switch (column->Cell) {
-            case CellKind::OneDecimal:
-            case CellKind::MadeAttempted:
-                place.Fixed(FieldText(t, code, 1, *column), w);
-                break;
-            case CellKind::WholeFloat:
-                // The sacks total is placed as a whole number, halves to the even neighbour.
-                place.Staggered(static_cast<std::int32_t>(RoundHalfEven(t.Real(code, 1))), 3, 100,
-                                1000);
-                break;
-            case CellKind::Whole: {
-                const std::int32_t value = t.Whole(code, 1);
-                if (w == 3) {
-                    place.Staggered(value, 3, 100, 1000);
-                } else if (w == 4) {
-                    place.Staggered(value, 4, 1000, 10000);
-                } else {
-                    // "####0" of a whole number: its digits.
-                    place.Fixed(std::to_string(value), w);
-                }
-                break;
-            }
+    ForEachPrintColumn(report, [&](const PrintColumn& column) {
+        const TotalFigure total = TotalOf(t, column);
+        const int w = PrintWidthOf(report, column);
+        if (total.Staggered) {
+            place.Staggered(total.Value, total.Text, w);
+        } else {
+            place.Fixed(total.Text, w);
         }
-    }
+    });
 }

@@ -89,7 +89,7 @@ class StatsPrintout {
 }  // namespace
 
 bool PrintStatsReport(StatsReport& report) {
-    BuildPrintHeader(report);
+    BuildPrintHeader(report, Vars().PrintOptions.PrintTopN);
     StatsPrintout printout(report);
     return RunSharedPrintout([&](ReportPrintout& out) { return printout.Copy(out); },
                              [&] {

@@ -37,6 +37,11 @@ struct StatsReport {
     // "No Players" or "No Games" once a display found no rows; empty until then.
     std::string EmptyReportText;
 
+    // The printed width of the field at each report position (0 where there is no column):
+    // the column table's width, or more where a printed figure needs it. Set with the
+    // column-header line (StatsPrintLines.h) for the printout that follows.
+    std::array<int, kReportPositions + 1> PrintWidths{};
+
     // The printout's lines: the column-header line and its length, the dash line, and the two
     // totals lines.
     std::string PrintHeaderLine;

@@ -18,21 +18,35 @@ namespace {
 
 constexpr std::size_t kStandingsLineWidth = 76;
 
-const char* const kHeader = "Team                       Won  Lost    Pct   Streak   PF    PA    GB";
-const char* const kHeaderWithTies =
-    "Team                       Won  Lost  Ties    Pct   Streak   PF    PA    GB";
+// The header line around the points-for title, without and with the Ties column.
+const char* const kHeaderToStreak = "Team                       Won  Lost    Pct   Streak";
+const char* const kHeaderWithTiesToStreak =
+    "Team                       Won  Lost  Ties    Pct   Streak";
+const char* const kHeaderAfterPointsFor = "    PA    GB";
 
-std::string PrintedLine(const TeamStanding& t, bool anyTies, int best) {
+// The points-for field: 5 characters, or the length of the widest points for of the table and
+// one blank when that does not fit.
+constexpr int kPointsForWidth = 5;
+
+int PointsForWidth(const std::vector<TeamStanding>& teams) {
+    int needed = 0;
+    for (const TeamStanding& t : teams)
+        needed = std::max(needed, FieldLength(Str(t.PointsFor)));
+    return WidenedWidth(kPointsForWidth, needed);
+}
+
+std::string PrintedLine(const TeamStanding& t, bool anyTies, int best, int pointsForWidth) {
     const Shared& v = Vars();
     std::string line = FixedText<25>(v.TeamNames[t.Team]).Str() + Field(Str(t.Won), 5, "L") +
                        Field(Str(t.Lost), 6, "L");
     if (anyTies) line += Field(Str(t.Ties), 6, "L");
     line += Field(FormatMask(static_cast<double>(t.Pct), "###.000"), 7, "L") +
-            PrintedStreak(t.Streak) + Field(Str(t.PointsFor), 5, "L") +
+            PrintedStreak(t.Streak) + Field(Str(t.PointsFor), pointsForWidth, "L") +
             Field(Str(t.PointsAgainst), 6, "L");
     const std::string gb = GamesBehindText(best, t.WonLessLost);
     line += gb == "___" ? "   ___" : Field(gb, 6, "L");
-    line.resize(kStandingsLineWidth, ' ');
+    line.resize(kStandingsLineWidth + static_cast<std::size_t>(pointsForWidth - kPointsForWidth),
+                ' ');
     return line;
 }
 
@@ -157,10 +171,12 @@ StandingsTable ComputeStandings(const ReportQuery& query) {
     }
     table.Best = BestWonLessLost(table.Teams);
     OrderStandings(table.Teams);
-    table.Header = table.AnyTies ? kHeaderWithTies : kHeader;
+    const int pointsForWidth = PointsForWidth(table.Teams);
+    table.Header = std::string(table.AnyTies ? kHeaderWithTiesToStreak : kHeaderToStreak) +
+                   Field("PF", pointsForWidth, "L") + kHeaderAfterPointsFor;
     table.DashLine = std::string(table.Header.size(), '-');
     for (const TeamStanding& t : table.Teams)
-        table.Lines.push_back(PrintedLine(t, table.AnyTies, table.Best));
+        table.Lines.push_back(PrintedLine(t, table.AnyTies, table.Best, pointsForWidth));
     if (const int first = query.FirstSelectedTeam(); first > 0) v.CurrentTeam = first;
     return table;
 }

@@ -49,9 +49,12 @@ struct StandingsTable {
     std::vector<TeamStanding> Teams;  // in standings order
     bool AnyTies = false;
     int Best = 0;
+    // The printed header, dash and team lines. The points-for field is 5 characters wide, or one
+    // wider than the widest points for of the table when that does not fit; the team lines are
+    // padded to 76 characters and as many more as that field is widened.
     std::string Header;
     std::string DashLine;
-    std::vector<std::string> Lines;  // the printed line of each team, 76 characters
+    std::vector<std::string> Lines;  // the printed line of each team
 };
 
 // Reads the games file of every team the query selects in turn (file 4, closed afterwards; a

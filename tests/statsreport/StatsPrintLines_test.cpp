@@ -104,13 +104,14 @@ TEST_F(StatsPrintLinesTest, PlayerLinesHoldTheFieldsOfTheColumnTable) {
     SetWhole(report_, PassingCol::Att, bo, 123456);
     SetColumns(report_, {PassingCol::G, PassingCol::Att, PassingCol::Yds, PassingCol::Sk,
                          PassingCol::Pct, PassingCol::Avg});
+    BuildPrintHeader(report_);
     BuildPrintLine(report_, 2);
     BuildPrintLine(report_, 3);
-    EXPECT_EQ(RowLine(report_, 2), "Al Adams" + Blanks(5) + "T2" + Blanks(9) + "  8" + " 215" +
+    // A value longer than its field widens the field in every line, to its length and a blank.
+    EXPECT_EQ(RowLine(report_, 2), "Al Adams" + Blanks(5) + "T2" + Blanks(9) + "  8" + "    215" +
                                        "  -12" + "2.5" + "  58.6" + " -1.3");
-    // A value longer than its field leaves the field empty.
-    EXPECT_EQ(RowLine(report_, 3),
-              "Bo" + Blanks(11) + "T1" + Blanks(9) + "  3" + "    0" + " .5" + "   0.0" + "  0.0");
+    EXPECT_EQ(RowLine(report_, 3), "Bo" + Blanks(11) + "T1" + Blanks(9) + "  3" + " 123456" +
+                                       "    0" + " .5" + "   0.0" + "  0.0");
     // The name keeps the form the field gave it: without its leading blanks.
     EXPECT_EQ(report_.Tables.SlotPlayerName[2], "Al Adams         ");
 }
@@ -207,10 +208,14 @@ TEST_F(StatsPrintLinesTest, StaggeredTotalsTakeTheLineWhereTheFieldBeforeIsBlank
          {{PassingCol::Att, 999}, {PassingCol::Int, 1000}, {PassingCol::Big, 10000}},
          label + " 999" + Blanks(3) + "10000",
          Blanks(13) + Blanks(4) + "1000" + Blanks(4)},
-        {"a narrow total of six digits leaves its line two shorter",
+        {"a narrow total of six digits widens its column to 5 and keeps a blank before it",
          {{PassingCol::TD, 100000}},
-         label + Blanks(3),
-         Blanks(11)},
+         label + Blanks(5),
+         Blanks(11) + " 100000"},
+        {"a standard total of seven digits widens its column to 6 and keeps a blank before it",
+         {{PassingCol::TD, 150}, {PassingCol::Big, 1234567}},
+         label + Blanks(2) + "1234567",
+         Blanks(13) + "150" + Blanks(6)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -222,6 +227,7 @@ TEST_F(StatsPrintLinesTest, StaggeredTotalsTakeTheLineWhereTheFieldBeforeIsBlank
             SetWhole(report_, code, 1, total);
             report_.ReportColumns[static_cast<std::size_t>(p++)] = code;
         }
+        BuildPrintHeader(report_);
         BuildPrintTotalsLine(report_);
         EXPECT_EQ(report_.TotalsLine1, c.Line1);
         EXPECT_EQ(report_.TotalsLine2, c.Line2);

@@ -91,6 +91,38 @@ TEST_F(StatsPrintoutTest, MinimumGamesDividerAndTopPlayers) {
     EXPECT_EQ(Printed(), Golden("rushing-minimum-top.txt"));
 }
 
+TEST_F(StatsPrintoutTest, FiguresWiderThanTheirColumnWidenItWhenTheyArePrinted) {
+    Open('R', {1, 2});
+    Vars().MinimumGames = 2;
+    Redo(StatsCommand::Minimum);
+    Vars().PrintOptions.PrintTopN = 3;
+    auto& yards = report_.Tables.WholeValues[RushingCol::Yds];
+    // The fourth row is not listed: its six-digit yards widen nothing.
+    yards[static_cast<std::size_t>(SlotAt(report_, 5))] = 123456;
+    EXPECT_EQ(Printed(), Golden("rushing-minimum-top.txt"));
+    // A six-digit yards total widens the column to its length and a blank in the header, the dash
+    // lines and every line.
+    yards[1] = 123456;
+    const std::string dashes(57, '-');
+    EXPECT_EQ(Printed(),
+              "\r\n"
+              "Rushing Statistics\r\n"
+              "\r\n"
+              "4 Player(s)      Team         G Rsh    Yds  Avg TD Lg Pts\r\n" +
+                  dashes +
+                  "\r\n"
+                  "Bo Brown         Eagles       3  30    135  4.5  2 20  12\r\n"
+                  "Flo Fisher-Grant Hawks        2   7     23  3.3  0  8   0\r\n"
+                  "*** Less than 2 Games ***\r\n"
+                  "Ed Evans         Hawks        1  15    110  7.3  2 35  14\r\n"
+                  " 1 Player(s) not listed\r\n" +
+                  dashes +
+                  "\r\n"
+                  "Totals                        5  55 123456  5.0  4 35  26\r\n"
+                  "\r\n"
+                  "\f\r\n");
+}
+
 TEST_F(StatsPrintoutTest, StaggeredTotalsPageBreaksAndCopies) {
     SetList(Vars().CategoryColumns[0],
             {PassingCol::G, PassingCol::Att, PassingCol::Cm, PassingCol::Yds, PassingCol::Int,

@@ -188,7 +188,7 @@ TEST_F(StandingsTest, GamesOutsideTheSelectionChangeNothing) {
     EXPECT_EQ(table.Teams[1].Games(), 0);  // Lions' only game is game 1
 }
 
-TEST_F(StandingsTest, PointsTooWideForTheirFieldLeaveItEmpty) {
+TEST_F(StandingsTest, PointsTooWideForTheirFieldWidenItInEveryLine) {
     WriteGames(
         DataFolder(), 6,
         {Result(1, 30000, 0), Result(2, 30000, 0), Result(3, 30000, 0), Result(4, 30000, 0)});
@@ -196,12 +196,32 @@ TEST_F(StandingsTest, PointsTooWideForTheirFieldLeaveItEmpty) {
     const StandingsTable table = ComputeStandings();
     EXPECT_EQ(table.Teams[0].Team, 6);
     EXPECT_EQ(table.Teams[0].PointsFor, 120000);
-    // The 5-character points field stays empty, so the line is shorter.
-    EXPECT_EQ(TrimRight(table.Lines[0]),
-              "Team 6                       4     0  1.000    Won 4     0   ___");
+    // The 5-character points field takes 7 in the header, the dash line and every team line:
+    // the six digits and the blank that keeps them apart from the streak.
+    EXPECT_EQ(table.Header,
+              "Team                       Won  Lost    Pct   Streak     PF    PA    GB");
+    EXPECT_EQ(table.DashLine, std::string(71, '-'));
+    EXPECT_EQ(table.Lines[0],
+              "Team 6                       4     0  1.000    Won 4 120000     0   ___       ");
+    EXPECT_EQ(table.Lines[1],
+              "Lions                        1     0  1.000    Won 1     14     7   1.5       ");
     ReportGrid grid;
     ShowStandingsGrid(table, grid);
     EXPECT_EQ(grid.Cell(1, 5), "120000");
+}
+
+TEST_F(StandingsTest, PointsThatFillTheirFieldKeepItsWidth) {
+    WriteGames(DataFolder(), 6,
+               {Result(1, 30000, 0), Result(2, 30000, 0), Result(3, 30000, 0), Result(4, 9999, 0)});
+    SelectTeams({5, 6});
+    const StandingsTable table = ComputeStandings();
+    EXPECT_EQ(table.Teams[0].PointsFor, 99999);
+    // Five digits fill the field and touch the streak, as the field always printed them.
+    EXPECT_EQ(table.Header,
+              "Team                       Won  Lost    Pct   Streak   PF    PA    GB");
+    EXPECT_EQ(table.DashLine, std::string(69, '-'));
+    EXPECT_EQ(table.Lines[0],
+              "Team 6                       4     0  1.000    Won 499999     0   ___       ");
 }
 
 TEST_F(StandingsTest, PrintedWithPageBreaks) {
