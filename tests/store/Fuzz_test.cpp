@@ -1,12 +1,14 @@
 // Mutation fuzzing of every record decoder and every path that reads the data files (the journal
-// of an interrupted change included): valid files are damaged by bit flips, odd bytes and
-// numbers, cut short, lengthened, and their records repeated, dropped and swapped; the sanitizers
-// of the test build catch any out-of-range access, and the decoders must give back the bytes they
-// were given.
+// of an interrupted change and the record of the folders in use included): valid files are
+// damaged by bit flips, odd bytes and numbers, cut short, lengthened, and their records repeated,
+// dropped and swapped; the sanitizers of the test build catch any out-of-range access, the
+// decoders must give back the bytes they were given, and recovery must leave every file that no
+// whole journal names as it was.
 //
 // ./test runs a short sample of each target. TALLYARD_FUZZ_INPUTS=n runs n inputs per target,
 // TALLYARD_FUZZ_SECONDS=s stops each target after s seconds even when it has run fewer,
-// TALLYARD_FUZZ_SEED picks another sequence (see README).
+// TALLYARD_FUZZ_SEED picks another sequence (see README). Each target prints how many inputs it
+// ran and how many reached each stage of the paths it fuzzes.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "entry/EntryShared.h"
 #include "entry/GameForm.h"
@@ -30,10 +34,13 @@
 #include "shell/TeamSelection.h"
 #include "store/DataFiles.h"
 #include "store/FileSetChange.h"
+#include "store/FoldersInUse.h"
 #include "store/Records.h"
 #include "store/Shared.h"
 #include "support/FaultyCalls.h"
 #include "support/Fixtures.h"
+#include "support/Journals.h"
+#include "support/RecoveryFolders.h"
 #include "support/Season.h"
 
 namespace {
@@ -164,10 +171,23 @@ void DecodeRoundTrip(const Bytes& input, std::size_t length) {
 }
 
 struct Target {
+    using Runner = std::function<void(const Bytes&)>;
+    // A target with one valid input, or with several (each input damages one of them).
+    Target(std::string name, std::size_t recordLength, std::function<Bytes()> seed, Runner run)
+        : Target(std::move(name), recordLength,
+                 std::function<std::vector<Bytes>()>([seed] { return std::vector<Bytes>{seed()}; }),
+                 std::move(run)) {}
+    Target(std::string name, std::size_t recordLength, std::function<std::vector<Bytes>()> seeds,
+           Runner run)
+        : Name(std::move(name)),
+          RecordLength(recordLength),
+          Seeds(std::move(seeds)),
+          Run(std::move(run)) {}
+
     std::string Name;
-    std::size_t RecordLength;     // the unit of the record mutations
-    std::function<Bytes()> Seed;  // a valid input
-    std::function<void(const Bytes&)> Run;
+    std::size_t RecordLength;  // the unit of the record mutations
+    std::function<std::vector<Bytes>()> Seeds;
+    Runner Run;
 };
 
 const SeasonFiles& Season() {
@@ -215,29 +235,149 @@ class FuzzTest : public StoreTest, public ::testing::WithParamInterface<int> {
     void OpenTeam() { OpenSeasonTeam(kTeam); }
 
     std::vector<Target> Targets();
+    void RecoverJournal(const Bytes& input);
+    void StartWithRecord(const Bytes& input);
+
+    // Counts an input that reached a stage of the path a target fuzzes.
+    void Reached(const std::string& stage) {
+        for (auto& [name, count] : reached_) {
+            if (name == stage) {
+                ++count;
+                return;
+            }
+        }
+        reached_.emplace_back(stage, 1);
+    }
 
     QuietHost quiet_;
     FaultyCalls noFlush_;
     TempFolder folder_{true};
+    LinkedChangeFolder changeFolder_{folder_.Path()};
+    RecordedFolders recorded_{folder_.Path()};
+    std::int64_t journalInputs_ = 0;
+    std::vector<std::pair<std::string, std::int64_t>> reached_;
 };
 
-// The lines of a journal of a change of the season's games, roster and player information.
-Bytes JournalBody() {
-    const SeasonFiles& s = Season();
-    const auto digest = [](const Bytes& bytes) {
-        FileDigest d;
-        d.Add(bytes.data(), bytes.size());
-        char text[40];
-        std::snprintf(text, sizeof text, "%zu %016llx", bytes.size(),
-                      static_cast<unsigned long long>(d.Checksum));
-        return std::string(text);
-    };
-    const std::string n = std::to_string(kTeam);
-    const std::string text = "TALLYARD CHANGE 2\nR " +
-                             digest(Bytes(s.Games.rbegin(), s.Games.rend())) + " K QZGS" + n +
-                             ".DAT\nW " + digest(Bytes(s.Roster.rbegin(), s.Roster.rend())) + " " +
-                             digest(s.Roster) + " QZPN" + n + ".DAT\nD K QZPI" + n + ".DAT\n";
-    return Bytes(text.begin(), text.end());
+namespace fs = std::filesystem;
+
+std::string FirstLine(const Bytes& bytes) {
+    const std::string text(bytes.begin(), bytes.end());
+    return text.substr(0, text.find('\n'));
+}
+
+// Recovery of the folder of a change left half done, under a damaged journal. Three inputs in four
+// are sealed again (their END line gets the checksum of the damaged lines), so that the journal
+// is whole and recovery completes, undoes or drops the change, or waits for a file it cannot
+// reach; the rest stay as damaged as they are. Recovery as one of the program's own folders and
+// as any other folder take turns. Recovery changes only what the journal names (and, in the
+// program's own folder, the left-overs of the program's files there): the user's files under
+// names like the program's temporary files stay, beside the journal and beside the links'
+// targets.
+void FuzzTest::RecoverJournal(const Bytes& input) {
+    const std::int64_t n = journalInputs_++;
+    const bool sealed = n % 4 != 0;
+    const ChangeFolder kind = n / 4 % 2 == 0 ? ChangeFolder::Other : ChangeFolder::Own;
+    const std::string& folder = changeFolder_.Folder();
+    changeFolder_.Plant();
+    const Bytes journal = sealed ? Resealed(input) : input;
+    WriteFileBytes(folder + kJournalName, journal);
+    const std::optional<ParsedJournal> parsed = ParseJournal(folder, journal);
+
+    if (sealed) Reached("inputs sealed again");
+    if (parsed) {
+        Reached("whole journals: " + FirstLine(journal));
+        for (const ChangeStep& s : parsed->Steps) {
+            if (s.Path == folder + s.Name) continue;
+            Reached(CanReach(folder, s) ? "link-target lines, reachable"
+                                        : "link-target lines, unreachable");
+        }
+        if (!parsed->Unreachable.empty()) Reached("whole journals waiting for a file");
+    }
+
+    const std::vector<std::string> folders = {folder, changeFolder_.Targets()};
+    const FolderStates before = StatesOf(folders);
+    std::optional<ProgramEnded> ended;
+    try {
+        RecoverFolder(folder, nullptr, kind);
+    } catch (const ProgramEnded& e) {
+        ended = e;
+    }
+    const std::string changed =
+        ChangesBeyond(before, StatesOf(folders), MayChange(folder, kind, parsed, before));
+    if (!changed.empty()) {
+        throw std::runtime_error(std::string("recovery in ") +
+                                 (kind == ChangeFolder::Own ? "its own" : "another") +
+                                 " folder changed what the journal does not name:" + changed);
+    }
+    if (ended) throw *ended;
+    if (parsed && parsed->Unreachable.empty() && !PathExists(folder + kJournalName)) {
+        Reached(parsed->Discard ? "discard journals recovered"
+                                : "change journals completed or undone");
+    }
+}
+
+// The start-up over a damaged record of the folders in use, which names the folder of a back-up
+// killed with its journal in place, a folder of the user's files without a journal, and a
+// missing folder. The record may name any folder: an input that names one outside this test's
+// folder (as the record is read) is not started on. Nothing in a folder without a whole journal
+// changes, and the record keeps only folders that still hold a whole journal or are missing.
+void FuzzTest::StartWithRecord(const Bytes& input) {
+    recorded_.Plant();
+    fs::remove_all(GetWindowsDir());
+    fs::create_directories(GetWindowsDir());
+    SettingsRecord settings;
+    settings.DataPath = Data();
+    settings.FormatPath = Data();
+    Install(GetWindowsDir() + "CRQZ.INI", ToBytes(settings, kSettingsLen));
+    const std::string record = GetWindowsDir() + kFoldersInUseName;
+    WriteFileBytes(record, input);
+
+    const std::string root = fs::canonical(Data()).string() + "/";
+    bool outside = false;
+    for (const std::string& folder : FoldersInUse()) {
+        if (folder == recorded_.WithJournal()) {
+            Reached("folders named: the back-up's");
+        } else if (folder == recorded_.UsersOnly()) {
+            Reached("folders named: the user's");
+        } else if (folder == recorded_.Missing()) {
+            Reached("folders named: the missing one");
+        } else if (folder.find('\0') == std::string::npos &&
+                   fs::path(folder).lexically_normal().string().rfind(root, 0) == 0) {
+            Reached("folders named: another in the test's folder");
+        } else {
+            outside = true;
+        }
+    }
+    if (outside) {
+        Reached("records naming a folder outside the test's: not started");
+        return;
+    }
+    if (!FoldersInUse().empty()) Reached("records naming folders: started");
+
+    const std::string& backup = recorded_.WithJournal();
+    const std::vector<std::string> folders = {backup, recorded_.UsersOnly()};
+    const FolderStates before = StatesOf(folders);
+    const std::optional<ParsedJournal> journal =
+        ParseJournal(backup, ReadFileBytes(backup + kJournalName));
+    std::optional<ProgramEnded> ended;
+    try {
+        InitProgram();
+    } catch (const ProgramEnded& e) {
+        ended = e;
+    }
+    const std::string changed = ChangesBeyond(
+        before, StatesOf(folders), MayChange(backup, ChangeFolder::Other, journal, before));
+    if (!changed.empty() || PathExists(recorded_.Missing())) {
+        throw std::runtime_error("the start changed what no whole journal names:" + changed);
+    }
+    if (ended) throw *ended;
+    if (!PathExists(backup + kJournalName)) Reached("back-up journals completed at the start");
+    for (const std::string& folder : FoldersInUse()) {
+        if (!MayHoldAChange(folder)) {
+            throw std::runtime_error("the record still names " + folder);
+        }
+    }
+    Reached(PathExists(record) ? "records kept" : "records removed");
 }
 
 std::vector<Target> FuzzTest::Targets() {
@@ -394,25 +534,10 @@ std::vector<Target> FuzzTest::Targets() {
                  ImportIntoForm(source, true, form);
              }
          }},
-        {"change journal", 16, [&] { return JournalBody(); },
-         [this, &s](const Bytes& in) {
-             // A change left half done, whose journal lines are damaged but whole (the journal's
-             // checksum matches them): recovery completes it, undoes it or drops it.
-             Install(File("GS"), s.Games);
-             const Bytes newGames(s.Games.rbegin(), s.Games.rend());
-             WriteFileBytes(File("GS") + ".tmp-new", newGames);
-             WriteFileBytes(File("PN") + ".tmp-new", Bytes(s.Roster.rbegin(), s.Roster.rend()));
-             WriteFileBytes(File("PN") + ".tmp-old", s.Roster);
-             Bytes journal = in;
-             FileDigest digest;
-             digest.Add(journal.data(), journal.size());
-             char end[32];
-             std::snprintf(end, sizeof end, "END %016llx\n",
-                           static_cast<unsigned long long>(digest.Checksum));
-             journal.insert(journal.end(), end, end + std::strlen(end));
-             WriteFileBytes(Data() + "QZCHANGE.JNL", journal);
-             RecoverFolder(Data());
-         }},
+        {"change journal", 16, [this] { return changeFolder_.Journals(); },
+         [this](const Bytes& in) { RecoverJournal(in); }},
+        {"folders in use record", 16, [this] { return recorded_.Records(); },
+         [this](const Bytes& in) { StartWithRecord(in); }},
     };
 }
 
@@ -422,35 +547,42 @@ std::int64_t Setting(const char* name, std::int64_t otherwise) {
 }
 
 TEST_P(FuzzTest, DamagedInputsAreHandled) {
-    ASSERT_EQ(Targets().size(), 21u);
+    ASSERT_EQ(Targets().size(), 22u);
     const Target target = Targets().at(static_cast<std::size_t>(GetParam()));
     const std::int64_t inputs = Setting("TALLYARD_FUZZ_INPUTS", 150);
     const std::int64_t seconds = Setting("TALLYARD_FUZZ_SECONDS", 0);
     const auto seed = static_cast<std::uint64_t>(Setting("TALLYARD_FUZZ_SEED", 1));
     Mutator mutator(seed * 1000003u + static_cast<std::uint64_t>(GetParam()));
-    const Bytes valid = target.Seed();
+    const std::vector<Bytes> seeds = target.Seeds();
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + std::chrono::seconds(seconds);
     std::int64_t ended = 0;
     std::int64_t run = 0;
     for (; run < inputs; ++run) {
         if (seconds > 0 && run % 64 == 0 && std::chrono::steady_clock::now() >= deadline) break;
+        const Bytes& valid = seeds.size() == 1 ? seeds.front()
+                                               : seeds[static_cast<std::size_t>(mutator.Pick(
+                                                     0, static_cast<int>(seeds.size()) - 1))];
         const Bytes input = mutator.Mutate(valid, target.RecordLength);
         try {
             target.Run(input);
         } catch (const ProgramEnded&) {
             ++ended;  // a file error the program reports and ends on, as it should
+        } catch (const std::exception& e) {
+            FAIL() << target.Name << ", input " << run + 1 << ": " << e.what();
         }
     }
     const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%-28s %lld inputs, %lld ended the program, %.1f s\n", target.Name.c_str(),
                 static_cast<long long>(run), static_cast<long long>(ended), took);
+    for (const auto& [stage, count] : reached_)
+        std::printf("    %-58s %lld\n", stage.c_str(), static_cast<long long>(count));
 }
 
 std::string TargetName(const ::testing::TestParamInfo<int>& info);
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzTest, ::testing::Range(0, 21), TargetName);
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzTest, ::testing::Range(0, 22), TargetName);
 
 std::string TargetName(const ::testing::TestParamInfo<int>& info) {
     static const char* const kNames[] = {
@@ -459,7 +591,7 @@ std::string TargetName(const ::testing::TestParamInfo<int>& info) {
         "KickReturnRecord",  "ReportFormat",      "StartUp",        "OldSettingsConversion",
         "TeamList",          "OldTeamList",       "RosterOpening",  "OlderRosterOpening",
         "PlayerInformation", "GameList",          "ResultsLoading", "ImportSource",
-        "ChangeJournal"};
+        "ChangeJournal",     "FoldersInUseRecord"};
     return kNames[info.param];
 }
 

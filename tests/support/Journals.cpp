@@ -24,3 +24,14 @@ Bytes JournalImage(const std::vector<std::string>& lines, const std::string& hea
     text += "END " + ChecksumHex(TextBytes(text)) + "\n";
     return TextBytes(text);
 }
+
+Bytes Resealed(const Bytes& journal) {
+    std::string text(journal.begin(), journal.end());
+    if (const std::size_t end = text.rfind("\nEND "); end != std::string::npos) {
+        text.erase(end + 1);
+    } else if (text.rfind("END ", 0) == 0) {
+        text.clear();
+    }
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    return TextBytes(text + "END " + ChecksumHex(TextBytes(text)) + "\n");
+}

@@ -18,3 +18,7 @@ std::string DigestWords(const Bytes& bytes);
 // same lines for new files that are only to be removed.
 Bytes JournalImage(const std::vector<std::string>& lines,
                    const std::string& header = "TALLYARD CHANGE 2");
+// journal with its END line (the last line that begins with "END ", and whatever follows it)
+// replaced by one with the checksum of everything before it, or given one when it has none; a
+// last line cut short is ended first.
+Bytes Resealed(const Bytes& journal);

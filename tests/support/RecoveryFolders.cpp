@@ -1,0 +1,200 @@
+#include "support/RecoveryFolders.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "store/OsFiles.h"
+#include "store/ProgramFiles.h"
+#include "support/Fixtures.h"
+#include "support/Journals.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const Bytes kNotes = TextBytes("the user's own notes");
+
+// The contents of the files of the changes: old and new content of each file differ.
+const Bytes kGamesOld = Filled(220, 'g');
+const Bytes kGamesNew = Filled(330, 'G');
+const Bytes kRosterOld = Filled(160, 'n');
+const Bytes kRosterNew = Filled(192, 'N');
+const Bytes kInfoOld = Filled(100, 'i');
+const Bytes kResultsOld = Filled(110, 'r');
+const Bytes kResultsNew = Filled(220, 'R');
+const Bytes kLinkedRosterOld = Filled(64, 'o');
+const Bytes kLinkedRosterNew = Filled(96, 'O');
+const Bytes kMoved = Filled(50, 'm');
+const Bytes kAwayOld = Filled(70, 'a');
+const Bytes kAwayNew = Filled(90, 'A');
+
+// Files of the user's whose names the program also uses for its own temporary files.
+const std::vector<std::string> kUsersNames = {
+    "QZGS9.DAT.tmp-old",  "CRQZ.INI.tmp-new",   "QZCHANGE.JNL.tmp-old",
+    "QZCOPY.JNL.tmp-new", "QZPN1.DAT.tmp-copy", "notes.txt",
+};
+
+void Renew(const std::string& folder) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+}
+
+void PlantUsersFiles(const std::string& folder) {
+    for (const std::string& name : kUsersNames)
+        WriteFileBytes(folder + name, kNotes);
+}
+
+// A folder in root, named by root's path without links (as a link's target is named).
+std::string In(const std::string& root, const std::string& name) {
+    return fs::canonical(root).string() + "/" + name + "/";
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A new or old file of one of the program's files, of its journal or of its record.
+bool IsLeftover(const std::string& name) {
+    for (const std::string suffix : {".tmp-new", ".tmp-old", ".tmp-copy"}) {
+        if (!EndsWith(name, suffix)) continue;
+        const std::string base = name.substr(0, name.size() - suffix.size());
+        return IsJournalFileName(base) || base == kJournalName || base == kFoldersInUseName;
+    }
+    return false;
+}
+
+}  // namespace
+
+LinkedChangeFolder::LinkedChangeFolder(const std::string& root)
+    : folder_(In(root, "change")), targets_(In(root, "targets")) {}
+
+void LinkedChangeFolder::Plant() const {
+    Renew(folder_);
+    Renew(targets_);
+    const std::string& f = folder_;
+    const std::string& t = targets_;
+    WriteFileBytes(f + "QZGS3.DAT", kGamesOld);
+    WriteFileBytes(f + "QZGS3.DAT.tmp-new", kGamesNew);
+    WriteFileBytes(f + "QZPN3.DAT", kRosterOld);
+    WriteFileBytes(f + "QZPN3.DAT.tmp-new", kRosterNew);
+    WriteFileBytes(f + "QZPN3.DAT.tmp-old", kRosterOld);
+    WriteFileBytes(f + "QZPI3.DAT", kInfoOld);
+    // Replaced at a link's target, and written in place at another.
+    WriteFileBytes(t + "results3", kResultsOld);
+    WriteFileBytes(t + "results3.tmp-new", kResultsNew);
+    fs::create_symlink(t + "results3", f + "QZPS3.DAT");
+    WriteFileBytes(t + "roster4", kLinkedRosterOld);
+    WriteFileBytes(t + "roster4.tmp-new", kLinkedRosterNew);
+    WriteFileBytes(t + "roster4.tmp-old", kLinkedRosterOld);
+    fs::create_symlink(t + "roster4", f + "QZPN4.DAT");
+    // A link that leads elsewhere now than to the target the change found (games5).
+    WriteFileBytes(t + "games5", kAwayOld);
+    WriteFileBytes(t + "games5.tmp-new", kAwayNew);
+    WriteFileBytes(t + "moved5", kMoved);
+    fs::create_symlink(t + "moved5", f + "QZGS5.DAT");
+    // A link into a folder that is not there.
+    fs::create_symlink(t + "unplugged/results5", f + "QZPS5.DAT");
+    PlantUsersFiles(f);
+    PlantUsersFiles(t);
+}
+
+std::vector<Bytes> LinkedChangeFolder::Journals() const {
+    const std::string& t = targets_;
+    const std::string games = "R " + DigestWords(kGamesNew) + " K QZGS3.DAT";
+    const std::string roster =
+        "W " + DigestWords(kRosterNew) + " " + DigestWords(kRosterOld) + " QZPN3.DAT";
+    const std::string results = "R " + DigestWords(kResultsNew) + " K QZPS3.DAT " + t + "results3";
+    const std::string linkedRoster = "W " + DigestWords(kLinkedRosterNew) + " " +
+                                     DigestWords(kLinkedRosterOld) + " QZPN4.DAT " + t + "roster4";
+    const std::string moved = "R " + DigestWords(kAwayNew) + " K QZGS5.DAT " + t + "games5";
+    const std::string unplugged =
+        "R " + DigestWords(kAwayNew) + " N QZPS5.DAT " + t + "unplugged/results5";
+    return {
+        JournalImage({games, roster, "D K QZPI3.DAT", results, linkedRoster}),
+        JournalImage({games, moved, unplugged}),
+        JournalImage({games, results, linkedRoster}, "TALLYARD DISCARD 2"),
+    };
+}
+
+RecordedFolders::RecordedFolders(const std::string& root)
+    : withJournal_(In(root, "backup")),
+      usersOnly_(In(root, "usersfolder")),
+      missing_(In(root, "unplugged")) {}
+
+void RecordedFolders::Plant() const {
+    Renew(withJournal_);
+    Renew(usersOnly_);
+    fs::remove_all(missing_);
+    // A back-up killed with its journal in place: one file new, one to be replaced.
+    const std::string& b = withJournal_;
+    WriteFileBytes(b + "QZGS1.DAT.tmp-new", kGamesNew);
+    WriteFileBytes(b + "QZPS1.DAT", kResultsOld);
+    WriteFileBytes(b + "QZPS1.DAT.tmp-new", kResultsNew);
+    WriteFileBytes(b + kJournalName,
+                   JournalImage({"R " + DigestWords(kGamesNew) + " N QZGS1.DAT",
+                                 "R " + DigestWords(kResultsNew) + " K QZPS1.DAT"}));
+    PlantUsersFiles(b);
+    // The user's files, one under the journal's name and one beside it.
+    const std::string& u = usersOnly_;
+    PlantUsersFiles(u);
+    WriteFileBytes(u + "QZGS1.DAT", kGamesOld);
+    WriteFileBytes(u + "QZGS1.DAT.tmp-new", kGamesNew);
+    WriteFileBytes(u + kJournalName, kNotes);
+    WriteFileBytes(u + kJournalName + ".tmp-new", kNotes);
+}
+
+std::vector<Bytes> RecordedFolders::Records() const {
+    const auto record = [](const std::vector<std::string>& folders) {
+        std::string text = "TALLYARD FOLDERS 1\n";
+        for (const std::string& folder : folders)
+            text += folder + "\n";
+        return TextBytes(text);
+    };
+    return {record({withJournal_, usersOnly_, missing_}), record({missing_, withJournal_})};
+}
+
+bool CanReach(const std::string& folder, const ChangeStep& step) {
+    const std::string path = folder + step.Name;
+    if (step.Path == path) return step.Kind == StepKind::Delete || !OsIsLink(path);
+    std::string target;
+    return OsResolveLinks(path, target) == 0 && target == step.Path;
+}
+
+std::set<std::string> MayChange(const std::string& folder, ChangeFolder kind,
+                                const std::optional<ParsedJournal>& journal,
+                                const FolderStates& states) {
+    std::set<std::string> paths;
+    if (journal && !std::all_of(journal->Steps.begin(), journal->Steps.end(),
+                                [&](const ChangeStep& s) { return CanReach(folder, s); })) {
+        return paths;
+    }
+    const std::string journalPath = folder + kJournalName;
+    if (journal) {
+        for (const ChangeStep& s : journal->Steps)
+            paths.insert({s.Path, NewContentPath(s.Path), OldContentPath(s.Path)});
+        paths.insert({journalPath, NewContentPath(journalPath)});
+    }
+    if (kind == ChangeFolder::Own) {
+        paths.insert(journalPath);
+        for (const auto& [path, state] : states) {
+            if (FolderOf(path) == folder && IsLeftover(NameOf(path))) paths.insert(path);
+        }
+    }
+    return paths;
+}
+
+std::string ChangesBeyond(const FolderStates& before, const FolderStates& after,
+                          const std::set<std::string>& allowed) {
+    // A link is the same link while it leads to the same place, whatever its target holds (the
+    // target is an entry of its own).
+    const auto outside = [&](const FolderStates& states) {
+        FolderStates kept;
+        for (auto [path, state] : states) {
+            if (allowed.count(path)) continue;
+            if (!state.LinkTo.empty()) state = FileState{{}, state.Type, 0, state.LinkTo, 0};
+            kept.emplace(path, state);
+        }
+        return kept;
+    };
+    return Differences(outside(before), outside(after));
+}
