@@ -88,12 +88,16 @@ BenchData MakeBenchData() {
     d.Season64 = MakeFolder("season64");
     d.LongList = MakeFolder("longlist");
     d.Editing = MakeFolder("editing");
+    d.Backed = MakeFolder("backed");
+    d.BackupFolder = MakeFolder("backup");
+    d.CopyFolder = MakeFolder("copy");
     std::printf("Generating seasons of %d teams (16 and 64 games) ...\n", kBenchTeams);
     std::fflush(stdout);
     GenerateSeason(d.Season16, {kBenchTeams, 16, 1});
     GenerateSeason(d.Season64, {kBenchTeams, 64, 1});
     GenerateSeason(d.LongList, {1, 16, 1});
     WriteFullGamesFile(d.LongList);
+    std::filesystem::copy(d.Season16, d.Backed, std::filesystem::copy_options::recursive);
     GenerateSeason(d.Editing, {1, 64, 1});
     CloseDataFile(kAllFiles);
     SetDataFolderSetting(d.Season16);

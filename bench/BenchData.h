@@ -13,6 +13,11 @@ struct BenchData {
     std::string Season64;  // 100 teams, 64 games each
     std::string LongList;  // team 1 with a games file of 32,767 records
     std::string Editing;   // a copy of team 1 of Season64, for inserts and saves
+    // A copy of Season16 that back-ups read and restores write, the folder they back up to, and
+    // the folder of the plain copies they are measured against.
+    std::string Backed;
+    std::string BackupFolder;
+    std::string CopyFolder;
 };
 
 // Generates every folder and points the settings (a settings folder of its own) at Season16.

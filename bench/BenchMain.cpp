@@ -14,20 +14,27 @@
 #include <fstream>
 #include <string>
 
+#include "BackupFigures.h"
 #include "BenchData.h"
 #include "EditFigures.h"
 #include "PairTiming.h"
 #include "ReportFigures.h"
 #include "WindowFigures.h"
 #include "platform/ProcessMemory.h"
+#include "shell/Backup.h"
 #include "store/Host.h"
 
 namespace {
 
-// A file error ends the measurement with its message.
+// A file error ends the measurement with its message; the message that ends a back-up or a
+// restore is answered, as its user answers it.
 class BenchHost : public Host {
   public:
     Answer Ask(const Message& message) override {
+        if (message.Buttons == MsgButtons::OK && (message.Title == BackupCompleteTitle('Y') ||
+                                                  message.Title == BackupCompleteTitle('N'))) {
+            return Answer::OK;
+        }
         std::fprintf(stderr, "%s: %s\n", message.Title.c_str(), message.Text.c_str());
         std::exit(1);
     }
@@ -83,6 +90,7 @@ int main(int argc, char** argv) {
     RunReportFigures(report, data, pairs);
     RunWindowFigures(report, data, pairs);
     RunEditFigures(report, data, pairs);
+    RunBackupFigures(report, data, pairs);
     report.Worst();
     PrintLoad("after");
     if (memory) ReportComputationMemory(data);

@@ -3,14 +3,12 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QItemSelection>
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 
+#include "ProgramDriving.h"
 #include "entry/ui/frmGameMenu.h"
 #include "platform/Forms.h"
 #include "platform/GridTable.h"
@@ -25,83 +23,6 @@
 #include "teamreports/ui/frmStandings.h"
 
 namespace {
-
-// Notes the first paint of a widget after it was armed.
-class PaintWatch : public QObject {
-  public:
-    bool Painted = false;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) Painted = true;
-        return false;
-    }
-};
-
-// Delivers events, deferred deletes included, as the event loop does after a command.
-void DeliverEvents() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "benchmark: %s\n", what);
-    std::exit(1);
-}
-
-// Delivers events until the widget has been painted.
-void WaitPainted(QWidget* widget) {
-    if (!widget) Fail("the window to wait for is not open");
-    PaintWatch watch;
-    widget->installEventFilter(&watch);
-    QElapsedTimer timer;
-    timer.start();
-    while (!watch.Painted) {
-        DeliverEvents();
-        if (timer.elapsed() > 10000) Fail("a window was not painted within 10 s");
-    }
-    widget->removeEventFilter(&watch);
-}
-
-// Lets every pending event run, so that the next step starts from a still program.
-void Settle() {
-    for (int i = 0; i < 3; ++i)
-        DeliverEvents();
-}
-
-std::unique_ptr<FrmMDI> mainWindow;
-
-void StopProgram() {
-    if (!mainWindow) return;
-    while (!LoadedForms().empty()) {
-        ChildForm* form = LoadedForms().begin()->second;
-        LoadedForms().erase(LoadedForms().begin());
-        delete form;
-    }
-    mainWindow.reset();
-    CloseDataFile(kAllFiles);
-    Settle();
-}
-
-QWidget* TeamList() {
-    frmSelectTeam* selection = Find<frmSelectTeam>();
-    return selection ? selection->lstSelectTeam->viewport() : nullptr;
-}
-
-// The program started as a user starts it, up to the painted team selection.
-void StartProgram() {
-    mainWindow = std::make_unique<FrmMDI>();
-    mainWindow->show();
-    mainWindow->MDIForm_Load();
-    WaitPainted(TeamList());
-}
-
-void StartOn(const std::string& folder) {
-    StopProgram();
-    SetDataFolderSetting(folder);
-    StartProgram();
-    Settle();
-}
 
 // Closes whatever window is open with its own Close button, back to the team selection.
 void BackToTeamSelection() {
@@ -122,11 +43,6 @@ void SelectInList(int teams) {
     list->selectionModel()->select(QItemSelection(first, last),
                                    QItemSelectionModel::ClearAndSelect);
     Settle();
-}
-
-void Trigger(QAction* command) {
-    if (!command->isEnabled()) Fail("a menu command is not enabled");
-    command->trigger();
 }
 
 struct ReportCommand {
@@ -167,7 +83,7 @@ const ReportCommand& PreviousReport(std::size_t i) {
 }
 
 void OpenReport(const ReportCommand& r) {
-    Trigger(mainWindow.get()->*r.Command);
+    Trigger(MainWindow().*r.Command);
     WaitPainted(r.Grid());
 }
 
@@ -184,7 +100,7 @@ void RunWindowFigures(FigureReport& report, const BenchData& data, int pairs) {
     if (FigureWanted("game-list-32767")) {
         StartOn(data.LongList);
         const Side gameList{[] {
-                                Trigger(mainWindow->mnuUpdateGames);
+                                Trigger(MainWindow().mnuUpdateGames);
                                 WaitPainted(Find<frmGameMenu>()
                                                 ? Find<frmGameMenu>()->lstGameMenu->viewport()
                                                 : nullptr);

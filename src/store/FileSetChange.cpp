@@ -125,8 +125,10 @@ void FileSetChange::Add(Entry entry) {
 }
 
 // Writes every new content not written yet, named first by a journal where recovery removes
-// nothing else. After a failure nothing of this change stays beside its file, so that a Cancel
-// leaves the folder as it was, and Retry writes everything again.
+// nothing else. Several new files are written without a flush each and brought to the disk
+// together at the end (one flush of each file system they lie on), so that they are there before
+// the journal that puts them in place is written. After a failure nothing of this change stays
+// beside its file, so that a Cancel leaves the folder as it was, and Retry writes everything again.
 int FileSetChange::WritePending() {
     std::vector<Entry*> pending;
     for (Entry& e : entries_) {
@@ -140,11 +142,19 @@ int FileSetChange::WritePending() {
                                 [this](const Entry* e) { return Outside(*e); })) {
         err = NameNewFiles();
     }
+    const NewFileFlush flush = pending.size() > 1 ? NewFileFlush::Later : NewFileFlush::Now;
+    FileSystemFlush together;
+    if (flush == NewFileFlush::Later) {
+        for (Entry* e : pending) {
+            if (err == 0) err = together.Watch(FolderOf(e->Step.Path));
+        }
+    }
     for (Entry* e : pending) {
         if (err != 0) break;
         if (beforeCopy_ && !e->Source.empty()) beforeCopy_(e->Source);
-        if ((err = WriteEntry(*e)) == 0) e->Written = true;
+        if ((err = WriteEntry(*e, flush)) == 0) e->Written = true;
     }
+    if (err == 0 && flush == NewFileFlush::Later) err = together.Flush();
     if (err != 0) DiscardWritten();
     return err;
 }
@@ -221,14 +231,14 @@ int FileSetChange::CheckDeletions() const {
 // Writes the new content of one file beside the file it replaces: beside a link's target, with
 // the mode and owner of the file it replaces; for a file of several hard links, with a copy of
 // its old content. Where recovery removes nothing a journal does not name, under free names only.
-int FileSetChange::WriteEntry(Entry& e) {
+int FileSetChange::WriteEntry(Entry& e, NewFileFlush flush) {
     ChangeStep& s = e.Step;
     const FileKeep* kept = e.Exists ? &e.Keep : nullptr;
     const NewFileMode creation = Outside(e) ? NewFileMode::Exclusive : NewFileMode::Overwrite;
-    const int err = e.Content ? OsWriteNewContent(s.Path, *e.Content, s.New, kept, creation)
-                              : OsCopyNewContent(s.Path, e.Source, s.New, kept, creation);
+    const int err = e.Content ? OsWriteNewContent(s.Path, *e.Content, s.New, kept, creation, flush)
+                              : OsCopyNewContent(s.Path, e.Source, s.New, kept, creation, flush);
     if (err != 0 || s.Kind != StepKind::WriteInPlace) return err;
-    if (const int saveErr = OsSaveOldContent(s.Path, s.Saved, creation)) {
+    if (const int saveErr = OsSaveOldContent(s.Path, s.Saved, creation, flush)) {
         OsDelete(NewContentPath(s.Path));
         return saveErr;
     }

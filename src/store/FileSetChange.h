@@ -8,7 +8,9 @@
 // (OldContentPath), so that the change can be undone as well as completed. A change interrupted
 // before its journal is complete leaves the old files; one interrupted after it is completed or
 // undone by RecoverFolder, which the store runs before it opens the files of a folder. A change
-// of a single file needs no journal: its rename is one step.
+// of a single file needs no journal: its rename is one step. Files added together (the copies of
+// CopyFiles) are written first and then flushed together, by one flush of their file system,
+// before the journal that puts them in place can be written.
 //
 // A replaced file keeps its mode (and its owner and group where the process may set them). A file
 // that is a symbolic link is replaced at the link's target: the new file is written beside the
@@ -92,7 +94,7 @@ class FileSetChange final : public ChangeInProgress {
     int NameNewFiles();
     int FreeJournal();
     int CheckDeletions() const;
-    int WriteEntry(Entry& e);
+    int WriteEntry(Entry& e, NewFileFlush flush);
     void DiscardWritten();
     void ForgetFolder();
     void Add(Entry entry);

@@ -132,14 +132,15 @@ void ApplyKeep(int fd, const struct stat& st, const FileKeep& keep) {
 }
 
 // Creates a file (or empties a left-over of the program's own under its name), lets fill write
-// it, flushes it to the disk and closes it; a file that fails is removed again. Exclusive, only
-// a free name is taken: a file that is there is never touched (kNameTaken). A file that takes the
-// place of another is private until it has that one's mode (keep); a copy, until it has its
-// source's permission bits (mode). A symbolic link at path is not followed: the program never
-// writes through a link it did not make; and anything else but a regular file there is neither
-// written nor removed.
+// it, flushes it to the disk (unless a flush of its file system will) and closes it; a file that
+// fails is removed again. Exclusive, only a free name is taken: a file that is there is never
+// touched (kNameTaken). A file that takes the place of another is private until it has that one's
+// mode (keep); a copy, until it has its source's permission bits (mode). A symbolic link at path is
+// not followed: the program never writes through a link it did not make; and anything else but a
+// regular file there is neither written nor removed.
 int WriteNewFile(const std::string& path, const std::function<int(int fd)>& fill,
-                 const FileKeep* keep, const mode_t* mode, NewFileMode creation) {
+                 const FileKeep* keep, const mode_t* mode, NewFileMode creation,
+                 NewFileFlush flush) {
     const bool exclusive = creation == NewFileMode::Exclusive;
     const int fd = Sys().Open(path,
                               O_WRONLY | O_CREAT | (exclusive ? O_EXCL : O_TRUNC) | O_NOFOLLOW |
@@ -157,7 +158,7 @@ int WriteNewFile(const std::string& path, const std::function<int(int fd)>& fill
     if (e == 0) e = fill(fd);
     if (e == 0 && keep) ApplyKeep(fd, st, *keep);
     if (e == 0 && mode && !keep) Sys().Fchmod(fd, *mode);
-    if (e == 0 && Sys().Fsync(fd) != 0) e = errno;
+    if (e == 0 && flush == NewFileFlush::Now && Sys().Fsync(fd) != 0) e = errno;
     // The descriptor is gone after close, whatever it reports.
     if (Sys().Close(fd) != 0 && e == 0) e = errno;
     if (e != 0) Sys().Unlink(path);
@@ -184,7 +185,7 @@ int CopyBlocks(int in, int out, FileDigest& digest, std::int64_t& length) {
 // keeps no file's mode takes its source's permission bits (never readable by more users than its
 // source).
 int CopyInto(const std::string& source, const std::string& target, FileDigest& digest,
-             const FileKeep* keep, bool sourceMode, NewFileMode creation) {
+             const FileKeep* keep, bool sourceMode, NewFileMode creation, NewFileFlush flush) {
     digest = FileDigest{};
     struct stat st {};
     int e = 0;
@@ -197,7 +198,7 @@ int CopyInto(const std::string& source, const std::string& target, FileDigest& d
             std::int64_t length = 0;
             return CopyBlocks(in, out, digest, length);
         },
-        keep, sourceMode && !keep ? &mode : nullptr, creation);
+        keep, sourceMode && !keep ? &mode : nullptr, creation, flush);
     Sys().Close(in);
     return e;
 }
@@ -413,28 +414,51 @@ std::string OldContentPath(const std::string& path) {
 }
 
 int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
-                      const FileKeep* keep, NewFileMode creation) {
+                      const FileKeep* keep, NewFileMode creation, NewFileFlush flush) {
     if (int e = Injected(FileStep::Replace, path)) return Fail(e);
     digest = FileDigest{};
     digest.Add(content.data(), content.size());
     return Fail(WriteNewFile(
         NewContentPath(path),
         [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); }, keep, nullptr,
-        creation));
+        creation, flush));
 }
 
 int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
-                     const FileKeep* keep, NewFileMode creation) {
+                     const FileKeep* keep, NewFileMode creation, NewFileFlush flush) {
     if (int e = Injected(FileStep::Copy, source)) return Fail(e);
-    return Fail(CopyInto(source, NewContentPath(path), digest, keep, true, creation));
+    return Fail(CopyInto(source, NewContentPath(path), digest, keep, true, creation, flush));
 }
 
-int OsSaveOldContent(const std::string& path, FileDigest& digest, NewFileMode creation) {
+int OsSaveOldContent(const std::string& path, FileDigest& digest, NewFileMode creation,
+                     NewFileFlush flush) {
     if (int e = Injected(FileStep::Copy, path)) return Fail(e);
     struct stat st {};
     if (Sys().Stat(path, st) != 0) return Fail(errno);
     const FileKeep keep = KeepOf(st);
-    return Fail(CopyInto(path, OldContentPath(path), digest, &keep, false, creation));
+    return Fail(CopyInto(path, OldContentPath(path), digest, &keep, false, creation, flush));
+}
+
+FileSystemFlush::~FileSystemFlush() {
+    for (const Watched& w : watched_)
+        Sys().Close(w.Fd);
+}
+
+int FileSystemFlush::Watch(const std::string& folder) {
+    for (const Watched& w : watched_) {
+        if (w.Folder == folder) return 0;
+    }
+    const int fd = Sys().Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) return Fail(errno);
+    watched_.push_back({folder, fd});
+    return 0;
+}
+
+int FileSystemFlush::Flush() {
+    for (const Watched& w : watched_) {
+        if (Sys().SyncFileSystem(w.Fd) != 0) return Fail(errno);
+    }
+    return 0;
 }
 
 int OsWriteInPlace(const std::string& path, const std::string& source) {
@@ -507,7 +531,8 @@ int OsCopy(const std::string& source, const std::string& target) {
     // Copy through a file beside the target, so the target is replaced whole or not at all.
     const std::string temp = target + kCopySuffix;
     FileDigest digest;
-    int e = CopyInto(source, temp, digest, nullptr, false, NewFileMode::Overwrite);
+    int e =
+        CopyInto(source, temp, digest, nullptr, false, NewFileMode::Overwrite, NewFileFlush::Now);
     if (e == 0 && Sys().Rename(temp, target) != 0) e = errno;
     if (e != 0) {
         Sys().Unlink(temp);

@@ -121,23 +121,56 @@ struct FileKeep {
 // step fails with kErrNameTaken).
 enum class NewFileMode { Overwrite, Exclusive };
 
+// When a new file reaches the disk: flushed on its own as it is written (Now), or with the other
+// new files of its file system by a FileSystemFlush watching its folder (Later), which makes many
+// new files durable with one flush.
+enum class NewFileFlush { Now, Later };
+
 // The new content of a file is written beside it, under NewContentPath(path), and flushed to the
 // disk before it is put in place. A failed write leaves nothing beside the file. With keep, the
 // new file gets that mode, and that owner and group where the process may set them (it is private
 // to the process's user until then).
 std::string NewContentPath(const std::string& path);
 int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
-                      const FileKeep* keep = nullptr,
-                      NewFileMode creation = NewFileMode::Overwrite);
+                      const FileKeep* keep = nullptr, NewFileMode creation = NewFileMode::Overwrite,
+                      NewFileFlush flush = NewFileFlush::Now);
 // The same with the bytes of another file as the new content. Without keep, the new file gets
 // the source's permission bits.
 int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
-                     const FileKeep* keep = nullptr, NewFileMode creation = NewFileMode::Overwrite);
+                     const FileKeep* keep = nullptr, NewFileMode creation = NewFileMode::Overwrite,
+                     NewFileFlush flush = NewFileFlush::Now);
 // A copy of a file's present content beside it, under OldContentPath(path), with the file's mode
 // and owner; a failed copy leaves nothing.
 std::string OldContentPath(const std::string& path);
 int OsSaveOldContent(const std::string& path, FileDigest& digest,
-                     NewFileMode creation = NewFileMode::Overwrite);
+                     NewFileMode creation = NewFileMode::Overwrite,
+                     NewFileFlush flush = NewFileFlush::Now);
+
+// Makes the files written in folders since they were watched durable together: one flush of each
+// folder's file system (syncfs) brings every file written there, content and entry, to the disk,
+// as each file's own flush would. A folder is watched before its first file is written, so that a
+// write that fails to reach the disk in between fails the flush too (the system reports it from
+// Linux 5.8 on).
+class FileSystemFlush {
+  public:
+    FileSystemFlush() = default;
+    ~FileSystemFlush();
+    FileSystemFlush(const FileSystemFlush&) = delete;
+    FileSystemFlush& operator=(const FileSystemFlush&) = delete;
+
+    // Watches folder (ending with '/'); a folder watched already costs nothing.
+    int Watch(const std::string& folder);
+    // Flushes the file system of every folder watched.
+    int Flush();
+
+  private:
+    struct Watched {
+        std::string Folder;
+        int Fd = -1;
+    };
+    std::vector<Watched> watched_;
+};
+
 // Writes the bytes of source over the file at path, in place (the file keeps its identity, so
 // every hard link to it sees them), cuts it to their length and flushes it to the disk.
 int OsWriteInPlace(const std::string& path, const std::string& source);

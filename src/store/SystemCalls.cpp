@@ -49,6 +49,10 @@ int SystemCalls::Fsync(int fd) {
     return ::fsync(fd);
 }
 
+int SystemCalls::SyncFileSystem(int fd) {
+    return ::syncfs(fd);
+}
+
 int SystemCalls::Rename(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str());
 }

@@ -25,6 +25,8 @@ class SystemCalls {
     virtual ssize_t PRead(int fd, void* buf, std::size_t n, off_t offset);
     virtual ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset);
     virtual int Fsync(int fd);
+    // Flushes everything written to the file system that fd lies on (syncfs).
+    virtual int SyncFileSystem(int fd);
     virtual int Rename(const std::string& from, const std::string& to);
     // A rename that never replaces: EEXIST when there is an entry at to.
     virtual int RenameNoReplace(const std::string& from, const std::string& to);

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "store/DataFiles.h"
 #include "store/Shared.h"
 #include "support/ChildRun.h"
+#include "support/FaultyCalls.h"
 #include "support/FileKinds.h"
 #include "support/Fixtures.h"
 
@@ -271,6 +273,101 @@ TEST_F(BackupTest, FilesInTheWayOfABackUpAreNamedAndLeftAlone) {
     ASSERT_TRUE(run.Finished);
     EXPECT_EQ(run.Output, "The program can not replace the data file " + DataFolder() +
                               "QZCHANGE.JNL. Nothing was restored.");
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+// Notes, as the calls come, which new files (and old contents saved beside their files) hold
+// bytes that no flush has brought to the disk: a write leaves its file unflushed, the file's own
+// fsync or a flush of its whole file system makes it flushed. Nothing is flushed for real.
+class FlushWatch : public FaultyCalls {
+  public:
+    // The files still unflushed when a change journal was put in place.
+    std::set<std::string> UnflushedAtJournal;
+    int ChangeJournals = 0;
+    // The flushes of files and of whole file systems (not those of folders).
+    int FileFlushes = 0;
+
+    int Open(const std::string& path, int flags, mode_t mode) override {
+        const int fd = FaultyCalls::Open(path, flags, mode);
+        if (fd >= 0) paths_[fd] = path;
+        return fd;
+    }
+    int Close(int fd) override {
+        paths_.erase(fd);
+        return FaultyCalls::Close(fd);
+    }
+    ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override {
+        const std::string& path = paths_[fd];
+        if (path.ends_with(".tmp-new") || path.ends_with(".tmp-old")) unflushed_.insert(path);
+        return FaultyCalls::PWrite(fd, buf, n, offset);
+    }
+    int Fsync(int fd) override {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
+            ++FileFlushes;
+            unflushed_.erase(paths_[fd]);
+        }
+        return FaultyCalls::Fsync(fd);
+    }
+    int SyncFileSystem(int fd) override {
+        ++FileFlushes;
+        unflushed_.clear();
+        return FaultyCalls::SyncFileSystem(fd);
+    }
+    int Rename(const std::string& from, const std::string& to) override {
+        NoteJournal(from, to);
+        return FaultyCalls::Rename(from, to);
+    }
+    int RenameNoReplace(const std::string& from, const std::string& to) override {
+        NoteJournal(from, to);
+        return FaultyCalls::RenameNoReplace(from, to);
+    }
+
+  private:
+    void NoteJournal(const std::string& from, const std::string& to) {
+        const Bytes header = TextBytes("TALLYARD CHANGE");
+        const Bytes text = ReadFileBytes(from);
+        if (!to.ends_with("/QZCHANGE.JNL") || text.size() < header.size() ||
+            !std::equal(header.begin(), header.end(), text.begin())) {
+            return;
+        }
+        ++ChangeJournals;
+        UnflushedAtJournal.insert(unflushed_.begin(), unflushed_.end());
+    }
+
+    std::map<int, std::string> paths_;
+    std::set<std::string> unflushed_;
+};
+
+// The files of a back-up or restore are written first and then brought to the disk together, with
+// one flush however many they are; and every one of them is on the disk before the journal that
+// puts them in place is.
+TEST_F(BackupTest, TheCopiesReachTheDiskTogetherBeforeTheirJournal) {
+    for (const char mode : {'Y', 'N'}) {
+        std::map<int, int> flushes;
+        for (const int teams : {3, 30}) {
+            SCOPED_TRACE(std::string(1, mode) + ", " + std::to_string(teams) + " teams");
+            for (const auto& [folder, fill] : {std::pair{DataFolder(), 'd'}, {other_, 'o'}}) {
+                for (const auto& [name, bytes] : Contents(folder))
+                    fs::remove(folder + name);
+                WriteFileBytes(folder + "QZTEAMS.DAT", Filled(4000, fill));
+                for (int team = 1; team <= teams; ++team) {
+                    for (const char* kind : {"QZPN", "QZGS", "QZPS"})
+                        WriteFileBytes(folder + kind + std::to_string(team) + ".DAT",
+                                       Filled(200, fill));
+                }
+            }
+            FlushWatch watch;
+            {
+                InstalledCalls installed(watch);
+                EXPECT_EQ(CopyBackupFiles(mode, other_), 1 + 3 * teams);
+            }
+            EXPECT_EQ(watch.ChangeJournals, 1);
+            EXPECT_EQ(watch.UnflushedAtJournal, std::set<std::string>{});
+            flushes[teams] = watch.FileFlushes;
+        }
+        EXPECT_EQ(flushes[30], flushes[3]) << mode;
+    }
     EXPECT_TRUE(host_.Messages.empty());
 }
 

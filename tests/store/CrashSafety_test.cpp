@@ -1,6 +1,6 @@
 // Every change of the data files is all or nothing: each multi-record operation is run once for
-// every call it makes to the system (open, write, fsync, rename, unlink, close, truncate), with
-// that call failing: a full disk (the program ends), a disk error answered with Cancel (the
+// every call it makes to the system (open, write, fsync, syncfs, rename, unlink, close, truncate),
+// with that call failing: a full disk (the program ends), a disk error answered with Cancel (the
 // program ends) and answered with Retry (the operation goes on). After each case, the folders must
 // hold the old content or the new one, never a mix and nothing beside: when the program ends,
 // and again after what start-up recovery makes of them; after Retry, the new one. Each operation

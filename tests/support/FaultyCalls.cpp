@@ -54,6 +54,14 @@ int FaultyCalls::Fsync(int fd) {
     return 0;
 }
 
+int FaultyCalls::SyncFileSystem(int) {
+    if (FailsNow("syncfs")) {
+        errno = errno_;
+        return -1;
+    }
+    return 0;
+}
+
 int FaultyCalls::Rename(const std::string& from, const std::string& to) {
     if (FailsNow("rename")) {
         errno = errno_;

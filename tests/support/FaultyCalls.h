@@ -1,9 +1,10 @@
 #pragma once
 // System calls for tests that fail one chosen call: the Nth of the calls that change files
-// (open, write, fsync, rename, unlink, close, truncate), with a chosen errno, once. A failing write
-// writes half of its bytes and reports that short count, and the write of the rest then fails; a
-// failing close closes the descriptor (as Linux does) and reports the error. Flushing is not
-// done at all: the tests check what a failing call or a killed process leaves, not power loss.
+// (open, write, fsync, syncfs, rename, unlink, close, truncate), with a chosen errno, once. A
+// failing write writes half of its bytes and reports that short count, and the write of the rest
+// then fails; a failing close closes the descriptor (as Linux does) and reports the error. Flushing
+// is not done at all: the tests check what a failing call or a killed process leaves, not power
+// loss.
 
 #include <functional>
 #include <string>
@@ -20,8 +21,8 @@ class FaultyCalls : public SystemCalls {
     // How many calls were counted, and whether the chosen one has failed.
     int Counted() const { return counted_; }
     bool HasFailed() const { return failed_; }
-    // What the failed call was: "open", "close", "write", "fsync", "fsync folder", "rename",
-    // "unlink" or "truncate" (empty before it failed).
+    // What the failed call was: "open", "close", "write", "fsync", "fsync folder", "syncfs",
+    // "rename", "unlink" or "truncate" (empty before it failed).
     const std::string& FailedCall() const { return failedCall_; }
     // Runs as the chosen call fails, before it returns (a test looks at the files then).
     std::function<void()> OnFail;
@@ -30,6 +31,7 @@ class FaultyCalls : public SystemCalls {
     int Close(int fd) override;
     ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override;
     int Fsync(int fd) override;
+    int SyncFileSystem(int fd) override;
     int Rename(const std::string& from, const std::string& to) override;
     int RenameNoReplace(const std::string& from, const std::string& to) override;
     int Unlink(const std::string& path) override;

@@ -9,6 +9,7 @@
 
 #include "platform/FolderPicker.h"
 #include "platform/Layouts.h"
+#include "platform/OncePerFrame.h"
 #include "platform/PathLabel.h"
 #include "platform/SystemPath.h"
 #include "shell/Backup.h"
@@ -94,9 +95,11 @@ void frmBackup::cmdOK_Click() {
         return;
     }
     host().SetBusyPointer(true);
+    // The file being backed up is shown at once, at most once per frame of the screen.
     std::function<void(const std::string&)> showing;
     if (mode == 'Y') {
-        showing = [this](const std::string& source) {
+        showing = [this, frames = OncePerFrame(*lblPathDesc)](const std::string& source) mutable {
+            if (!frames.Due()) return;
             lblPathDesc->SetPath(FromSystemPath(source));
             lblPathDesc->repaint();
         };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,12 +19,14 @@
 #include <map>
 
 #include "platform/FolderPicker.h"
+#include "platform/OncePerFrame.h"
 #include "shell/Installation.h"
 #include "shell/TeamFixture.h"
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
 #include "store/SystemCalls.h"
+#include "support/FaultyCalls.h"
 #include "support/Journals.h"
 #include "support/OrdinaryUser.h"
 #include "support_gui/RealEvents.h"
@@ -153,6 +156,61 @@ TEST_F(BackupWindowTest, BackUpThenRestore) {
     EXPECT_EQ(ReadFileBytes(data + "QZPN5.DAT"), Filled(201, 5));
     EXPECT_EQ(Vars().TeamNames[5], FixedText<25>("Owls").Str());
     EXPECT_EQ(ListedName(5), "Owls");
+}
+
+// Notes the path that a path label shows each time it is painted.
+class PaintedPaths : public QObject {
+  public:
+    explicit PaintedPaths(PathLabel* label) : label_(label) { label->installEventFilter(this); }
+    std::vector<QString> Paths;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label_ && event->type() == QEvent::Paint) Paths.push_back(label_->Path());
+        return false;
+    }
+
+  private:
+    PathLabel* label_;
+};
+
+// A back-up of many files shows each file as it is copied, but the label is painted at most once
+// per frame of the screen, not once per file.
+TEST_F(BackupWindowTest, TheFileBeingBackedUpIsPaintedAtMostOncePerFrame) {
+    StartProgram();
+    const std::string data = Vars().DataPath;
+    const std::string other = OtherFolder();
+    constexpr int kTeams = 60;
+    WriteFileBytes(data + "QZTEAMS.DAT", TeamsFileImage(5, "Owls"));
+    for (int team = 1; team <= kTeams; ++team) {
+        for (const char* kind : {"QZPN", "QZGS", "QZPS"})
+            WriteFileBytes(data + kind + std::to_string(team) + ".DAT", Filled(201, 1));
+    }
+    frmBackup& b = Open(mdi_->mnuBackUp);
+    ASSERT_TRUE(b.Dir1->SetPath(QString::fromStdString(other)));
+    Settle();
+    const qint64 frame = OncePerFrame::FrameNanoseconds(*b.lblPathDesc);
+    PaintedPaths painted(b.lblPathDesc);
+    QElapsedTimer copying;
+    {
+        // No flush for real: the copy takes the time of its writes only.
+        FaultyCalls noFlush;
+        InstalledCalls installed(noFlush);
+        copying.start();
+        QTest::mouseClick(b.cmdOK, Qt::LeftButton);
+    }
+    const qint64 took = copying.nsecsElapsed();
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Back Up Complete: 181 files backed up!"});
+    std::vector<QString> files;
+    for (const QString& path : painted.Paths) {
+        if (path != QString::fromStdString(data + "*.DAT")) files.push_back(path);
+    }
+    ASSERT_FALSE(files.empty());
+    for (const QString& path : files)
+        EXPECT_TRUE(path.startsWith(QString::fromStdString(data + "QZ"))) << path.toStdString();
+    EXPECT_LE(static_cast<qint64>(files.size()), 1 + took / frame)
+        << files.size() << " paints in " << took / 1000000 << " ms";
 }
 
 TEST_F(BackupWindowTest, TheOtherFolderIsShownBesideToAndFromAndFollowsTheTree) {

@@ -1,0 +1,22 @@
+#pragma once
+// A widget that a long task repaints itself (while the event loop waits for the task) is painted
+// at most once per frame of its screen: more paints would show nothing more and slow the task.
+
+#include <QElapsedTimer>
+
+class QWidget;
+
+class OncePerFrame {
+  public:
+    explicit OncePerFrame(const QWidget& widget);
+
+    // True at the first call, and then once a frame has passed since the last call that was true.
+    bool Due();
+
+    // The time between two frames of the widget's screen, in nanoseconds.
+    static qint64 FrameNanoseconds(const QWidget& widget);
+
+  private:
+    qint64 frame_;
+    QElapsedTimer sinceShown_;
+};
