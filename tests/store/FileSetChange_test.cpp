@@ -542,6 +542,19 @@ class StopAtRename : public SystemCalls {
     std::string to_;
 };
 
+// Replaces files of folder and, last, the games file linked into linked, and stops the program
+// as the linked file moves beside its place, as a kill would.
+void StopAsTheLinkedGamesMove(const std::string& folder, const std::string& linked,
+                              const std::vector<std::pair<std::string, const Bytes*>>& files) {
+    StopAtRename stop(linked + "games.tmp-old");
+    InstalledCalls installed(stop);
+    FileSetChange change(folder);
+    for (const auto& [name, content] : files)
+        change.Replace(name, *content);
+    change.Replace("QZGS1.DAT", kNewGames);
+    EXPECT_THROW(change.Commit(), Stopped);
+}
+
 // Stops the program when a chosen file is created, noting the text of a journal then.
 class StopAtOpen : public SystemCalls {
   public:
@@ -631,15 +644,7 @@ TEST_F(FileSetChangeTest, AJournalWhoseFileCannotBeReachedWaits) {
         WriteFileBytes(elsewhere + "games", kOldGames);
         fs::create_symlink(linked + "games", At("QZGS1.DAT"));
         Put("QZPS1.DAT", kOldResults);
-        {
-            // Interrupted as the linked file moves beside its place.
-            StopAtRename stop(linked + "games.tmp-old");
-            InstalledCalls installed(stop);
-            FileSetChange change(DataFolder());
-            change.Replace("QZPS1.DAT", kNewResults);
-            change.Replace("QZGS1.DAT", kNewGames);
-            EXPECT_THROW(change.Commit(), Stopped);
-        }
+        StopAsTheLinkedGamesMove(DataFolder(), linked, {{"QZPS1.DAT", &kNewResults}});
         row.Hide();
         const FolderStates left = StatesOf({DataFolder(), linked, elsewhere});
         std::string unreachable;
@@ -675,15 +680,9 @@ TEST_F(FileSetChangeTest, TheFilesOfAWaitingChangeAreLeftAlone) {
     Put("QZGS2.DAT", kOldGames);
     Put("QZPS2.DAT", kOldResults);
     const Bytes none;
-    {
-        StopAtRename stop(linked + "games.tmp-old");
-        InstalledCalls installed(stop);
-        FileSetChange change(DataFolder());
-        change.Replace("QZPI1.DAT", none);  // a file that is new and empty
-        change.Replace("QZPS1.DAT", kNewResults);
-        change.Replace("QZGS1.DAT", kNewGames);
-        EXPECT_THROW(change.Commit(), Stopped);
-    }
+    // QZPI1.DAT is a file that is new and empty.
+    StopAsTheLinkedGamesMove(DataFolder(), linked,
+                             {{"QZPI1.DAT", &none}, {"QZPS1.DAT", &kNewResults}});
     ASSERT_TRUE(PathExists(At("QZPI1.DAT")));
     fs::rename(linked, away);
     const Bytes journal = ReadFileBytes(At("QZCHANGE.JNL"));
@@ -737,15 +736,8 @@ TEST_F(FileSetChangeTest, ATeamsFileThatAWaitingChangeHoldsIsNotTakenForAMissing
     Put("QZTEAMS.DAT", oldTeams);
     WriteFileBytes(SettingsFolder() + "CRQZ.INI",
                    ToBytes(DefaultSettingsRecord(DataFolder()), kSettingsLen));
-    {
-        // Interrupted as the linked games file moves beside its place, the teams file replaced.
-        StopAtRename stop(linked + "games.tmp-old");
-        InstalledCalls installed(stop);
-        FileSetChange change(DataFolder());
-        change.Replace("QZTEAMS.DAT", newTeams);
-        change.Replace("QZGS1.DAT", kNewGames);
-        EXPECT_THROW(change.Commit(), Stopped);
-    }
+    // Interrupted once the teams file is replaced.
+    StopAsTheLinkedGamesMove(DataFolder(), linked, {{"QZTEAMS.DAT", &newTeams}});
     fs::rename(linked, away);
     const std::string home = std::getenv("HOME");
     const FolderStates left = StatesOf({DataFolder(), away});
