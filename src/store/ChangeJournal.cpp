@@ -186,12 +186,11 @@ int PutJournal(const std::string& folder, const std::string& text, JournalPlace 
     const std::string temp = NewContentPath(journal);
     if (text.size() > kMostJournalBytes) return kErrTooManyFiles;
     const Bytes bytes(text.begin(), text.end());
-    FileDigest digest;
-    int e = OsWriteNewContent(journal, bytes, digest, nullptr, NewFileMode::Exclusive);
+    int e = OsWriteNewContentWhole(journal, bytes);
     // A whole journal there was never put in place: the change it records never began.
     if (e == kErrNameTaken && IsWholeJournalFile(folder, temp)) {
         e = OsDelete(temp);
-        if (e == 0) e = OsWriteNewContent(journal, bytes, digest, nullptr, NewFileMode::Exclusive);
+        if (e == 0) e = OsWriteNewContentWhole(journal, bytes);
     }
     if (e != 0) return e;
     e = place == JournalPlace::OverJournal ? OsRename(temp, journal)

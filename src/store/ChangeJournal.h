@@ -83,7 +83,8 @@ bool IsWholeJournalFile(const std::string& folder, const std::string& path);
 enum class JournalPlace { FreeName, OverJournal };
 
 // Puts a journal of text in place in folder, whole: it is written beside its place, under a
-// free name, and renamed there. A new journal beside its place that is whole was never put in
-// place (its change never began): it goes first; any other file there is never touched
-// (kErrNameTaken). Returns 0 or the error code; a failure leaves the journal that was there.
+// free name that it gets only once it is whole (OsWriteNewContentWhole), and renamed there. A new
+// journal beside its place that is whole was never put in place (its change never began): it goes
+// first; any other file there is never touched (kErrNameTaken). Returns 0 or the error code; a
+// failure leaves the journal that was there.
 int PutJournal(const std::string& folder, const std::string& text, JournalPlace place);

@@ -424,6 +424,30 @@ int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest&
         creation, flush));
 }
 
+int OsWriteNewContentWhole(const std::string& path, const Bytes& content) {
+    if (int e = Injected(FileStep::Replace, path)) return Fail(e);
+    const std::string temp = NewContentPath(path);
+    const auto fill = [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); };
+    const int fd = Sys().OpenUnnamed(FolderOf(temp), 0644);
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Fail(errno);
+    int e = fd < 0 ? ENOENT : fill(fd);
+    if (fd >= 0 && e == 0 && Sys().Fsync(fd) != 0) e = errno;
+    bool named = false;
+    if (fd >= 0 && e == 0) {
+        named = Sys().LinkUnnamed(fd, temp) == 0;
+        if (!named) e = errno == EEXIST ? Blame(kNameTaken, temp) : errno;
+    }
+    if (fd >= 0 && Sys().Close(fd) != 0 && e == 0) e = errno;
+    // A failed step leaves nothing under the name.
+    if (e != 0 && named) Sys().Unlink(temp);
+    // A file system without files that have no name (or a system without /proc to name one):
+    // the file is made under its name and written there.
+    if (e == ENOENT) {
+        e = WriteNewFile(temp, fill, nullptr, nullptr, NewFileMode::Exclusive, NewFileFlush::Now);
+    }
+    return Fail(e);
+}
+
 int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
                      const FileKeep* keep, NewFileMode creation, NewFileFlush flush) {
     if (int e = Injected(FileStep::Copy, source)) return Fail(e);

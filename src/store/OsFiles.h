@@ -134,6 +134,11 @@ std::string NewContentPath(const std::string& path);
 int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
                       const FileKeep* keep = nullptr, NewFileMode creation = NewFileMode::Overwrite,
                       NewFileFlush flush = NewFileFlush::Now);
+// The same for a small file under a free name (Exclusive) that never holds a part of it: the
+// content is written to a file without a name in the folder, flushed, and only then named, so
+// that an interruption leaves nothing; where the file system makes no file without a name, the
+// file is made under its name and written there.
+int OsWriteNewContentWhole(const std::string& path, const Bytes& content);
 // The same with the bytes of another file as the new content. Without keep, the new file gets
 // the source's permission bits.
 int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,

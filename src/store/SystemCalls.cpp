@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -67,6 +68,18 @@ int SystemCalls::RenameNoReplace(const std::string& from, const std::string& to)
         return -1;
     }
     return ::rename(from.c_str(), to.c_str());
+}
+
+int SystemCalls::OpenUnnamed(const std::string& folder, mode_t mode) {
+    for (;;) {
+        const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
+
+int SystemCalls::LinkUnnamed(int fd, const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 int SystemCalls::Unlink(const std::string& path) {

@@ -30,6 +30,11 @@ class SystemCalls {
     virtual int Rename(const std::string& from, const std::string& to);
     // A rename that never replaces: EEXIST when there is an entry at to.
     virtual int RenameNoReplace(const std::string& from, const std::string& to);
+    // A new file without a name in a folder, open for writing (O_TMPFILE): a descriptor, or -1
+    // with errno set (EOPNOTSUPP, EISDIR or EINVAL where the file system makes none).
+    virtual int OpenUnnamed(const std::string& folder, mode_t mode);
+    // Gives such a file its name at path (never replacing: EEXIST when there is an entry).
+    virtual int LinkUnnamed(int fd, const std::string& path);
     virtual int Unlink(const std::string& path);
     virtual int Fstat(int fd, struct stat& st);
     virtual int Stat(const std::string& path, struct stat& st);

@@ -150,6 +150,14 @@ class CountedCalls : public SystemCalls {
         ++Calls["rename"];
         return SystemCalls::RenameNoReplace(from, to);
     }
+    int OpenUnnamed(const std::string& folder, mode_t mode) override {
+        ++Calls["open"];
+        return SystemCalls::OpenUnnamed(folder, mode);
+    }
+    int LinkUnnamed(int fd, const std::string& path) override {
+        ++Calls["link"];
+        return SystemCalls::LinkUnnamed(fd, path);
+    }
     int Unlink(const std::string& path) override {
         ++Calls["unlink"];
         return SystemCalls::Unlink(path);
@@ -181,7 +189,8 @@ class CountedCalls : public SystemCalls {
 // old files kept during a journaled change are removed without looking them up first; a change
 // that needs a journal looks once for one that an earlier change left. The flushes are those
 // that the change needs: each new file, the journal, and the folder after the journal is in
-// place, after the files are, and after the journal is gone.
+// place, after the files are, and after the journal is gone. The journal is written without a
+// name and named once it is whole (a link), so that no part of it ever stands under a name.
 TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
     struct Row {
         std::vector<std::string> Names;
@@ -206,6 +215,7 @@ TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
           {"fsync", 6},
           {"close", 6},
           {"rename", 5},
+          {"link", 1},
           {"unlink", 3}}},
     };
     for (const Row& row : rows) {

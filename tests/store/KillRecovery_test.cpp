@@ -59,7 +59,8 @@ class ChildHost : public Host {
 
 // The calls of the child: nothing is flushed (a killed process loses nothing the system was
 // given; flushing matters only for power loss), and the process is killed as it is about to make
-// its Nth rename or removal (as strace's inject=rename:signal=SIGKILL:when=N would kill it).
+// its Nth rename (or the link that names a new journal) or removal (as strace's
+// inject=rename:signal=SIGKILL:when=N would kill it).
 class KillingCalls : public FaultyCalls {
   public:
     explicit KillingCalls(int killAt) : killAt_(killAt) {}
@@ -71,6 +72,10 @@ class KillingCalls : public FaultyCalls {
     int RenameNoReplace(const std::string& from, const std::string& to) override {
         Step();
         return FaultyCalls::RenameNoReplace(from, to);
+    }
+    int LinkUnnamed(int fd, const std::string& path) override {
+        Step();
+        return FaultyCalls::LinkUnnamed(fd, path);
     }
     int Unlink(const std::string& path) override {
         Step();

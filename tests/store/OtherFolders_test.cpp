@@ -4,10 +4,14 @@
 // a folder) or far larger than any file of the program's: never read, removed or replaced, and
 // never a reason to wait.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,7 +19,9 @@
 #include "store/DataFiles.h"
 #include "store/FileSetChange.h"
 #include "store/Shared.h"
+#include "store/SystemCalls.h"
 #include "support/ChildRun.h"
+#include "support/FaultyCalls.h"
 #include "support/FileKinds.h"
 #include "support/Fixtures.h"
 #include "support/Journals.h"
@@ -127,6 +133,57 @@ TEST_F(OtherFolderTest, AChangeThereNamesItsNewFilesFirstAndTouchesNoOtherFile) 
     change.CopyFiles({"QZPS2.DAT", "QZGS2.DAT"}, DataFolder());
     change.Commit();
     EXPECT_EQ(Contents(), With(kUsersFiles, {{"QZPS2.DAT", kNew}, {"QZGS2.DAT", kNew}}));
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+// A journal's new file is written without a name and named only once it is whole, so that a kill
+// while it is written leaves no part of it under the name, where nothing would prove it the
+// program's. Where the file system makes no file without a name, it is written under its name.
+class JournalWrites : public SystemCalls {
+  public:
+    bool Unnamed = true;  // the file system makes files without a name
+    int NamedWhileWritten = 0;
+    int OpenUnnamed(const std::string& folder, mode_t mode) override {
+        if (Unnamed) return SystemCalls::OpenUnnamed(folder, mode);
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override {
+        const std::string text(static_cast<const char*>(buf), std::min<std::size_t>(n, 18));
+        if (text.rfind("TALLYARD", 0) == 0 && PathExists(folder + "QZCHANGE.JNL.tmp-new")) {
+            ++NamedWhileWritten;
+        }
+        return SystemCalls::PWrite(fd, buf, n, offset);
+    }
+    std::string folder;
+};
+
+TEST_F(OtherFolderTest, AJournalIsNamedOnlyOnceItIsWhole) {
+    WriteFileBytes(DataFolder() + "QZPS2.DAT", kNew);
+    WriteFileBytes(DataFolder() + "QZGS2.DAT", kNew);
+    // Whether this file system makes files without a name at all.
+    const int probe = ::open(other_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool makesUnnamed = probe >= 0;
+    if (probe >= 0) ::close(probe);
+    for (const bool unnamed : {true, false}) {
+        if (unnamed && !makesUnnamed) {
+            std::printf("the file system of %s makes no file without a name\n", other_.c_str());
+            continue;
+        }
+        Plant(With(kUsersFiles, {{"QZPS2.DAT", kOld}}));
+        JournalWrites calls;
+        calls.Unnamed = unnamed;
+        calls.folder = other_;
+        {
+            InstalledCalls installed(calls);
+            FileSetChange change(other_, ChangeFolder::Other);
+            change.CopyFiles({"QZPS2.DAT", "QZGS2.DAT"}, DataFolder());
+            change.Commit();
+        }
+        EXPECT_EQ(calls.NamedWhileWritten, unnamed ? 0 : 2) << unnamed;
+        EXPECT_EQ(Contents(), With(kUsersFiles, {{"QZPS2.DAT", kNew}, {"QZGS2.DAT", kNew}}))
+            << unnamed;
+    }
     EXPECT_TRUE(host_.Messages.empty());
 }
 

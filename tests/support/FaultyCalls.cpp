@@ -78,6 +78,22 @@ int FaultyCalls::RenameNoReplace(const std::string& from, const std::string& to)
     return SystemCalls::RenameNoReplace(from, to);
 }
 
+int FaultyCalls::OpenUnnamed(const std::string& folder, mode_t mode) {
+    if (FailsNow("open")) {
+        errno = errno_;
+        return -1;
+    }
+    return SystemCalls::OpenUnnamed(folder, mode);
+}
+
+int FaultyCalls::LinkUnnamed(int fd, const std::string& path) {
+    if (FailsNow("link")) {
+        errno = errno_;
+        return -1;
+    }
+    return SystemCalls::LinkUnnamed(fd, path);
+}
+
 int FaultyCalls::Unlink(const std::string& path) {
     if (FailsNow("unlink")) {
         errno = errno_;

@@ -1,6 +1,6 @@
 #pragma once
 // System calls for tests that fail one chosen call: the Nth of the calls that change files
-// (open, write, fsync, syncfs, rename, unlink, close, truncate), with a chosen errno, once. A
+// (open, write, fsync, syncfs, rename, link, unlink, close, truncate), with a chosen errno, once. A
 // failing write writes half of its bytes and reports that short count, and the write of the rest
 // then fails; a failing close closes the descriptor (as Linux does) and reports the error. Flushing
 // is not done at all: the tests check what a failing call or a killed process leaves, not power
@@ -22,7 +22,7 @@ class FaultyCalls : public SystemCalls {
     int Counted() const { return counted_; }
     bool HasFailed() const { return failed_; }
     // What the failed call was: "open", "close", "write", "fsync", "fsync folder", "syncfs",
-    // "rename", "unlink" or "truncate" (empty before it failed).
+    // "rename", "link", "unlink" or "truncate" (empty before it failed).
     const std::string& FailedCall() const { return failedCall_; }
     // Runs as the chosen call fails, before it returns (a test looks at the files then).
     std::function<void()> OnFail;
@@ -34,6 +34,8 @@ class FaultyCalls : public SystemCalls {
     int SyncFileSystem(int fd) override;
     int Rename(const std::string& from, const std::string& to) override;
     int RenameNoReplace(const std::string& from, const std::string& to) override;
+    int OpenUnnamed(const std::string& folder, mode_t mode) override;
+    int LinkUnnamed(int fd, const std::string& path) override;
     int Unlink(const std::string& path) override;
     int Ftruncate(int fd, off_t length) override;
 

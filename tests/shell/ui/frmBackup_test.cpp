@@ -436,6 +436,12 @@ class FailingStep : public SystemCalls {
         if (rename_ == 0 && path.find("QZCHANGE.JNL") != std::string::npos) journal_ = fd;
         return fd;
     }
+    // A journal is written as a file without a name until it is whole.
+    int OpenUnnamed(const std::string& folder, mode_t mode) override {
+        const int fd = SystemCalls::OpenUnnamed(folder, mode);
+        if (rename_ == 0) journal_ = fd;
+        return fd;
+    }
     ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override {
         if (fd == journal_) {
             journal_ = -1;
