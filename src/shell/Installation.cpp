@@ -4,6 +4,7 @@
 
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
+#include "store/ProgramFiles.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ bool MakeFolderPath(const std::string& path) {
 
 bool InstallDefaultSettingsIfMissing() {
     const std::string folder = GetWindowsDir();
-    const std::string path = folder + "CRQZ.INI";
+    const std::string path = folder + kSettingsFileName;
     // Anything under the name but a regular file is never replaced: the start names it.
     if (OsExists(path) && !OsIsRegularFile(path)) return true;
     const std::int64_t length = OsFileLength(path);

@@ -88,7 +88,7 @@ bool ReadPath(std::istream& words, const std::string& folder, ChangeStep& step,
 }  // namespace
 
 bool IsJournalFileName(const std::string& name) {
-    return IsPlainName(name) && (IsDataFileName(name) || name == "CRQZ.INI");
+    return IsPlainName(name) && (IsDataFileName(name) || name == kSettingsFileName);
 }
 
 std::optional<ParsedJournal> ParseJournal(const std::string& folder, const Bytes& bytes) {

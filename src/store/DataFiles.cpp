@@ -419,7 +419,7 @@ void DeleteDataFile(int which) {
             if (int err = HeldError(path)) return err;
         }
         // Anything under the name but a file or a link is never deleted.
-        if (OsExists(path) && !OsIsPlainFile(path) && !OsIsLink(path)) {
+        if (OsIsNeitherFileNorLink(path)) {
             return FileFault(kErrNotAFile, path);
         }
         return OsDelete(path);

@@ -220,8 +220,7 @@ int FileSetChange::FreeJournal() {
 // under its name is never deleted.
 int FileSetChange::CheckDeletions() const {
     for (const Entry& e : entries_) {
-        if (e.Step.Kind == StepKind::Delete && OsExists(e.Step.Path) &&
-            !OsIsPlainFile(e.Step.Path) && !OsIsLink(e.Step.Path)) {
+        if (e.Step.Kind == StepKind::Delete && OsIsNeitherFileNorLink(e.Step.Path)) {
             return FileFault(kErrNotAFile, e.Step.Path);
         }
     }

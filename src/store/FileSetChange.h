@@ -98,7 +98,6 @@ class FileSetChange final : public ChangeInProgress {
     void DiscardWritten();
     void ForgetFolder();
     void Add(Entry entry);
-    NewFileMode JournalCreation() const;
     std::vector<ChangeStep> Steps() const;
 
     std::string folder_;

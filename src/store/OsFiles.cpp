@@ -47,6 +47,13 @@ int Fail(int err) {
     return FileErrorFromErrno(err);
 }
 
+// The facts st of a file open as fd (opened under path): 0 when it is a regular file, else the
+// reason (a failed look, or anything else under the name).
+int RegularFacts(int fd, const std::string& path, struct stat& st) {
+    if (Sys().Fstat(fd, st) != 0) return errno;
+    return S_ISREG(st.st_mode) ? 0 : Blame(kNotRegular, path);
+}
+
 // Opens a file that is there only when it is a regular file (or a link leads to one): anything
 // else under its name (a folder, a FIFO, a device, a socket) is refused before it is opened and
 // again after (it may have changed meanwhile), and no open waits (a FIFO would wait for a
@@ -61,12 +68,10 @@ int OpenRegular(const std::string& path, int flags, struct stat& st, int& err) {
         err = errno;
         return -1;
     }
-    if (Sys().Fstat(fd, st) != 0 || !S_ISREG(st.st_mode)) {
-        err = S_ISREG(st.st_mode) ? errno : Blame(kNotRegular, path);
+    if ((err = RegularFacts(fd, path, st)) != 0) {
         Sys().Close(fd);
         return -1;
     }
-    err = 0;
     return fd;
 }
 
@@ -375,8 +380,7 @@ int OsRenameToFreeName(const std::string& from, const std::string& to) {
     if (int e = Injected(FileStep::Rename, to)) return Fail(e);
     if (Sys().RenameNoReplace(from, to) == 0) return 0;
     if (errno != EEXIST) return Fail(errno);
-    return Fail(
-        Blame(OsExists(to) && !OsIsPlainFile(to) && !OsIsLink(to) ? kNotRegular : kNameTaken, to));
+    return Fail(Blame(OsIsNeitherFileNorLink(to) ? kNotRegular : kNameTaken, to));
 }
 
 std::string FileAtFault(int code) {
@@ -428,24 +432,32 @@ int OsWriteNewContentWhole(const std::string& path, const Bytes& content) {
     if (int e = Injected(FileStep::Replace, path)) return Fail(e);
     const std::string temp = NewContentPath(path);
     const auto fill = [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); };
-    const int fd = Sys().OpenUnnamed(FolderOf(temp), 0644);
-    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Fail(errno);
-    int e = fd < 0 ? ENOENT : fill(fd);
-    if (fd >= 0 && e == 0 && Sys().Fsync(fd) != 0) e = errno;
-    bool named = false;
-    if (fd >= 0 && e == 0) {
-        named = Sys().LinkUnnamed(fd, temp) == 0;
-        if (!named) e = errno == EEXIST ? Blame(kNameTaken, temp) : errno;
-    }
-    if (fd >= 0 && Sys().Close(fd) != 0 && e == 0) e = errno;
-    // A failed step leaves nothing under the name.
-    if (e != 0 && named) Sys().Unlink(temp);
     // A file system without files that have no name (or a system without /proc to name one):
     // the file is made under its name and written there.
-    if (e == ENOENT) {
-        e = WriteNewFile(temp, fill, nullptr, nullptr, NewFileMode::Exclusive, NewFileFlush::Now);
+    const auto underItsName = [&] {
+        return Fail(
+            WriteNewFile(temp, fill, nullptr, nullptr, NewFileMode::Exclusive, NewFileFlush::Now));
+    };
+    const int fd = Sys().OpenUnnamed(FolderOf(temp), 0644);
+    if (fd < 0) {
+        const bool unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
+        return unsupported ? underItsName() : Fail(errno);
     }
-    return Fail(e);
+    int e = fill(fd);
+    if (e == 0 && Sys().Fsync(fd) != 0) e = errno;
+    bool named = false;
+    if (e == 0) {
+        named = Sys().LinkUnnamed(fd, temp) == 0;
+        if (!named) e = errno;
+    }
+    if (Sys().Close(fd) != 0 && e == 0) e = errno;
+    if (named) {
+        // A failed step leaves nothing under the name.
+        if (e != 0) Sys().Unlink(temp);
+        return Fail(e);
+    }
+    if (e == ENOENT) return underItsName();
+    return Fail(e == EEXIST ? Blame(kNameTaken, temp) : e);
 }
 
 int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
@@ -491,9 +503,8 @@ int OsWriteInPlace(const std::string& path, const std::string& source) {
     const int in = Sys().Open(source, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
     if (in < 0) return Fail(errno);
     struct stat st {};
-    int e = 0;
-    if (Sys().Fstat(in, st) != 0 || !S_ISREG(st.st_mode)) {
-        e = S_ISREG(st.st_mode) ? errno : Blame(kNotRegular, source);
+    int e = RegularFacts(in, source, st);
+    if (e != 0) {
         Sys().Close(in);
         return Fail(e);
     }
@@ -537,10 +548,8 @@ int OsDigestFile(const std::string& path, FileDigest& digest) {
     const int fd = Sys().Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) return Fail(errno);
     struct stat st {};
-    int e = 0;
-    if (Sys().Fstat(fd, st) != 0 || !S_ISREG(st.st_mode)) {
-        e = S_ISREG(st.st_mode) ? errno : Blame(kNotRegular, path);
-    } else {
+    int e = RegularFacts(fd, path, st);
+    if (e == 0) {
         e = ReadBlocks(fd, st.st_size, [&](const std::uint8_t* data, std::size_t n) {
             digest.Add(data, n);
             return true;
@@ -638,6 +647,11 @@ bool OsIsPlainFile(const std::string& path) {
 bool OsIsLink(const std::string& path) {
     struct stat st {};
     return Sys().Lstat(path, st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool OsIsNeitherFileNorLink(const std::string& path) {
+    struct stat st {};
+    return Sys().Lstat(path, st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
 }
 
 std::int64_t OsFileLength(const std::string& path) {

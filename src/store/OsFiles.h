@@ -196,9 +196,12 @@ bool OsIsRegularFile(const std::string& path);
 bool OsIsFolder(const std::string& path);
 // True when there is an entry of that name, a symbolic link to nothing included.
 bool OsExists(const std::string& path);
-// True when the entry itself is a plain file (a symbolic link is not followed), or a link.
+// True when the entry itself is a plain file (a symbolic link is not followed).
 bool OsIsPlainFile(const std::string& path);
 bool OsIsLink(const std::string& path);
+// True when there is an entry of that name that is neither a plain file nor a symbolic link (a
+// folder, a FIFO, a device, a socket).
+bool OsIsNeitherFileNorLink(const std::string& path);
 // The length of a file by its path, or -1 when it cannot be read.
 std::int64_t OsFileLength(const std::string& path);
 

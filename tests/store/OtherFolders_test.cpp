@@ -191,7 +191,8 @@ TEST_F(OtherFolderTest, AJournalIsNamedOnlyOnceItIsWhole) {
 // ends with a message that names it, and leaves the folder as it was.
 TEST_F(OtherFolderTest, AFileInTheWayOfANewFileIsNamedAndLeft) {
     WriteFileBytes(DataFolder() + "QZPS2.DAT", kNew);
-    for (const std::string inTheWay : {"QZPS2.DAT.tmp-new", "QZCHANGE.JNL"}) {
+    for (const std::string inTheWay :
+         {"QZPS2.DAT.tmp-new", "QZCHANGE.JNL", "QZCHANGE.JNL.tmp-new"}) {
         const Files before = With(kUsersFiles, {{"QZPS2.DAT", kOld}, {inTheWay, kNotes}});
         Plant(before);
         EXPECT_EQ(ReplaceBlocker(other_, {"QZPS2.DAT"}, ChangeFolder::Other), other_ + inTheWay);
