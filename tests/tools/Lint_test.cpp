@@ -73,6 +73,72 @@ TEST_F(LintTest, IncludesAreFollowedAsTheCompilerFindsThem) {
     EXPECT_EQ(out.find("QtByName.cpp:5"), std::string::npos) << out;
 }
 
+// Every way of naming a file that the compiler reads as an include of it: each case is a file of
+// store/, and what the lint says of it (empty: nothing).
+TEST_F(LintTest, AnIncludeCountsHoweverItNamesItsFile) {
+    WriteText("src/shell/Startup.h", "#pragma once\n");
+    WriteText("src/teamreports/Lines.h", "#pragma once\n");
+    WriteText("src/store/teamreports/Lines.h", "#pragma once\n");
+    const std::string root = fs::canonical(tree_.Root()).string();
+    const std::string above = "store/ includes shell/Startup.h, which lies above it";
+    const struct {
+        std::string Text;
+        std::string Said;
+    } cases[] = {
+        {"#include <shell/Startup.h>\n", "1: " + above},
+        {"# include <shell/Startup.h>\n", "1: " + above},
+        {"  #  include   \"../shell/Startup.h\"  \n",
+         "1: store/ includes ../shell/Startup.h, which lies above it"},
+        {"\t#\tinclude\t<shell//Startup.h>\n",
+         "1: store/ includes shell//Startup.h, which lies above it"},
+        {"#include <../src/shell/Startup.h>\n",
+         "1: store/ includes ../src/shell/Startup.h, which lies above it"},
+        {"#include <store/../shell/./Startup.h>\n",
+         "1: store/ includes store/../shell/./Startup.h, which lies above it"},
+        {"#include \"../../src/shell/Startup.h\"\n",
+         "1: store/ includes ../../src/shell/Startup.h, which lies above it"},
+        {"#include \"../../../tree/src/shell/Startup.h\"\n",
+         "1: store/ includes ../../../tree/src/shell/Startup.h, which lies above it"},
+        {"#include \"" + root + "/src/shell/Startup.h\"\n",
+         "1: store/ includes " + root + "/src/shell/Startup.h, which lies above it"},
+        {"#include <" + root + "/src/shell/Startup.h>\n",
+         "1: store/ includes " + root + "/src/shell/Startup.h, which lies above it"},
+        {"%:include <shell/Startup.h>\n", "1: " + above},
+        {"#/**/include/* a */<shell/Startup.h>\n", "1: " + above},
+        {"/* a\n   b */ #include <shell/Startup.h>\n", "2: " + above},
+        {"#inc\\\nlude <shell/Start\\\nup.h>\n", "1: " + above},
+        {"#include_next <shell/Startup.h>\n", "1: " + above},
+        {"#import <shell/Startup.h>\n", "1: " + above},
+        {"\xEF\xBB\xBF#include \"shell/Startup.h\"\r\n", "1: " + above},
+        {"#define A B\n#define B <shell/Startup.h> // the start\n#include A\n", "3: " + above},
+        {"#define S(x) #x\n#include S(shell/Startup.h)\n",
+         "2: the lint cannot tell which file the include S(shell/Startup.h) names"},
+        // Quotes, digit separators and raw strings hide no comment's start from the lint.
+        {"const char* r = R\"x(/* )x\";\nint n = 1'000; char q = '\"';\n"
+         "#include <shell/Startup.h>\n",
+         "3: " + above},
+        {"// #include <shell/Startup.h>\n/* #include <shell/Startup.h>\n */\n", ""},
+        // "X" is found beside the including file first, <X> only from src/.
+        {"#include \"teamreports/Lines.h\"\n", ""},
+        {"#include <teamreports/Lines.h>\n",
+         "1: store/ includes teamreports/Lines.h, which lies above it"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        WriteText("src/store/Case" + std::to_string(i) + ".cpp", cases[i].Text);
+    int status = 0;
+    const std::string out = Lint(&status);
+    EXPECT_EQ(status, 1) << out;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string file = "src/store/Case" + std::to_string(i) + ".cpp:";
+        std::string said;
+        for (std::size_t at = out.find(file); at != std::string::npos;
+             at = out.find(file, at + 1)) {
+            said += out.substr(at + file.size(), out.find('\n', at) - at - file.size());
+        }
+        EXPECT_EQ(said, cases[i].Said) << cases[i].Text;
+    }
+}
+
 TEST_F(LintTest, ClangTidyChecksEveryFileOnceUntilItOrWhatItIncludesChanges) {
     WriteText("src/store/A.h", "#pragma once\n");
     WriteText("src/store/A.cpp", "#include \"store/A.h\"\n");
