@@ -1,11 +1,9 @@
 #include "ScriptTree.h"
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "ShellCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -51,15 +49,7 @@ std::string ScriptTree::TakeTidied() const {
 }
 
 std::string ScriptTree::Run(const std::string& command, int* status) const {
-    const std::string line = "cd '" + root_.string() + "' && PATH='" + (root_ / "tools").string() +
-                             "':\"$PATH\" " + command + " 2>&1";
-    std::string out;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe))
-        out += buffer.data();
-    const int s = pclose(pipe);
-    if (status) *status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return out;
+    return RunShellCommand("cd '" + root_.string() + "' && PATH='" + (root_ / "tools").string() +
+                               "':\"$PATH\" " + command + " 2>&1",
+                           status);
 }

@@ -1,9 +1,9 @@
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "SeasonGenerator.h"
+#include "ShellCommand.h"
 #include "shell/TeamSelection.h"
 #include "statsengine/PlayerStatsCompute.h"
 #include "store/DataFiles.h"
@@ -14,9 +14,17 @@
 namespace {
 
 // The seed whose one team of this many games has exactly as many result records as a data file
-// holds.
+// holds, and one whose team has one record more.
 constexpr int kGamesAtTheLimit = 992;
 constexpr std::uint32_t kSeedAtTheLimit = 10;
+constexpr int kGamesOverTheLimit = 993;
+constexpr std::uint32_t kSeedOverTheLimit = 29;
+
+// What the command prints (its errors too), and its exit status.
+std::string RunCommand(const std::string& arguments, int& status) {
+    return RunShellCommand(std::string(TALLYARD_GENERATE_SEASON) + " " + arguments + " 2>&1",
+                           &status);
+}
 
 class SeasonGeneratorTest : public StoreTest {
   protected:
@@ -99,7 +107,8 @@ TEST_F(SeasonGeneratorTest, TeamsRostersGamesAndResultsOfAPlausibleSeason) {
 }
 
 // A season whose results file of team 1 would hold more records than a data file holds is not
-// written at all; one whose file holds exactly as many is written and opened by the program.
+// written at all, one record more included; one whose file holds exactly as many is written and
+// opened by the program.
 TEST_F(SeasonGeneratorTest, NoFileOfMoreRecordsThanTheProgramReadsIsWritten) {
     const auto overlong = GenerateSeason(DataFolder(), {2, 999, 3});
     ASSERT_TRUE(overlong.has_value());
@@ -118,25 +127,24 @@ TEST_F(SeasonGeneratorTest, NoFileOfMoreRecordsThanTheProgramReadsIsWritten) {
     EXPECT_EQ(DataFileRecordCount(kResultsFile), kMaxDataFileRecords);
     CloseDataFile(kResultsFile);
     EXPECT_TRUE(host_.Messages.empty());
-    EXPECT_TRUE(FindOverlongFile({1, kGamesAtTheLimit + 1, kSeedAtTheLimit}).has_value());
+    const auto over = FindOverlongFile({1, kGamesOverTheLimit, kSeedOverTheLimit});
+    ASSERT_TRUE(over.has_value());
+    EXPECT_EQ(over->Name, "QZPS1.DAT");
+    EXPECT_EQ(over->Records, static_cast<std::size_t>(kMaxDataFileRecords) + 1);
 }
 
-// The command refuses such a season before it makes its folder, with a message that gives the
-// limit.
+// The command refuses a season with a file of one record more than a data file holds before it
+// makes its folder, with a message that gives the limit.
 TEST_F(SeasonGeneratorTest, TheCommandRefusesTheSeasonAndWritesNothing) {
     const std::string folder = DataFolder() + "new/season";
-    const std::string command = std::string(TALLYARD_GENERATE_SEASON) + " '" + folder +
-                                "' --teams 2 --games 999 --seed 3 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe))
-        out += buffer.data();
-    const int status = pclose(pipe);
-    EXPECT_NE(status, 0) << out;
-    EXPECT_NE(out.find("33008 records into QZPS1.DAT (team 1)"), std::string::npos) << out;
-    EXPECT_NE(out.find("at most 32767 records"), std::string::npos) << out;
+    int status = -1;
+    const std::string out =
+        RunCommand("'" + folder + "' --teams 1 --games " + std::to_string(kGamesOverTheLimit) +
+                       " --seed " + std::to_string(kSeedOverTheLimit),
+                   status);
+    EXPECT_EQ(status, 2) << out;
+    EXPECT_NE(out.find("32768 records into QZPS1.DAT (team 1)"), std::string::npos) << out;
+    EXPECT_NE(out.find("at most 32767 records; nothing is written"), std::string::npos) << out;
     EXPECT_TRUE(std::filesystem::is_empty(DataFolder()));
 }
 
