@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +16,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/FolderPicker.h"
 #include "platform/OncePerFrame.h"
@@ -158,24 +159,61 @@ TEST_F(BackupWindowTest, BackUpThenRestore) {
     EXPECT_EQ(ListedName(5), "Owls");
 }
 
-// Notes the path that a path label shows each time it is painted.
+// Notes the path that a path label shows each time it is painted, and when.
 class PaintedPaths : public QObject {
   public:
-    explicit PaintedPaths(PathLabel* label) : label_(label) { label->installEventFilter(this); }
-    std::vector<QString> Paths;
+    struct Paint {
+        QString Path;
+        qint64 At;
+    };
+    PaintedPaths(PathLabel* label, OncePerFrame::Clock clock)
+        : label_(label), clock_(std::move(clock)) {
+        label->installEventFilter(this);
+    }
+    std::vector<Paint> Paints;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == label_ && event->type() == QEvent::Paint) Paths.push_back(label_->Path());
+        if (watched == label_ && event->type() == QEvent::Paint)
+            Paints.push_back({label_->Path(), clock_()});
         return false;
     }
 
   private:
     PathLabel* label_;
+    OncePerFrame::Clock clock_;
+};
+
+// Calls through which time passes on a clock of the test's own as files are copied, however fast
+// or slow the machine is: each file opened takes one step. Nothing is flushed for real.
+class OpensTakeTime : public FaultyCalls {
+  public:
+    explicit OpensTakeTime(qint64 step) : step_(step) {}
+    qint64 Now() const { return now_; }
+    int Open(const std::string& path, int flags, mode_t mode) override {
+        now_ += step_;
+        return FaultyCalls::Open(path, flags, mode);
+    }
+
+  private:
+    qint64 step_;
+    qint64 now_ = 0;
+};
+
+// Frames counted by another clock for the life of a scope.
+class FramesCountedBy {
+  public:
+    explicit FramesCountedBy(OncePerFrame::Clock clock) {
+        OncePerFrame::SetClock(std::move(clock));
+    }
+    ~FramesCountedBy() { OncePerFrame::SetClock({}); }
+    FramesCountedBy(const FramesCountedBy&) = delete;
+    FramesCountedBy& operator=(const FramesCountedBy&) = delete;
 };
 
 // A back-up of many files shows each file as it is copied, but the label is painted at most once
-// per frame of the screen, not once per file.
+// per frame of the screen, not once per file: with each file's copy taking a fraction of a frame,
+// two paints of a file lie at least a frame apart.
 TEST_F(BackupWindowTest, TheFileBeingBackedUpIsPaintedAtMostOncePerFrame) {
     StartProgram();
     const std::string data = Vars().DataPath;
@@ -190,27 +228,29 @@ TEST_F(BackupWindowTest, TheFileBeingBackedUpIsPaintedAtMostOncePerFrame) {
     ASSERT_TRUE(b.Dir1->SetPath(QString::fromStdString(other)));
     Settle();
     const qint64 frame = OncePerFrame::FrameNanoseconds(*b.lblPathDesc);
-    PaintedPaths painted(b.lblPathDesc);
-    QElapsedTimer copying;
+    OpensTakeTime calls(frame / 8);
+    const auto now = [&calls] { return calls.Now(); };
+    FramesCountedBy frames(now);
+    PaintedPaths painted(b.lblPathDesc, now);
     {
-        // No flush for real: the copy takes the time of its writes only.
-        FaultyCalls noFlush;
-        InstalledCalls installed(noFlush);
-        copying.start();
+        InstalledCalls installed(calls);
         QTest::mouseClick(b.cmdOK, Qt::LeftButton);
     }
-    const qint64 took = copying.nsecsElapsed();
     EXPECT_EQ(MessageLines(host_),
               std::vector<std::string>{"Back Up Complete: 181 files backed up!"});
-    std::vector<QString> files;
-    for (const QString& path : painted.Paths) {
-        if (path != QString::fromStdString(data + "*.DAT")) files.push_back(path);
+    std::vector<PaintedPaths::Paint> files;
+    for (const PaintedPaths::Paint& paint : painted.Paints) {
+        if (paint.Path != QString::fromStdString(data + "*.DAT")) files.push_back(paint);
     }
-    ASSERT_FALSE(files.empty());
-    for (const QString& path : files)
-        EXPECT_TRUE(path.startsWith(QString::fromStdString(data + "QZ"))) << path.toStdString();
-    EXPECT_LE(static_cast<qint64>(files.size()), 1 + took / frame)
-        << files.size() << " paints in " << took / 1000000 << " ms";
+    ASSERT_GT(files.size(), 1u);
+    for (const PaintedPaths::Paint& paint : files)
+        EXPECT_TRUE(paint.Path.startsWith(QString::fromStdString(data + "QZ")))
+            << paint.Path.toStdString();
+    std::size_t withinAFrame = 0;
+    for (std::size_t i = 1; i < files.size(); ++i)
+        withinAFrame += files[i].At - files[i - 1].At < frame;
+    EXPECT_EQ(withinAFrame, 0u) << files.size() << " paints in " << calls.Now() / frame
+                                << " frames";
 }
 
 TEST_F(BackupWindowTest, TheOtherFolderIsShownBesideToAndFromAndFollowsTheTree) {
