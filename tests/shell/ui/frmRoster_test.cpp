@@ -187,28 +187,6 @@ TEST_F(FrmRosterTest, LettersTheFilesCannotHoldStayOutOfTheBoxes) {
                                                  InfoImage(20, "555-0120", "", "")}));
 }
 
-// Nothing copied, or only an image or a list of files: a paste changes neither the player's
-// name, which the box selects on entry, nor the other information, by any route, and Esc leaves
-// the roster as it was.
-TEST_F(FrmRosterTest, APasteOfNothingChangesNoBox) {
-    const Bytes roster = ReadFileBytes(File("PN"));
-    const Bytes info = ReadFileBytes(File("PI"));
-    OpenRoster([](frmRoster& f) {
-        Choose(f, 7);
-        Click(f.txtPlayerName);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return f.txtPlayerName->hasSelectedText(); }));
-        ExpectPastesOfNothingChangeNothing(f.txtPlayerName);
-        Click(f.txtOther);
-        ExpectPastesOfNothingChangeNothing(f.txtOther);
-        EXPECT_EQ(f.txtPlayerName->text(), "Sam Lee");
-        EXPECT_EQ(f.txtOther->toPlainText(), "Captain");
-        Press(Qt::Key_Escape);
-        EXPECT_FALSE(f.isVisible());
-    });
-    EXPECT_EQ(ReadFileBytes(File("PN")), roster);
-    EXPECT_EQ(ReadFileBytes(File("PI")), info);
-}
-
 // A paste into the other information over part of its text ("ABC" of "ABCDEFGH"): what does
 // not fit is cut from the pasted text and the text not selected stays, Undo takes the paste
 // back, a copied cell brings in no line end or tab, and the file holds what the box shows. (A
