@@ -14,7 +14,7 @@
 
 #include "platform/Forms.h"
 #include "platform/OptionGroups.h"
-#include "platform/PasteOfNothing.h"
+#include "platform/PastedText.h"
 
 namespace {
 
@@ -119,14 +119,14 @@ class FormBehaviour : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (StopPasteOfNothing(watched, event)) return true;
+        if (HandlePaste(watched, event)) return true;
         switch (event->type()) {
             case QEvent::Polish:
                 Polish(watched);
                 KeepOptionGroupTabStop(watched);
                 break;
             case QEvent::Show:
-                GreyPasteOfNothing(watched);
+                HandleContextMenuPaste(watched);
                 break;
             case QEvent::ShortcutOverride: {
                 // Keys that the focused control or window takes itself are no shortcut of the

@@ -9,9 +9,11 @@
 //   (OptionGroups.h).
 // - A combo box changes only when the user picks from it: the mouse wheel over a box that does
 //   not have the focus changes nothing (and does not give it the focus).
-// - A paste or a drop of no text into a text box (an empty clipboard, one holding only an image
-//   or a list of files) changes nothing: the paste keys and the middle button do nothing, the
-//   Paste of the box's context menu is greyed, and the box refuses such a drag.
+// - A paste or a drop into a text box brings in only what the user could have typed, and only the
+//   characters the box takes, by every way of pasting (PastedText.h). One that brings in nothing
+//   (an empty clipboard, one holding only an image or a list of files) changes nothing: the
+//   paste keys and the middle button do nothing, the Paste of the box's context menu is greyed,
+//   and the box refuses such a drag.
 // - It remembers where the focus was before a press of a button (a click or its mnemonic) moved
 //   it onto the button, so that a dialog the button opens and the user cancels can give it back.
 

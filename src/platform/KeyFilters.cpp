@@ -1,17 +1,16 @@
 #include "platform/KeyFilters.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <clocale>
@@ -20,6 +19,9 @@
 #include "store/CodePage.h"
 
 namespace {
+
+// The maximum length of a text area, as a property of the area.
+constexpr const char* kMaxLengthProperty = "maxLength";
 
 // The decimal separator of the user's locale: the windowing layer sets the C locale from the
 // environment at start-up.
@@ -89,7 +91,7 @@ QString KeepAnsi(const QString& text, int* position = nullptr) {
         const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1])
                                 : static_cast<char32_t>(text[i].unicode());
         if (IsAnsiCharacter(c)) {
-            kept += text.mid(i, length);
+            kept.append(text.constData() + i, length);
         } else if (position && i < *position) {
             keptPosition -= static_cast<int>(std::min<qsizetype>(length, *position - i));
         }
@@ -107,8 +109,8 @@ bool IsAnsiText(const QString& text) {
 // character that is not allowed, and no text longer than the limit. An edit that breaks a rule is
 // refused whole. Text set by the program is not checked, and characters it holds stay allowed.
 // In a box that takes only Windows-1252, characters outside it are taken out of every edit that
-// gets past AnsiOnlyFilter below (a paste from the context menu), and of the program's texts,
-// which come from the files and hold none.
+// gets past the filters of what is typed (AnsiOnlyFilter below) and pasted (PastedText.h), and of
+// the program's texts, which come from the files and hold none.
 class EditRules : public QValidator {
   public:
     explicit EditRules(QLineEdit* box) : QValidator(box), last_(box->text()) {
@@ -177,14 +179,15 @@ class TypedLengthKeys : public QObject {
     int max_;
 };
 
-// Keeps the characters that Windows-1252 lacks out of what reaches a text box: a typed key, a
-// paste by key, a drop and an input method's committed text. What is refused whole does
-// nothing; otherwise the box gets the event again with only the characters kept, and handles it
-// as its own.
+// Keeps the characters that Windows-1252 lacks out of what the user types into a text box: a
+// typed key and an input method's committed text (what a paste or a drop brings in is fitted
+// before, PastedText.h). What is refused whole does nothing; otherwise the box gets the event
+// again with only the characters kept, and handles it as its own.
 class AnsiOnlyFilter : public QObject {
   public:
-    AnsiOnlyFilter(QWidget* box, QLineEdit* line, QPlainTextEdit* area)
-        : QObject(box), line_(line), area_(area) {}
+    explicit AnsiOnlyFilter(QObject* box) : QObject(box) { setObjectName(kAnsiOnlyName); }
+
+    static constexpr const char* kAnsiOnlyName = "AnsiOnlyFilter";
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -193,18 +196,13 @@ class AnsiOnlyFilter : public QObject {
                 return Key(watched, static_cast<QKeyEvent*>(event));
             case QEvent::InputMethod:
                 return InputMethod(watched, static_cast<QInputMethodEvent*>(event));
-            case QEvent::Drop:
-                return Drop(watched, static_cast<QDropEvent*>(event));
             default:
                 return false;
         }
     }
 
   private:
-    bool ReadOnly() const { return line_ ? line_->isReadOnly() : area_->isReadOnly(); }
-
-    bool Key(QObject* watched, QKeyEvent* key) {
-        if (key->matches(QKeySequence::Paste)) return Paste();
+    static bool Key(QObject* watched, QKeyEvent* key) {
         const QString text = key->text();
         if (IsAnsiText(text)) return false;
         const QString kept = KeepAnsi(text);
@@ -216,20 +214,7 @@ class AnsiOnlyFilter : public QObject {
         return true;
     }
 
-    bool Paste() {
-        const QString text = QApplication::clipboard()->text();
-        if (ReadOnly() || IsAnsiText(text)) return false;
-        const QString kept = KeepAnsi(text);
-        if (kept.isEmpty()) return true;
-        if (line_) {
-            line_->insert(kept);
-        } else {
-            area_->insertPlainText(kept);
-        }
-        return true;
-    }
-
-    bool InputMethod(QObject* watched, QInputMethodEvent* input) {
+    static bool InputMethod(QObject* watched, QInputMethodEvent* input) {
         if (IsAnsiText(input->commitString())) return false;
         QInputMethodEvent fitted(input->preeditString(), input->attributes());
         fitted.setCommitString(KeepAnsi(input->commitString()), input->replacementStart(),
@@ -238,32 +223,10 @@ class AnsiOnlyFilter : public QObject {
         input->accept();
         return true;
     }
-
-    bool Drop(QObject* watched, QDropEvent* drop) {
-        const QMimeData* data = drop->mimeData();
-        if (!data || !data->hasText() || IsAnsiText(data->text())) return false;
-        const QString kept = KeepAnsi(data->text());
-        if (kept.isEmpty()) {
-            drop->ignore();
-            return true;
-        }
-        QMimeData fittedData;
-        fittedData.setText(kept);
-        QDropEvent fitted(drop->position(), drop->possibleActions(), &fittedData, drop->buttons(),
-                          drop->modifiers(), drop->type());
-        fitted.setDropAction(drop->dropAction());
-        QCoreApplication::sendEvent(watched, &fitted);
-        drop->setDropAction(fitted.dropAction());
-        drop->setAccepted(fitted.isAccepted());
-        return true;
-    }
-
-    QLineEdit* line_;
-    QPlainTextEdit* area_;
 };
 
 // Takes the characters that Windows-1252 lacks out of a text area after any change that brought
-// them in past the filter (a paste from its context menu, say), as one step with that change.
+// them in past the filters of what is typed and pasted, as one step with that change.
 void CleanAfterChanges(QPlainTextEdit* area) {
     QObject::connect(area, &QPlainTextEdit::textChanged, area, [area] {
         const QString text = area->toPlainText();
@@ -301,22 +264,54 @@ void LimitTypedLength(QLineEdit* box, int maxLength) {
     box->installEventFilter(new TypedLengthKeys(box, maxLength));
 }
 
+void SetMaxLength(QPlainTextEdit* area, int maxLength) {
+    area->setProperty(kMaxLengthProperty, maxLength);
+    QObject::connect(area, &QPlainTextEdit::textChanged, area, [area, maxLength] {
+        const int length = area->document()->characterCount() - 1;
+        const int excess = length - maxLength;
+        if (excess <= 0) return;
+        // What an edit brought in ends at the cursor; setting the text puts the cursor at its
+        // start.
+        int end = area->textCursor().position();
+        if (end < excess) end = length;
+        QTextCursor cursor(area->document());
+        cursor.joinPreviousEditBlock();
+        cursor.setPosition(end - excess);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
+    });
+}
+
 void AllowAnsiOnly(QWidget* box) {
     if (auto* combo = qobject_cast<QComboBox*>(box)) {
-        // An editable combo box takes the keys and the input method's text for its line box;
-        // drops land on the line box itself.
+        // An editable combo box takes the keys and the input method's text for its line box.
         QLineEdit* line = combo->lineEdit();
         if (!line) return;
-        combo->installEventFilter(new AnsiOnlyFilter(combo, line, nullptr));
-        line->installEventFilter(new AnsiOnlyFilter(line, line, nullptr));
+        combo->installEventFilter(new AnsiOnlyFilter(combo));
+        line->installEventFilter(new AnsiOnlyFilter(line));
         RulesOf(line).AnsiOnly = true;
     } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->installEventFilter(new AnsiOnlyFilter(line, line, nullptr));
+        line->installEventFilter(new AnsiOnlyFilter(line));
         RulesOf(line).AnsiOnly = true;
     } else if (auto* area = qobject_cast<QPlainTextEdit*>(box)) {
-        // Drops land on the area's viewport.
-        area->installEventFilter(new AnsiOnlyFilter(area, nullptr, area));
-        area->viewport()->installEventFilter(new AnsiOnlyFilter(area, nullptr, area));
+        area->installEventFilter(new AnsiOnlyFilter(area));
         CleanAfterChanges(area);
     }
+}
+
+QString KeptFromPaste(const QWidget& box, const QString& text) {
+    const bool ansiOnly =
+        box.findChild<QObject*>(AnsiOnlyFilter::kAnsiOnlyName, Qt::FindDirectChildrenOnly);
+    QString kept = ansiOnly ? KeepAnsi(text) : text;
+    const auto* area = qobject_cast<const QPlainTextEdit*>(&box);
+    const QVariant maxLength = box.property(kMaxLengthProperty);
+    if (area && maxLength.isValid()) {
+        // Cut here, a long text is never laid out in the area; the area cuts what still does not
+        // fit (a drop keeps the selection).
+        const int length = area->document()->characterCount() - 1;
+        const int selected = static_cast<int>(area->textCursor().selectedText().size());
+        kept.truncate(std::max(0, maxLength.toInt() - (length - selected)));
+    }
+    return kept;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Key filters of text boxes.
 
+#include <QString>
 #include <functional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // Lets only digits and the editing keys through to a text box (DigitsOnlyKey); other typed
@@ -23,6 +25,17 @@ void AllowDigitsAnd(QWidget* box, const std::function<bool(char typed)>& extra);
 // text areas.
 void AllowAnsiOnly(QWidget* box);
 
+// What a line box or a text area keeps of a pasted text: in a box that takes only Windows-1252
+// (AllowAnsiOnly), the characters the code page holds; in a text area with a maximum length
+// (SetMaxLength), no more than fits in place of its selection.
+QString KeptFromPaste(const QWidget& box, const QString& text);
+
 // Limits what the user types or pastes into a line box to maxLength characters. Unlike the
 // box's own maximum length, a longer text set by the program stays whole.
 void LimitTypedLength(QLineEdit* box, int maxLength);
+
+// Holds a text area to maxLength characters as its maximum length holds a line box: what an edit
+// brings in beyond the limit (typed, pasted, dropped) is cut from what it brought in, as one step
+// with it in the area's undo history, and every other character stays. A longer text set by the
+// program loses its end.
+void SetMaxLength(QPlainTextEdit* area, int maxLength);

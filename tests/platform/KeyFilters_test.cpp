@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/FormBehaviour.h"
 #include "platform/KeyFilters.h"
 #include "platform/TextBoxes.h"
 #include "support/DecimalCommaLocale.h"
@@ -316,6 +317,7 @@ TEST(AllowAnsiOnly, TypedCharactersOutsideTheCodePageAreRefused) {
 }
 
 TEST(AllowAnsiOnly, APasteOrADropKeepsTheCharactersTheCodePageHolds) {
+    InstallFormBehaviour();  // which fits what a paste or a drop brings in
     for (const StoredTextBox& kind : kStoredTextBoxes) {
         SCOPED_TRACE(kind.Kind);
         QWidget* box = nullptr;
@@ -336,6 +338,7 @@ TEST(AllowAnsiOnly, APasteOrADropKeepsTheCharactersTheCodePageHolds) {
 
 // A line box's length limit counts the characters kept: the whole rest of the paste gets in.
 TEST(AllowAnsiOnly, ThePasteThatFitsOnceCleanedGetsInWhole) {
+    InstallFormBehaviour();
     QLineEdit box;
     box.setMaxLength(5);
     AllowAnsiOnly(&box);
@@ -358,8 +361,8 @@ TEST(AllowAnsiOnly, AnInputMethodCommitsOnlyTheCharactersTheCodePageHolds) {
     }
 }
 
-// What gets past the key, paste and drop filters (the Paste of a box's context menu) is cleaned
-// in the box itself.
+// What gets past the filters of what is typed and pasted (the box's own paste, called by the
+// program) is cleaned in the box itself.
 TEST(AllowAnsiOnly, TextPastedFromTheContextMenuIsCleanedToo) {
     for (const StoredTextBox& kind : kStoredTextBoxes) {
         SCOPED_TRACE(kind.Kind);

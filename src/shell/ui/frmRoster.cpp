@@ -66,6 +66,7 @@ void frmRoster::BuildControls() {
     txtZip = Box(this, 10);
     txtOther = new QPlainTextEdit(this);
     AllowAnsiOnly(txtOther);
+    SetMaxLength(txtOther, kOtherInfoLimit);
     txtOther->setTabChangesFocus(true);
     txtOther->setFixedHeight(txtOther->fontMetrics().lineSpacing() * 2 + 12);
     const std::pair<const char*, QWidget*> rows[] = {
@@ -129,13 +130,12 @@ void frmRoster::ConnectBoxes() {
         OnLostFocus(*b, [this, b] { StoreInfoBox(*b); });
     }
 
-    // The other information is one text of at most 70 characters, shown on two lines.
+    // The other information is one text, shown on two lines.
     connect(txtOther, &QPlainTextEdit::textChanged, this, [this] {
         if (LimitingOther) return;
         const QString text = txtOther->toPlainText();
         QString fitted = text;
         fitted.replace('\n', ' ');
-        fitted.truncate(kOtherInfoLimit);
         if (fitted == text) return;
         LimitingOther = true;
         const int position = txtOther->textCursor().position();

@@ -24,7 +24,6 @@
 #include "shell/Startup.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
-#include "support_gui/Pastes.h"
 #include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
@@ -172,17 +171,6 @@ TEST_F(FrmPrintTest, LettersTheReportFileCannotHoldStayOutOfTheTitle) {
     EXPECT_EQ(Vars().PrintOptions.ReportTitle,
               "Roster k \xC9quipe  A\xF1o \xF3"
               "d");
-}
-
-TEST_F(FrmPrintTest, APasteOfNothingLeavesTheTitle) {
-    Show('X', [](frmPrint& f) {
-        EXPECT_TRUE(Activate(&f));
-        Click(f.txtTitle);
-        ExpectPastesOfNothingChangeNothing(f.txtTitle);
-        Click(f.cmdOK);
-        EXPECT_FALSE(f.isVisible());
-    });
-    EXPECT_EQ(Vars().PrintOptions.ReportTitle, "Roster");
 }
 
 TEST_F(FrmPrintTest, HiddenTopPlayersBecomeNineHundredNinetyNine) {

@@ -187,26 +187,48 @@ TEST_F(FrmRosterTest, LettersTheFilesCannotHoldStayOutOfTheBoxes) {
                                                  InfoImage(20, "555-0120", "", "")}));
 }
 
-// Nothing copied, or only an image or a list of files: a paste changes neither the player's
-// name, which the box selects on entry, nor the other information, by any route, and Esc leaves
-// the roster as it was.
-TEST_F(FrmRosterTest, APasteOfNothingChangesNoBox) {
-    const Bytes roster = ReadFileBytes(File("PN"));
-    const Bytes info = ReadFileBytes(File("PI"));
-    OpenRoster([](frmRoster& f) {
-        Choose(f, 7);
-        Click(f.txtPlayerName);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return f.txtPlayerName->hasSelectedText(); }));
-        ExpectPastesOfNothingChangeNothing(f.txtPlayerName);
-        Click(f.txtOther);
-        ExpectPastesOfNothingChangeNothing(f.txtOther);
-        EXPECT_EQ(f.txtPlayerName->text(), "Sam Lee");
-        EXPECT_EQ(f.txtOther->toPlainText(), "Captain");
-        Press(Qt::Key_Escape);
-        EXPECT_FALSE(f.isVisible());
+// A paste into the other information over part of its text ("ABC" of "ABCDEFGH"): what does
+// not fit is cut from the pasted text and the text not selected stays, Undo takes the paste
+// back, a copied cell brings in no line end or tab, and the file holds what the box shows. (A
+// drop and the middle button paste where they point.)
+TEST_F(FrmRosterTest, APasteIntoTheOtherInformationKeepsTheTextNotSelected) {
+    struct Case {
+        int Player;
+        const char* Route;
+        QString Pasted;
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {1, "Ctrl+V", QString(68, 'y'), std::string(65, 'y') + "DEFGH"},
+        {2, "context menu", QString(100000, 'y'), std::string(65, 'y') + "DEFGH"},
+        {3, "Shift+Insert", "Kicks\tleft\r\nfooted \r\n", "Kicks left footed DEFGH"},
+    };
+    OpenRoster([&](frmRoster& f) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Route);
+            Choose(f, c.Player);
+            Type(f.txtOther, "ABCDEFGH");
+            Press(Qt::Key_Home);
+            for (int i = 0; i < 3; ++i)
+                Press(Qt::Key_Right, Qt::ShiftModifier);
+            PutOnClipboard(TextClipboard(c.Pasted));
+            for (const PasteRoute& route : PasteRoutes()) {
+                if (std::string(route.Name) == c.Route) route.Paste(f.txtOther);
+            }
+            EXPECT_EQ(f.txtOther->toPlainText().toStdString(), c.Shown);
+            Press(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(f.txtOther->toPlainText().toStdString(), "ABCDEFGH");
+            Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(f.txtOther->toPlainText().toStdString(), c.Shown);
+        }
+        Click(f.cmdClose);
     });
-    EXPECT_EQ(ReadFileBytes(File("PN")), roster);
-    EXPECT_EQ(ReadFileBytes(File("PI")), info);
+    Bytes info;
+    for (const Case& c : cases)
+        info = Concat({info, InfoImage(c.Player, "", "", c.Shown)});
+    EXPECT_EQ(ReadFileBytes(File("PI")),
+              Concat({info, InfoImage(7, "555-0107", "Dayton", "Captain"),
+                      InfoImage(20, "555-0120", "", "")}));
 }
 
 TEST_F(FrmRosterTest, DeleteAsksFirst) {

@@ -16,6 +16,7 @@
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support_gui/Pastes.h"
 #include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
@@ -125,6 +126,36 @@ TEST_F(TeamNameWindowTest, LettersTheTeamsFileCannotHoldStayOutOfTheNames) {
     ASSERT_EQ(Find<frmTeamName>(), nullptr);
     EXPECT_EQ(TeamRecordBytes(12), TeamBytes("Caf\xE9 Krkkale", "ahin \x8C"));
     EXPECT_EQ(ListedName(12).toStdString(), "Caf\u00e9 Krkkale");
+}
+
+// A spreadsheet's cell copied ends in a line end, and its cells are parted by tabs: pasted into
+// the names by any way of pasting, the record and the team list hold the names on one line, with
+// no control character.
+TEST_F(TeamNameWindowTest, PastedCellsGiveNamesWithoutLineEndsOrTabs) {
+    for (const PasteRoute& route : PasteRoutes()) {
+        SCOPED_TRACE(route.Name);
+        if (std::string(route.Name) == "middle button" &&
+            !QApplication::clipboard()->supportsSelection()) {
+            continue;
+        }
+        frmTeamName& f = Open(12);
+        for (const auto& [box, cell] : {std::pair{f.txtTeamName, "Alder Bay Hawks\n"},
+                                        std::pair{f.TxtShortTeamName, "AB\tHawks\r\n"}}) {
+            Click(box);
+            Press(Qt::Key_A, Qt::ControlModifier);
+            Press(Qt::Key_Delete);
+            PutOnClipboard(TextClipboard(cell));
+            route.Paste(box);
+        }
+        EXPECT_EQ(f.txtTeamName->text().toStdString(), "Alder Bay Hawks");
+        EXPECT_EQ(f.TxtShortTeamName->text().toStdString(), "AB Hawks");
+        FocusOn(f.txtTeamName);
+        Press(Qt::Key_Return);
+        Settle();
+        ASSERT_EQ(Find<frmTeamName>(), nullptr);
+        EXPECT_EQ(TeamRecordBytes(12), TeamBytes("Alder Bay Hawks", "AB Hawks"));
+        EXPECT_EQ(ListedName(12).toStdString(), "Alder Bay Hawks");
+    }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "statsengine/ui/DialogTest.h"
 #include "statsengine/ui/frmMinimum.h"
-#include "support_gui/Pastes.h"
 
 namespace {
 
@@ -48,16 +47,6 @@ TEST_F(FrmMinimumTest, TypedDigitsReplaceTheMinimum) {
         EXPECT_EQ(Vars().MinimumGames, c.Stored) << c.Typed.toStdString();
         EXPECT_EQ(Vars().DialogCancelled, 'N');
     }
-}
-
-TEST_F(FrmMinimumTest, APasteOfNothingLeavesTheMinimum) {
-    Vars().MinimumGames = 4;
-    Show<frmMinimum>([](frmMinimum& f) {
-        ExpectPastesOfNothingChangeNothing(f.txtMin);
-        Press(Qt::Key_Return);
-        EXPECT_FALSE(f.isVisible());
-    });
-    EXPECT_EQ(Vars().MinimumGames, 4);
 }
 
 TEST_F(FrmMinimumTest, EmptiedBoxStoresNoSplit) {

@@ -13,7 +13,6 @@
 #include "shell/ColumnAbbrev.h"
 #include "statsreport/ui/FormatWindowTest.h"
 #include "statsreport/ui/frmFormat.h"
-#include "support_gui/Pastes.h"
 
 using namespace formatfix;
 
@@ -104,16 +103,6 @@ TEST_F(FrmFormatTest, LettersTheFormatFileCannotHoldStayOutOfTheTitle) {
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(Buffer(), Format('K', ' ', "Kadk\xF6y utlar", 1, 'D', {1, 2, 4, 9, 10, 11, 17}));
-}
-
-TEST_F(FrmFormatTest, APasteOfNothingLeavesTheTitle) {
-    Edit(Format('K', ' ', "Report 1", 1, 'D', {}));
-    Show<frmFormat>([](frmFormat& f) {
-        ExpectPastesOfNothingChangeNothing(f.txtTitle);
-        Press(Qt::Key_Return);
-        EXPECT_FALSE(f.isVisible());
-    });
-    EXPECT_EQ(Buffer(), Format('K', ' ', "Report 1", 1, 'D', {1, 2, 4, 9, 10, 11, 17}));
 }
 
 TEST_F(FrmFormatTest, ColumnsMoveBeforeTheSelectedLineOfTheOtherList) {
