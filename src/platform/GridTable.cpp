@@ -16,6 +16,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
+#include "platform/TextWidth.h"
 #include "platform/Twips.h"
 
 class GridTableModel : public QAbstractTableModel {
@@ -196,6 +197,21 @@ class GridCorner : public QWidget {
     GridTable& table_;
 };
 
+namespace {
+
+// The part of a cell's text that takes room in its column: blanks at its end never do, nor do
+// blanks in front of a right-aligned text (they would lie left of the column).
+std::string_view ShownPart(std::string_view text, int alignment) {
+    if (alignment == kAlignRight) {
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == std::string_view::npos ? std::string_view() : text.substr(first);
+    }
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+}  // namespace
+
 QFont GridFont() {
     QFont font;
     // "Arial Narrow" is the metric-compatible Liberation Sans Narrow or Nimbus Sans Narrow here.
@@ -248,8 +264,7 @@ void GridTable::Refresh() {
     // A row without a height of its own is one line of text high.
     const int lineHeight = fontMetrics().height() + 4;
     verticalHeader()->setDefaultSectionSize(lineHeight);
-    for (int col = 0; col < grid_.Cols(); ++col)
-        setColumnWidth(col, TwipsToPixels(grid_.ColWidth(col), *this));
+    FitColumns();
     for (int row = 0; row < grid_.Rows(); ++row) {
         const int twips = grid_.RowHeight(row);
         if (twips > 0) setRowHeight(row, TwipsToPixels(twips, *this));
@@ -271,6 +286,27 @@ void GridTable::Refresh() {
     left_->setVisible(FixedColCount() > 0);
     updateGeometries();
     UpdatePanes();
+}
+
+void GridTable::FitColumns() {
+    // A cell's text lies this far inside its column on either side; the grid line takes a pixel
+    // at the column's right.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int margins = 2 * margin + (showGrid() ? 1 : 0);
+    std::vector<int> widths;
+    std::vector<int> rooms;
+    for (int col = 0; col < grid_.Cols(); ++col) {
+        widths.push_back(TwipsToPixels(grid_.ColWidth(col), *this));
+        rooms.push_back(widths.back() - margins);
+    }
+    WidestTexts widest(*this, rooms);
+    grid_.ForEachShownText([&widest](int col, std::string_view text, int alignment) {
+        widest.Add(col, ShownPart(text, alignment));
+    });
+    for (int col = 0; col < grid_.Cols(); ++col) {
+        const auto c = static_cast<std::size_t>(col);
+        setColumnWidth(col, std::max(widths[c], widest.Width(col) + margins));
+    }
 }
 
 QString GridTable::ShownText(int row, int col) const {

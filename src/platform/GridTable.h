@@ -1,8 +1,10 @@
 #pragma once
 // Shows a ReportGrid in a read-only table: the grid's cells, its column widths and row heights
 // (twips: 15 to a pixel at 96 dots per inch, scaled with the screen's logical resolution), its
-// alignments, and its fixed rows and columns drawn as headers. The table is one tab stop; the
-// arrow keys move inside it.
+// alignments, and its fixed rows and columns drawn as headers. A column is at least as wide as
+// its widest text (written cells, and the widest texts a row source gives for the rows it has
+// still to write), so that every text shows whole. The table is one tab stop; the arrow keys
+// move inside it.
 //
 // Like the frozen panes of a spreadsheet, the grid's heading rows (the fixed rows and the rows
 // it keeps with them) stay at the top while the other rows scroll, and its fixed columns stay at
@@ -21,8 +23,8 @@ class GridTableModel;
 class GridPane;
 class GridCorner;
 
-// The font of every grid: bold 8.25 points of a narrow sans-serif. The column widths are fixed in
-// twips; in this font a name of the longest length its field stores shows whole in its column.
+// The font of every grid: bold 8.25 points of a narrow sans-serif, for which the column widths in
+// twips leave room for the usual texts (a column widens for any text wider than that).
 QFont GridFont();
 
 class GridTable : public QTableView {
@@ -91,6 +93,8 @@ class GridTable : public QTableView {
     // A click on a cell of a pane: the focus and the current cell, as a click in the table.
     void PressCell(int row, int col);
     void UpdatePanes();
+    // Each column as wide as the grid gives it, or as its widest text needs.
+    void FitColumns();
 
     ReportGrid grid_;
     GridTableModel* model_ = nullptr;

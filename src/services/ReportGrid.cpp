@@ -88,13 +88,15 @@ void ReportGrid::SetCell(int row, int col, std::string_view text) {
     Put(At(row, col), text);
 }
 
-void ReportGrid::SetRowSource(int first, int count, RowSource source) {
+void ReportGrid::SetRowSource(int first, int count, RowSource source, WidestTexts widest) {
     pending_.clear();
     source_ = nullptr;
+    widest_ = nullptr;
     first = std::max(first, 0);
     const int last = std::min(first + std::max(count, 0), Rows());
     if (!source || first >= last) return;
     source_ = std::move(source);
+    widest_ = std::move(widest);
     pending_.assign(static_cast<std::size_t>(Rows()), 0);
     for (int row = first; row < last; ++row)
         pending_[static_cast<std::size_t>(row)] = row + 1;
@@ -106,6 +108,29 @@ void ReportGrid::WriteSourceRow(int row) {
     pending = 0;  // first: the source writes with SetCell
     RowWriter out(*this, row);
     source_(sourceRow, out);
+}
+
+void ReportGrid::ForEachShownText(const ShownTextSink& each) const {
+    bool unwritten = false;
+    for (int row = 0; row < Rows(); ++row) {
+        if (static_cast<std::size_t>(row) < pending_.size() &&
+            pending_[static_cast<std::size_t>(row)] != 0) {
+            unwritten = true;
+            continue;
+        }
+        for (int col = 0; col < cols_; ++col) {
+            const CellText& cell =
+                cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                       static_cast<std::size_t>(col)];
+            if (cell.Size > 0)
+                each(col, {texts_.data() + cell.At, cell.Size}, CellAlignment(row, col));
+        }
+    }
+    if (unwritten && widest_) {
+        widest_([&](int col, std::string_view text) {
+            if (HasCol(col)) each(col, text, ColAlignment(col));
+        });
+    }
 }
 
 void ReportGrid::RealiseAll() {

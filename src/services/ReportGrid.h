@@ -87,9 +87,22 @@ class ReportGrid {
     // the number it had here, however rows are added or removed later) through a RowWriter when
     // one of its cells is first read or written. Rows that an earlier source had not written yet
     // stay as they are; a source of no rows (or none) only drops the earlier one.
+    //
+    // A view sizes its columns to their widest text without having every row written: `widest`
+    // gives, by column, texts at least as wide as each cell the source writes there (the cells
+    // themselves, or for the numbers of a column the longest of each sign, in a font whose
+    // digits are all as wide as each other). The source's rows lie below the fixed rows.
     class RowWriter;
     using RowSource = std::function<void(int row, RowWriter& out)>;
-    void SetRowSource(int first, int count, RowSource source);
+    using TextSink = std::function<void(int col, std::string_view text)>;
+    using WidestTexts = std::function<void(const TextSink& text)>;
+    void SetRowSource(int first, int count, RowSource source, WidestTexts widest = nullptr);
+
+    // Every text the grid shows, by column and with the alignment it is shown with: the cells
+    // written, and for the rows a source has still to write the texts it gives as their widest
+    // (in their column's alignment). Writes no row.
+    using ShownTextSink = std::function<void(int col, std::string_view text, int alignment)>;
+    void ForEachShownText(const ShownTextSink& each) const;
 
     // Writes the current cell and widens its column to fit the text, never narrowing it.
     void SetGridCell(std::string_view text);
@@ -134,6 +147,7 @@ class ReportGrid {
     // The row source, and by row the source's number for it plus 1 while it is still to write
     // it, else 0 (empty without a source).
     RowSource source_;
+    WidestTexts widest_;
     std::vector<int> pending_;
     int cols_ = 0;
     int fixedRows_ = 1;

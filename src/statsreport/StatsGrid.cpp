@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,7 @@ struct GridRows {
     bool SeveralTeams = false;
     int DividerRow = 0;  // the divider's position, 0 for none
     int SplitRow = 0;    // the rows below it show the position before theirs
+    int LastPosition = 0;
     std::string DividerText;
     std::string EmptyText;
     std::vector<int> Order;  // the slot at each position
@@ -81,6 +84,7 @@ GridRows TakeGridRows(const StatsReport& report) {
     rows.SeveralTeams = SeveralTeams();
     if (report.DividerRow >= 1 && Vars().MinimumGames >= 1) rows.DividerRow = report.DividerRow;
     rows.SplitRow = report.DividerRow;
+    rows.LastPosition = t.SlotCount + (rows.DividerRow >= 1 ? 1 : 0);
     rows.DividerText = report.GridDividerText;
     rows.EmptyText = report.EmptyReportText;
     rows.Order = t.RowOrder;
@@ -160,19 +164,25 @@ void AppendRowLabel(std::string& text, const GridRows& rows, int slot) {
     }
 }
 
+// The slot the row at a position shows (below 1 for none); the divider shows none and reads
+// nothing of the row order.
+int ShownSlot(const GridRows& rows, int position) {
+    if (position == rows.DividerRow) return 0;
+    const bool belowDivider = rows.SplitRow >= 1 && position > rows.SplitRow;
+    const int at = belowDivider ? position - 1 : position;
+    return at >= 1 ? SlotEntry(rows.Order, at) : 0;
+}
+
 // The tab-separated text of the row at a position.
 std::string RowText(const GridRows& rows, int position) {
     const bool divider = position == rows.DividerRow;
     int slot = 0;
     std::string text;
     if (divider) {
-        // The divider shows no slot: it reads nothing of the row order.
         text = rows.DividerText;
         if (rows.SeveralTeams) text += "\t ";
     } else {
-        const bool belowDivider = rows.SplitRow >= 1 && position > rows.SplitRow;
-        const int at = belowDivider ? position - 1 : position;
-        slot = at >= 1 ? SlotEntry(rows.Order, at) : 0;
+        slot = ShownSlot(rows, position);
         if (slot < 1) return rows.EmptyText;
         text.reserve(32 + 8 * rows.Columns.size());
         AppendRowLabel(text, rows, slot);
@@ -186,6 +196,122 @@ std::string RowText(const GridRows& rows, int position) {
         }
     }
     return text;
+}
+
+// Texts of a value column at least as wide as each of its cells in the rows of the slots: the
+// longest number of each sign (every digit as wide as the others), every float written without
+// a mask, every made/attempted pair.
+void WidestValueTexts(const GridColumn& c, const std::vector<int>& slots,
+                      const std::function<void(std::string_view)>& text) {
+    switch (c.Cell) {
+        case CellKind::Whole: {
+            const auto [least, most] = std::minmax_element(
+                slots.begin(), slots.end(),
+                [&c](int a, int b) { return SlotEntry(c.Whole, a) < SlotEntry(c.Whole, b); });
+            text(IntDigits(SlotEntry(c.Whole, *least)).View());
+            text(IntDigits(SlotEntry(c.Whole, *most)).View());
+            return;
+        }
+        case CellKind::OneDecimal: {
+            // NaN and the infinities show as words of their own.
+            std::vector<float> values;
+            std::vector<float> finite;
+            for (int slot : slots) {
+                const float value = SlotEntry(c.Real, slot);
+                (std::isfinite(value) ? finite : values).push_back(value);
+            }
+            if (!finite.empty()) {
+                const auto [least, most] = std::minmax_element(finite.begin(), finite.end());
+                values.insert(values.end(), {*least, *most});
+            }
+            for (float value : values)
+                text(FormatMask(value, "##0.0"));
+            return;
+        }
+        case CellKind::WholeFloat: {
+            std::vector<float> values;
+            values.reserve(slots.size());
+            for (int slot : slots)
+                values.push_back(SlotEntry(c.Real, slot));
+            const auto finite = std::partition(values.begin(), values.end(),
+                                               [](float v) { return !std::isfinite(v); });
+            std::sort(finite, values.end());
+            values.erase(std::unique(finite, values.end()), values.end());
+            for (float value : values)
+                text(TrimLeft(Str(value)));
+            return;
+        }
+        case CellKind::MadeAttempted: {
+            std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+            pairs.reserve(slots.size());
+            for (int slot : slots)
+                pairs.emplace_back(SlotEntry(c.Made, slot), SlotEntry(c.Whole, slot));
+            std::sort(pairs.begin(), pairs.end());
+            pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+            for (const auto& [made, attempted] : pairs)
+                text(FormatMadeAttempted(made, attempted));
+            return;
+        }
+    }
+}
+
+// Texts at least as wide as each cell of the player (or game) rows, by grid column, for a view
+// that fits its columns to them before the rows are written.
+void WidestRowTexts(const GridRows& rows, const ReportGrid::TextSink& text) {
+    std::vector<int> slots;
+    bool divider = false;
+    for (int position = 2; position <= rows.LastPosition; ++position) {
+        const int slot = ShownSlot(rows, position);
+        if (position == rows.DividerRow) {
+            divider = true;
+        } else if (slot < 1) {
+            text(0, rows.EmptyText);
+        } else {
+            slots.push_back(slot);
+        }
+    }
+    int col = 0;
+    if (divider) text(col, rows.DividerText);
+    if (slots.empty()) return;
+    if (rows.OnePlayer) {
+        const auto [least, most] =
+            std::minmax_element(slots.begin(), slots.end(), [&rows](int a, int b) {
+                return SlotEntry(rows.GameNos, a) < SlotEntry(rows.GameNos, b);
+            });
+        for (int slot : {*least, *most})
+            text(col, "Game " + Str(SlotEntry(rows.GameNos, slot)));
+        // The names of the game types shown.
+        ++col;
+        std::array<bool, 8> shown{};
+        for (int slot : slots) {
+            const int type = SlotEntry(rows.GameTypes, slot);
+            shown[static_cast<std::size_t>(type >= 1 && type <= 7 ? type : 0)] = true;
+        }
+        for (std::size_t type = 0; type < shown.size(); ++type)
+            if (shown[type]) text(col, rows.GameTypeNames[type]);
+    } else {
+        for (int slot : slots) {
+            const auto at = static_cast<std::size_t>(slot) * kNameWidth;
+            if (at < rows.Names.size())
+                text(col, std::string_view(rows.Names).substr(at, kNameWidth));
+        }
+    }
+    if (rows.SeveralTeams) {
+        ++col;
+        std::array<bool, kTeamCount + 1> shown{};
+        for (int slot : slots) {
+            const int team = SlotEntry(rows.Teams, slot);
+            shown[static_cast<std::size_t>(team >= 1 && team <= kTeamCount ? team : 0)] = true;
+        }
+        for (std::size_t team = 0; team < shown.size(); ++team)
+            if (shown[team]) text(col, rows.TeamShortNames[team]);
+        if (divider) text(col, " ");
+    }
+    for (const GridColumn& column : rows.Columns) {
+        ++col;
+        if (divider) text(col, kDividerCell);
+        WidestValueTexts(column, slots, [&](std::string_view value) { text(col, value); });
+    }
 }
 
 }  // namespace
@@ -236,16 +362,19 @@ StatsButtons ShowStatsGrid(StatsReport& report, ReportGrid& grid) {
         // Positions 2..last are grid rows 2..last, written when first shown.
         grid.SetRows(last + 1);
         auto rows = std::make_shared<const GridRows>(TakeGridRows(report));
-        grid.SetRowSource(2, last - 1, [rows](int position, ReportGrid::RowWriter& out) {
-            const std::string text = RowText(*rows, position);
-            std::size_t start = 0;
-            for (int col = 0;; ++col) {
-                const std::size_t tab = text.find('\t', start);
-                out.Cell(col, std::string_view(text).substr(start, tab - start));
-                if (tab == std::string::npos) break;
-                start = tab + 1;
-            }
-        });
+        grid.SetRowSource(
+            2, last - 1,
+            [rows](int position, ReportGrid::RowWriter& out) {
+                const std::string text = RowText(*rows, position);
+                std::size_t start = 0;
+                for (int col = 0;; ++col) {
+                    const std::size_t tab = text.find('\t', start);
+                    out.Cell(col, std::string_view(text).substr(start, tab - start));
+                    if (tab == std::string::npos) break;
+                    start = tab + 1;
+                }
+            },
+            [rows](const ReportGrid::TextSink& text) { WidestRowTexts(*rows, text); });
     } else {
         report.EmptyReportText = onePlayer ? "No Games" : "No Players";
         grid.AddItem(report.EmptyReportText);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -121,8 +122,10 @@ class GameTexts {
         date_ = {d[0], d[1], '/', d[2], d[3], '/', d[4], d[5]};
     }
 
-    // Long form: the visitor's row, the home team's row, the location and an empty row.
-    void LongRow(int part, ReportGrid::RowWriter& out) const {
+    // Long form: the visitor's row, the home team's row, the location and an empty row. The
+    // cells go to out.Cell(column, text), the numbers to out.Number(column, value).
+    template <class Cells>
+    void LongRow(int part, Cells& out) const {
         if (part == 0) {
             SequenceCell(out, "   ");
             out.Cell(1, Date());
@@ -168,14 +171,15 @@ class GameTexts {
         }
     }
 
-    void ShortRow(ReportGrid::RowWriter& out) const {
+    template <class Cells>
+    void ShortRow(Cells& out) const {
         SequenceCell(out, "    ");
         out.Cell(1, Date());
         out.Cell(2, TypeName());
         out.Cell(3, View(g_.Game.Opponent));
-        out.Cell(4, IntDigits(g_.TeamTotal).View());
+        out.Number(4, g_.TeamTotal);
         out.Cell(5, "-");
-        out.Cell(6, IntDigits(g_.OppTotal).View());
+        out.Number(6, g_.OppTotal);
         out.Cell(7, ResultWord(outcome_, false));
     }
 
@@ -209,17 +213,23 @@ class GameTexts {
     Side HomeTeam() const { return Home() ? Team() : Opponent(); }
 
     // The sequence number's cell: Str of the number and the blanks after its point.
-    void SequenceCell(ReportGrid::RowWriter& out, std::string_view blanks) const {
+    template <class Cells>
+    void SequenceCell(Cells& out, std::string_view blanks) const {
         out.Cell(0, LineText().Add(" ").Add(IntDigits(seq_).View()).Add(".").Add(blanks).View());
     }
 
-    void ScoreCells(ReportGrid::RowWriter& out, const Side& side) const {
+    template <class Cells>
+    void ScoreCells(Cells& out, const Side& side) const {
         out.Cell(2, side.Name);
         for (int q = 0; q < 4; ++q)
-            out.Cell(3 + q, IntDigits((*side.Scores)[static_cast<std::size_t>(q)]).View());
-        out.Cell(7, Overtime() ? IntDigits((*side.Scores)[4]).View() : std::string_view());
+            out.Number(3 + q, (*side.Scores)[static_cast<std::size_t>(q)]);
+        if (Overtime()) {
+            out.Number(7, (*side.Scores)[4]);
+        } else {
+            out.Cell(7, std::string_view());
+        }
         out.Cell(8, "-");
-        out.Cell(9, IntDigits(side.Total).View());
+        out.Number(9, side.Total);
     }
 
     // Quarters and overtime right-aligned in 3 characters each (blanks for an overtime that
@@ -240,6 +250,45 @@ class GameTexts {
     int seq_;
     GameOutcome outcome_;
     std::array<char, 8> date_{};
+};
+
+// The cells of a game's rows written into the grid.
+struct GridCells {
+    ReportGrid::RowWriter& Out;
+    void Cell(int col, std::string_view text) { Out.Cell(col, text); }
+    void Number(int col, int value) { Out.Cell(col, IntDigits(value).View()); }
+};
+
+// The cells of every game's rows, by column, as texts at least as wide as each cell: the texts
+// themselves, and of the numbers of a column the least and the most (the longest of each sign,
+// every digit as wide as the others).
+class WidestCells {
+  public:
+    explicit WidestCells(const ReportGrid::TextSink& text) : text_(text) {}
+
+    void Cell(int col, std::string_view text) { text_(col, text); }
+    void Number(int col, int value) {
+        const auto c = static_cast<std::size_t>(col);
+        if (c >= least_.size()) {
+            least_.resize(c + 1, std::numeric_limits<int>::max());
+            most_.resize(c + 1, std::numeric_limits<int>::min());
+        }
+        least_[c] = std::min(least_[c], value);
+        most_[c] = std::max(most_[c], value);
+    }
+    // The numbers' texts, once every game has been through.
+    void Numbers() {
+        for (std::size_t c = 0; c < least_.size(); ++c) {
+            if (least_[c] > most_[c]) continue;
+            for (int value : {least_[c], most_[c]})
+                text_(static_cast<int>(c), IntDigits(value).View());
+        }
+    }
+
+  private:
+    const ReportGrid::TextSink& text_;
+    std::vector<int> least_;
+    std::vector<int> most_;
 };
 
 // Grid rows and text lines per game in each form.
@@ -288,14 +337,30 @@ class ScoresBuilder {
         if (Long() && longestComment > 0)
             grid_.SetColWidth(11, 120 * static_cast<int>(longestComment));
         const bool longForm = Long();
-        grid_.SetRowSource(0, rows, [games, longForm](int row, ReportGrid::RowWriter& out) {
-            if (longForm) {
-                GameTexts(*games, static_cast<std::size_t>(row / kLongRows))
-                    .LongRow(row % kLongRows, out);
-            } else {
-                GameTexts(*games, static_cast<std::size_t>(row)).ShortRow(out);
-            }
-        });
+        grid_.SetRowSource(
+            0, rows,
+            [games, longForm](int row, ReportGrid::RowWriter& out) {
+                GridCells cells{out};
+                if (longForm) {
+                    GameTexts(*games, static_cast<std::size_t>(row / kLongRows))
+                        .LongRow(row % kLongRows, cells);
+                } else {
+                    GameTexts(*games, static_cast<std::size_t>(row)).ShortRow(cells);
+                }
+            },
+            [games, longForm](const ReportGrid::TextSink& text) {
+                WidestCells cells(text);
+                for (std::size_t i = 0; i < games->Games.size(); ++i) {
+                    const GameTexts game(*games, i);
+                    if (longForm) {
+                        for (int part = 0; part < kLongRows; ++part)
+                            game.LongRow(part, cells);
+                    } else {
+                        game.ShortRow(cells);
+                    }
+                }
+                cells.Numbers();
+            });
     }
 
   private:

@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "entry/ui/EntryWindowFixtures.h"
 #include "entry/ui/frmImportGame.h"
 #include "platform/Forms.h"
+#include "platform/QtHost.h"
 #include "services/ui/frmPrint.h"
 #include "shell/ColumnAbbrev.h"
 #include "shell/Installation.h"
@@ -76,7 +78,24 @@ const ModalWindow kModalWindows[] = {
      [](QWidget* parent) { return std::make_unique<frmIndividual>(parent); }},
 };
 
-class ModalWindowsTest : public EntryWindowTest {};
+class ModalWindowsTest : public EntryWindowTest {
+  protected:
+    // Shows every modal window in turn, as its caller does, and runs `check` in it.
+    void ForEveryModalWindow(const std::function<void(QDialog&)>& check) {
+        for (const ModalWindow& w : kModalWindows) {
+            SCOPED_TRACE(w.Name);
+            w.Prepare();
+            std::unique_ptr<ModalForm> form = w.Make(mdi_.get());
+            bool shown = false;
+            PushModalScript([&](QDialog& d) {
+                shown = true;
+                check(d);
+            });
+            form->ShowModal();
+            EXPECT_TRUE(shown);
+        }
+    }
+};
 
 TEST_F(ModalWindowsTest, EveryModalWindowIsLaidOutAndCentredOverTheMainWindow) {
     OpenGames(1, Game(1, 'A'));
@@ -113,23 +132,14 @@ TEST_F(ModalWindowsTest, EveryModalWindowIsLaidOutAndCentredOverTheMainWindow) {
 
 TEST_F(ModalWindowsTest, EveryModalWindowTakesTheKeysTabGoesRoundItAndEscClosesIt) {
     OpenGames(1, Game(1, 'A'));
-    for (const ModalWindow& w : kModalWindows) {
-        SCOPED_TRACE(w.Name);
-        w.Prepare();
-        std::unique_ptr<ModalForm> form = w.Make(mdi_.get());
-        bool shown = false;
-        PushModalScript([&](QDialog& d) {
-            shown = true;
-            ASSERT_TRUE(Activate(&d));
-            ASSERT_NE(Focused(), nullptr);
-            EXPECT_TRUE(d.isAncestorOf(Focused()));
-            ExpectTabRing(&d);
-            Press(Qt::Key_Escape);
-            EXPECT_FALSE(d.isVisible()) << "Esc did not close it";
-        });
-        form->ShowModal();
-        EXPECT_TRUE(shown);
-    }
+    ForEveryModalWindow([](QDialog& d) {
+        ASSERT_TRUE(Activate(&d));
+        ASSERT_NE(Focused(), nullptr);
+        EXPECT_TRUE(d.isAncestorOf(Focused()));
+        ExpectTabRing(&d);
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible()) << "Esc did not close it";
+    });
 }
 
 TEST_F(ModalWindowsTest, EveryModalWindowOpensWithinTheScreen) {
@@ -175,6 +185,41 @@ TEST_F(ModalWindowsTest, EveryModalWindowShowsItsWholeTitleWithinTheScreen) {
         });
         form->ShowModal();
     }
+}
+
+// No modal window, message box or child window of a fixed size asks the window manager for a
+// minimise or a maximise button: the modal windows and the message boxes are dialogs whose
+// flags name neither button, and the frames of the child windows neither.
+TEST_F(ModalWindowsTest, NoModalOrFixedSizeWindowAsksForAMinimiseOrAMaximiseButton) {
+    OpenGames(1, Game(1, 'A'));
+    const auto expectNoMinMax = [](const QWidget& w) {
+        const Qt::WindowFlags flags = w.windowFlags();
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << std::hex << flags;
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << std::hex << flags;
+    };
+    ForEveryModalWindow([&](QDialog& d) {
+        EXPECT_EQ(d.windowType(), Qt::Dialog);
+        expectNoMinMax(d);
+    });
+    {
+        SCOPED_TRACE("message box");
+        QtHost host;
+        bool shown = false;
+        WhenModalOpens([&](QWidget* box) {
+            shown = true;
+            EXPECT_EQ(box->windowType(), Qt::Dialog);
+            expectNoMinMax(*box);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        host.Ask({"Go on?", "Question", MsgButtons::OKCancel});
+        EXPECT_TRUE(shown);
+    }
+    // The child windows of a fixed size: the player results window and the record.
+    Menu().cmdPlayers->click();
+    Settle();
+    ASSERT_NE(Players().Frame(), nullptr);
+    EXPECT_EQ(Players().minimumSize(), Players().maximumSize());
+    expectNoMinMax(*Players().Frame());
 }
 
 }  // namespace

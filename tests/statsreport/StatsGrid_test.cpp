@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "statsengine/ColumnCodes.h"
@@ -265,6 +267,103 @@ TEST_F(StatsGridTest, ReportWithoutRowsShowsNoPlayersOrNoGames) {
     shown = Show();
     EXPECT_EQ(Row(2)[0], "No Games");
     EXPECT_EQ(shown, (StatsButtons{.Team = true, .Player = true}));
+}
+
+// The texts the grid gives a view for the rows it has not written yet are, in every column, at
+// least as wide as each cell those rows then show, in any font whose digits are all as wide as
+// each other: here one whose blank is narrower than a digit, and one whose blank is wider.
+TEST_F(StatsGridTest, TheWidestTextsGivenForTheRowsAreAtLeastAsWideAsEachCell) {
+    const auto fontWidth = [](bool wideBlank) {
+        return [wideBlank](std::string_view text) {
+            int width = 0;
+            for (char c : text) {
+                if (c >= '0' && c <= '9') {
+                    width += 5;
+                } else if (c == ' ') {
+                    width += wideBlank ? 7 : 2;
+                } else if (c == '-' || c == '.' || c == '/') {
+                    width += wideBlank ? 1 : 3;
+                } else {
+                    width += 6 + (c % 3);  // letters of three widths
+                }
+            }
+            return width;
+        };
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Build;
+    } reports[] = {
+        {"passing: whole numbers of both signs, sacks, one-decimal values and a divider",
+         [&] {
+             Vars().MinimumGames = 2;
+             const int al = AddPlayer("WWWW", 8);
+             const int bo = AddPlayer("Bo Bo Bo Bo Bo Bo", 1);
+             const int cy = AddPlayer("iiiiiiiiiiiiiiiii", 3);
+             SetWhole(report_, PassingCol::Yds, al, -12345);
+             SetWhole(report_, PassingCol::Yds, bo, 999);
+             SetWhole(report_, PassingCol::Yds, cy, 5);
+             SetReal(report_, PassingCol::Sk, al, 1234.5f);
+             SetReal(report_, PassingCol::Sk, bo, 99999);
+             SetReal(report_, PassingCol::Sk, cy, 0.5f);
+             SetReal(report_, PassingCol::Avg, al, -12.25f);
+             SetReal(report_, PassingCol::Avg, bo, 9.96f);
+             SetReal(report_, PassingCol::Avg, cy, -0.04f);
+             SetColumns(report_, {PassingCol::G, PassingCol::Yds, PassingCol::Sk, PassingCol::Avg});
+             report_.DividerRow = 3;
+             report_.GridDividerText = "*  2 Games *";
+         }},
+        {"kicking: made/attempted cells wider than the totals'",
+         [&] {
+             Category('K');
+             const int al = AddPlayer("Al", 1);
+             const int bo = AddPlayer("Bo", 1);
+             SetMadeAttempted(report_, KickingCol::FGAll, al, 1, 1);
+             SetMadeAttempted(report_, KickingCol::FGAll, bo, 2, 3);
+             SetMadeAttempted(report_, KickingCol::FGAll, 1, 3, 4);
+             SetMadeAttempted(report_, KickingCol::ExtraPoints, al, 10, 1);
+             SetColumns(report_, {KickingCol::ExtraPoints, KickingCol::FGAll});
+         }},
+        {"several teams",
+         [&] {
+             Vars().SelectedTeamCount = 2;
+             Vars().TeamShortNames[2] = "WWWWWWWWWW";
+             AddPlayer("Al", 6, 2);
+             AddPlayer("Bo", 2, 1);
+             SetColumns(report_, {PassingCol::G});
+         }},
+        {"one player, game by game",
+         [&] {
+             Vars().OnePlayerChosen = 'Y';
+             Vars().CurrentPlayer = 12;
+             AddGame("Al", 3, 1);
+             AddGame("Al", 1234, 2);
+             AddGame("Al", 7, 9);
+             SetColumns(report_, {PassingCol::G});
+         }},
+    };
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.Name);
+        SetUp();
+        r.Build();
+        Show();
+        std::vector<std::vector<std::string>> widest(static_cast<std::size_t>(grid_.Cols()));
+        grid_.ForEachShownText([&](int col, std::string_view text, int) {
+            widest[static_cast<std::size_t>(col)].emplace_back(text);
+        });
+        for (bool wideBlank : {false, true}) {
+            const auto width = fontWidth(wideBlank);
+            for (int col = 0; col < grid_.Cols(); ++col) {
+                int most = 0;
+                for (const std::string& text : widest[static_cast<std::size_t>(col)])
+                    most = std::max(most, width(text));
+                for (int row = 2; row < grid_.Rows(); ++row) {
+                    EXPECT_LE(width(grid_.Cell(row, col)), most)
+                        << "row " << row << ", column " << col << ": " << grid_.Cell(row, col);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(StatsGridTest, ButtonsShownByListingRowsAndTeams) {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -126,7 +127,43 @@ void frmPScreen::FitHeader() {
         place(caption, px(4920) + shift, top[line], px(5820) + shift, top[line + 1]);
         place(fact, px(5880) + shift, top[line], px(8280) + shift, top[line + 1]);
     }
-    setFixedSize(px(9240) + shift, px(5440));
+    headerShift_ = shift;
+    FitWidth();
+}
+
+void frmPScreen::FitWidth() {
+    setFixedSize(Px(9240, *this) + std::max(headerShift_, tableShift_), Px(5440, *this));
+}
+
+void frmPScreen::FitPlayerTable() {
+    const auto px = [this](int twips) { return Px(twips, *this); };
+    for (int c = 0; c < kNameColumn; ++c)
+        tblPlayerList->setColumnWidth(c, px(350));
+    // A cell's text lies the style's margin and a pixel inside its column, which ends in the
+    // grid line.
+    QTableWidget& table = *tblPlayerList;
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table);
+    int widest = 0;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (const QTableWidgetItem* name = table.item(row, kNameColumn)) {
+            QString text = name->text();
+            while (text.endsWith(' '))
+                text.chop(1);
+            widest = std::max(widest, table.fontMetrics().horizontalAdvance(text));
+        }
+    }
+    const int needed = widest + 2 * (margin + 1) + (table.showGrid() ? 1 : 0);
+    const int shift = std::max(0, needed - px(2000));
+    table.setColumnWidth(kNameColumn, px(2000) + shift);
+    if (shift == tableShift_) return;
+    tableShift_ = shift;
+    table.resize(Px(4335, *Panel3D1) + shift, table.height());
+    Panel3D1->resize(px(4575) + shift, Panel3D1->height());
+    Panel3D2->move(px(4560) + shift, Panel3D2->y());
+    cmdOK->move(px(6720) + shift, cmdOK->y());
+    cmdCancel->move(px(7920) + shift, cmdCancel->y());
+    FitWidth();
+    if (Frame()) Frame()->adjustSize();
 }
 
 void frmPScreen::BuildPlayerPanel() {
@@ -368,15 +405,11 @@ void frmPScreen::Form_Load() {
     lblGameNumber->setText(FromAnsi(header.GameNumber));
     lblGameLocation->setText(FromAnsi(header.Location));
     FitHeader();
-    if (Frame()) Frame()->adjustSize();
-    CenterForm(*this);
-
-    for (int c = 0; c < kNameColumn; ++c)
-        tblPlayerList->setColumnWidth(c, Px(350, *this));
-    tblPlayerList->setColumnWidth(kNameColumn, Px(2000, *this));
 
     LoadGameResults(PlayerEntries);
     FillPlayerTable();
+    if (Frame()) Frame()->adjustSize();
+    CenterForm(*this);
     CurrentCategory = 'P';
     EntryChanged = false;
     ResultsChanged = false;
@@ -417,6 +450,7 @@ void frmPScreen::FillPlayerTable() {
         tblPlayerList->setRowHeight(row, Px(235, *this));
         ++PlayerTableRows;
     }
+    FitPlayerTable();
 }
 
 void frmPScreen::ShowCategoryCounts() {

@@ -165,6 +165,12 @@ class frmPScreen : public ChildForm {
     void BuildHeader();
     // Places the header's labels, the sides' names as wide as they need.
     void FitHeader();
+    // The player table's name column as wide as its widest name needs: the table and its panel
+    // grow by what the column gains over its own width, and the entry panel, OK and Cancel move
+    // over by as much.
+    void FitPlayerTable();
+    // The window as wide as the header and the panels need.
+    void FitWidth();
     void BuildPlayerPanel();
     void BuildEntryPanel();
     void BuildKickingFrame();
@@ -208,4 +214,7 @@ class frmPScreen : public ChildForm {
     void SetBoxesTabStops(bool tabStops);
 
     bool closing_ = false;
+    // How far the header's right part, and the panels' right part, lie right of their places.
+    int headerShift_ = 0;
+    int tableShift_ = 0;
 };

@@ -1008,6 +1008,36 @@ TEST_P(PScreenWideNamesTest, ShowWholeBesideTheirNeighboursAtTheScreensResolutio
     EXPECT_TRUE(f.Frame()->rect().contains(f.geometry()));
 }
 
+// The player's name shows whole in the player table, not shortened: its column is as wide as it
+// needs, and the table shows the column whole, beside the entry panel; run again at 144 dots per
+// inch and twice as large (see tests/CMakeLists.txt).
+TEST_P(PScreenWideNamesTest, ShowWholeInThePlayerTableAtTheScreensResolution) {
+    const WideNames& names = GetParam();
+    SCOPED_TRACE(names.Name);
+    OpenList(Game(1, 'A'), {}, {{7, names.Player.c_str()}, {12, "Al"}});
+    frmPScreen& f = OpenPlayers();
+    ASSERT_TRUE(Activate(mdi_.get()));
+    QTableWidget& table = *f.tblPlayerList;
+    ASSERT_EQ(table.rowCount(), 2);
+    const QString name = FromAnsi(names.Player);
+    EXPECT_EQ(table.item(0, pscreen::kNameColumn)->text().trimmed(), name);
+    // The text lies the style's margin and a pixel inside its cell.
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const QRect cell = table.visualRect(table.model()->index(0, pscreen::kNameColumn));
+    EXPECT_LE(table.fontMetrics().horizontalAdvance(name), cell.width() - 2 * margin);
+    EXPECT_TRUE(table.viewport()->rect().contains(cell));
+    EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
+    // The table lies in its panel, the panels and the buttons side by side in the window.
+    EXPECT_TRUE(f.Panel3D1->rect().contains(table.geometry()));
+    EXPECT_LE(f.Panel3D1->geometry().right(), f.Panel3D2->geometry().left() + 1);
+    EXPECT_TRUE(f.rect().contains(f.Panel3D2->geometry()));
+    EXPECT_LT(f.cmdTeam->geometry().right(), f.cmdOK->x());
+    EXPECT_TRUE(f.rect().contains(f.cmdCancel->geometry()));
+    ASSERT_NE(f.Frame(), nullptr);
+    EXPECT_TRUE(f.Frame()->rect().contains(f.geometry()));
+}
+
 }  // namespace
 
 // The ball decoration lies under the player table's foot, and nothing of it shows outside the

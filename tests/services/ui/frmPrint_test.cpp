@@ -121,6 +121,26 @@ TEST_F(FrmPrintTest, LoadShowsTheProposalAndTheStoredOptions) {
     Show('?', [](frmPrint& f) { EXPECT_TRUE(f.txtTitle->text().isEmpty()); });
 }
 
+// The file modes are a group of two options: every arrow key moves to the other one and ticks
+// it, as in every option group.
+TEST_F(FrmPrintTest, EveryArrowKeyMovesToTheOtherFileModeAndTicksIt) {
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        Show('P', [key](frmPrint& f) {
+            ASSERT_TRUE(Activate(&f));
+            FocusOn(f.optAppend);
+            ASSERT_TRUE(f.optAppend->isChecked());
+            Press(key);
+            EXPECT_EQ(Focused(), f.optReplace);
+            EXPECT_TRUE(f.optReplace->isChecked());
+            Press(key);
+            EXPECT_EQ(Focused(), f.optAppend);
+            EXPECT_TRUE(f.optAppend->isChecked());
+            f.cmdCancel->click();
+        });
+    }
+}
+
 TEST_F(FrmPrintTest, PrintStoresEveryChoice) {
     const int result = Show('P', [](frmPrint& f) {
         f.txtTitle->setText("My Passing");

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <functional>
 
+#include "platform/Twips.h"
 #include "statsengine/ui/frmIndividual.h"
 #include "statsengine/ui/frmMinimum.h"
 #include "statsengine/ui/frmSort.h"
@@ -77,6 +78,30 @@ class FrmStatsTest : public ReportWindowTest {
         return s;
     }
 
+    // Team 6, none on a roster, whose figures are too wide for the widths the window gives
+    // their columns: four receivers with 3,276,700 yards each (13,106,800 together), a passer
+    // with 3,276,700 sacks, a defender with 12,345,680 sacks, and a kicker with 10,008 of
+    // 10,008 extra points and field goals.
+    void GiveWideFigures() {
+        Records results;
+        for (int game = 1; game <= 100; ++game) {
+            for (int player = 1; player <= 4; ++player)
+                AddTo(results, Receive(game, '1', player, 1, 32767, 0, 0, 0, 0, 0));
+            AddTo(results, Pass({game, '1', 5, 1, 1, 1, 0, 0, 32767, 1, 0}));
+        }
+        AddTo(results, Defend(1, '1', 6, 1, 0, 0, 12345680.0f, 0));
+        // Two records a game, each of 18 good kicks.
+        for (int game = 1; game <= 10008 / kMaxPlays; ++game) {
+            for (const Play& kick : {Play{'X', 0, 2}, Play{'F', 25, 2}}) {
+                KickReturnRecord r = Plays(game, 7, 'K', std::vector<Play>(kMaxPlays, kick));
+                r.GameType = "1";
+                AddTo(results, r);
+            }
+        }
+        WriteFileBytes(Vars().DataPath + "QZPN6.DAT", {});
+        WriteFileBytes(Vars().DataPath + "QZPS6.DAT", Joined(results));
+    }
+
     // Teams 6 and 7 with 38 passers each, none on a roster: 76 rows of one game each with 10
     // attempts, 5 completions, 20 yards and a longest pass of 12 (totals of three digits).
     void GiveManyPassers() {
@@ -127,6 +152,33 @@ TEST_F(FrmStatsTest, AWideTeamNameShowsWholeAtTheScreensResolution) {
         EXPECT_EQ(Overlaps(*f.lblTeam), std::vector<std::string>{});
         QTest::mouseClick(f.cmdExit, Qt::LeftButton);
         Settle();
+        ASSERT_EQ(Find<frmStats>(), nullptr);
+    }
+}
+
+// A player's name as long as it may be, of the widest letters, shows whole in the name column,
+// in the player listing and as the heading of the one-player listing; run again at 144 dots per
+// inch and twice as large (see tests/CMakeLists.txt).
+TEST_F(FrmStatsTest, AWidePlayerNameShowsWholeAtTheScreensResolution) {
+    for (const char* name : {"WWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMM", "ÀÉÎÕÜÇÑÅÆØŒŠŽŸÁÈÍ"}) {
+        SCOPED_TRACE(name);
+        const std::string ansi = Utf8ToAnsi(name);
+        ASSERT_EQ(ansi.size(), 17u);
+        WriteFileBytes(Vars().DataPath + "QZPN1.DAT",
+                       Roster({{4, ansi.c_str()}, {7, "Bo Brown"}, {12, "Cy Carter"}}));
+        frmStats& f = Open(mdi_->mnuPassing, {1});
+        EXPECT_EQ(f.TblStats->ShownText(2, 0).trimmed(), QString::fromUtf8(name));
+        EXPECT_EQ(CutCells(*f.TblStats), std::vector<std::string>{});
+        PushModalScript([](QDialog& d) {
+            auto& p = static_cast<frmIndividual&>(d);
+            p.lstPlayers->setCurrentRow(3);  // number 4
+            QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        });
+        Click(f.cmdPlayer);
+        EXPECT_EQ(f.TblStats->ShownText(0, 0).trimmed(), QString::fromUtf8(name));
+        EXPECT_EQ(CutCells(*f.TblStats), std::vector<std::string>{});
+        BackFromDialog();
+        Click(f.cmdExit);
         ASSERT_EQ(Find<frmStats>(), nullptr);
     }
 }
@@ -336,13 +388,55 @@ TEST_F(FrmStatsTest, FormatShowsTheChosenFormatsColumnsAndOrder) {
 }
 
 TEST_F(FrmStatsTest, EveryTextFitsItsColumn) {
-    // The column widths are fixed in twips for the window's font: the header, the totals and
-    // the rows of every category must show whole.
+    // The column widths are given in twips for the window's font: the header, the totals and
+    // the rows of every category show whole in them, and the columns keep those widths.
     for (QAction* entry : {mdi_->mnuPassing, mdi_->mnuReceiving, mdi_->mnuRushing, mdi_->mnuDefense,
                            mdi_->mnuKicking, mdi_->mnuReturns}) {
         frmStats& f = Open(entry, {1, 2});
-        EXPECT_EQ(CutCells(*f.TblStats), std::vector<std::string>{})
-            << f.windowTitle().toStdString();
+        SCOPED_TRACE(f.windowTitle().toStdString());
+        EXPECT_EQ(CutCells(*f.TblStats), std::vector<std::string>{});
+        // (A cell is as wide as its column less the grid line.)
+        const GridTable& grid = *f.TblStats;
+        for (int col = 0; col < grid.Grid().Cols(); ++col) {
+            EXPECT_EQ(grid.visualRect(grid.model()->index(1, col)).width() + 1,
+                      TwipsToPixels(grid.Grid().ColWidth(col), grid))
+                << "column " << col;
+        }
+        Click(f.cmdExit);
+    }
+}
+
+// Totals of eight digits and more, and made/attempted cells longer than their columns, show
+// whole in the totals row and in the players' rows: plain numbers, one-decimal numbers, a float
+// without a mask and made/attempted cells. Run again at 144 dots per inch and twice as large
+// (see tests/CMakeLists.txt).
+TEST_F(FrmStatsTest, EveryTextFitsItsColumnWithFiguresOfEightDigits) {
+    GiveWideFigures();
+    using namespace ReceivingCol;
+    SetList(Vars().CategoryColumns[1], {G, Rec, Yds, Avg, Lg});
+    SetList(Vars().CategoryColumns[0], {PassingCol::G, PassingCol::Sk, PassingCol::Yds});
+    SetList(Vars().CategoryColumns[3], {DefenseCol::G, DefenseCol::Sk});
+    SetList(Vars().CategoryColumns[4],
+            {KickingCol::G, KickingCol::ExtraPoints, KickingCol::FGAll, KickingCol::FG21To30});
+    const struct {
+        QAction* Entry;
+        int Col;
+        const char* Total;
+        const char* First;  // the first player's cell
+    } cases[] = {
+        {mdi_->mnuReceiving, 3, "13106800", "3276700"},
+        {mdi_->mnuPassing, 2, "3276700", "3276700"},
+        {mdi_->mnuDefense, 2, "12345680.0", "12345680.0"},
+        {mdi_->mnuKicking, 2, "10008/10008 100.0%", "10008/10008 100.0%"},
+        {mdi_->mnuKicking, 3, "10008/10008 100.0%", "10008/10008 100.0%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Total);
+        frmStats& f = Open(c.Entry, {6});
+        GridTable& grid = *f.TblStats;
+        EXPECT_EQ(grid.ShownText(1, c.Col).toStdString(), c.Total);
+        EXPECT_EQ(grid.ShownText(2, c.Col).toStdString(), c.First);
+        EXPECT_EQ(CutCells(grid), std::vector<std::string>{});
         Click(f.cmdExit);
     }
 }

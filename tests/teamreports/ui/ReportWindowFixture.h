@@ -35,6 +35,21 @@ class TeamReportWindowTest : public ReportWindowTest {
         away.Home = '2';
         WriteGames(Vars().DataPath, team, {home, away});
     }
+
+    // Team `team` wins `count` games by a point, with the most points a game holds: 32,767 in
+    // every quarter and in overtime (163,835), the opponent one point less in overtime. 611
+    // games make 100,103,185 points.
+    void GiveMostPoints(int team, int count) {
+        std::vector<Game> games;
+        for (int no = 1; no <= count; ++no) {
+            Game g = Result(no, 0, 0);
+            g.Team = {32767, 32767, 32767, 32767, 32767};
+            g.Opp = {32767, 32767, 32767, 32767, 32766};
+            g.Overtime = true;
+            games.push_back(g);
+        }
+        WriteGames(Vars().DataPath, team, games);
+    }
 };
 
 }  // namespace teamreports_test

@@ -91,6 +91,18 @@ TEST_F(FrmRecordTest, EveryTextFitsItsColumnBesideTheScrollBar) {
     EXPECT_EQ(CutCells(grid, 1), std::vector<std::string>{});
 }
 
+// Points of nine digits show whole, beside the scroll bar; run again at 144 dots per inch and
+// twice as large (see tests/CMakeLists.txt).
+TEST_F(FrmRecordTest, EveryTextFitsItsColumnWithPointsOfNineDigits) {
+    GiveMostPoints(3, 611);
+    frmRecord& f = Open(3);
+    GridTable& grid = *f.tblRecord;
+    EXPECT_EQ(Row(grid, 3),
+              (std::vector<std::string>{"Totals", "611", "0", "1.000", "100103185", "100102574"}));
+    EXPECT_EQ(CutCells(grid), std::vector<std::string>{});
+    EXPECT_TRUE(f.rect().contains(grid.geometry()));
+}
+
 TEST_F(FrmRecordTest, TabVisitsTheGridThenTheButtons) {
     frmRecord& f = Open(3);
     EXPECT_EQ(QApplication::focusWidget(), f.tblRecord);  // the first in the tab order

@@ -222,6 +222,24 @@ TEST_F(FrmScoresTest, EveryTextFitsItsColumnInBothFormsOfASeason) {
     EXPECT_EQ(CutCells(*f.TblScores), std::vector<std::string>{});
 }
 
+// Points of five digits in every quarter and totals of six show whole in both forms; run again
+// at 144 dots per inch and twice as large (see tests/CMakeLists.txt).
+TEST_F(FrmScoresTest, EveryTextFitsItsColumnWithTheMostPointsAGameHolds) {
+    GiveMostPoints(2, 3);
+    frmScores& f = Open(2);
+    ASSERT_EQ(f.Scores().ScoresForm, 'L');
+    // The home team's row: the team's.
+    EXPECT_EQ(Row(*f.TblScores, 1)[3], "32767");
+    EXPECT_EQ(Row(*f.TblScores, 1)[7], "32767");
+    EXPECT_EQ(Row(*f.TblScores, 1)[9], "163835");
+    EXPECT_EQ(Row(*f.TblScores, 0)[9], "163834");
+    EXPECT_EQ(CutCells(*f.TblScores), std::vector<std::string>{});
+    Press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(f.Scores().ScoresForm, 'S');
+    EXPECT_EQ(Row(*f.TblScores, 0)[4], "163835");
+    EXPECT_EQ(CutCells(*f.TblScores), std::vector<std::string>{});
+}
+
 TEST_F(FrmScoresTest, LongAndShortKeepTheSameGameAtTheTop) {
     GiveASeason(2);
     frmScores& f = Open(2);

@@ -77,6 +77,18 @@ TEST_F(FrmStandingsTest, EveryTextFitsItsColumnOfTwentyFourTeams) {
     EXPECT_EQ(CutCells(grid, 1), std::vector<std::string>{});
 }
 
+// Points of nine digits show whole; run again at 144 dots per inch and twice as large (see
+// tests/CMakeLists.txt).
+TEST_F(FrmStandingsTest, EveryTextFitsItsColumnWithPointsOfNineDigits) {
+    GiveMostPoints(3, 611);
+    frmStandings& f = Open({1, 3, 5});
+    GridTable& grid = *f.tblStandings;
+    ASSERT_EQ(Row(grid, 1)[0], "Owls                     ");
+    EXPECT_EQ(Row(grid, 1)[5], "100103185");
+    EXPECT_EQ(Row(grid, 1)[6], "100102574");
+    EXPECT_EQ(CutCells(grid), std::vector<std::string>{});
+}
+
 TEST_F(FrmStandingsTest, ComputeCountsOnlyTheChosenGames) {
     frmStandings& f = Open({1, 5});
     WillChooseGames(2, 12);  // Lions' only game drops out
