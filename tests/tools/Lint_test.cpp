@@ -139,6 +139,22 @@ TEST_F(LintTest, AnIncludeCountsHoweverItNamesItsFile) {
     }
 }
 
+// A file that clang-format would lay out otherwise fails the lint, and only that file is named.
+TEST_F(LintTest, AFileOutOfLayoutFailsTheLint) {
+    tree_.WriteScript("tools/clang-format",
+                      "#!/bin/sh\n"
+                      "for a; do case $a in *Misplaced.cpp) echo \"$a:1:4: error: code should be "
+                      "clang-formatted [-Wclang-format-violations]\"; st=1;; esac; done\n"
+                      "exit ${st:-0}\n");
+    WriteText("src/store/Misplaced.cpp", "int  x;\n");
+    WriteText("src/store/Tidy.cpp", "int x;\n");
+    int status = 0;
+    const std::string out = Lint(&status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("src/store/Misplaced.cpp:1:4: error"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Tidy.cpp:1:4"), std::string::npos) << out;
+}
+
 TEST_F(LintTest, ClangTidyChecksEveryFileOnceUntilItOrWhatItIncludesChanges) {
     WriteText("src/store/A.h", "#pragma once\n");
     WriteText("src/store/A.cpp", "#include \"store/A.h\"\n");
