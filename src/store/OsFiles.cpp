@@ -55,17 +55,19 @@ int RegularFacts(int fd, const std::string& path, struct stat& st) {
 }
 
 // Opens a file that is there only when it is a regular file (or a link leads to one): anything
-// else under its name (a folder, a FIFO, a device, a socket) is refused before it is opened and
-// again after (it may have changed meanwhile), and no open waits (a FIFO would wait for a
-// writer). Returns the descriptor with st its facts, or -1 with the reason in err.
+// else under its name (a folder, a FIFO, a device, a socket) is refused, and no open waits (a
+// FIFO would wait for a writer). A data file is opened many times in a row, so the name is not
+// looked at before: the one look at what was opened decides, and only a failed open (a folder
+// opened to write, a socket, a FIFO without a reader opened to write) looks at the name, to tell
+// an entry that is no file from any other failure. Returns the descriptor with st its facts, or
+// -1 with the reason in err.
 int OpenRegular(const std::string& path, int flags, struct stat& st, int& err) {
-    if (Sys().Stat(path, st) == 0 && !S_ISREG(st.st_mode)) {
-        err = Blame(kNotRegular, path);
-        return -1;
-    }
     const int fd = Sys().Open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0) {
         err = errno;
+        if (err != ENOENT && Sys().Stat(path, st) == 0 && !S_ISREG(st.st_mode)) {
+            err = Blame(kNotRegular, path);
+        }
         return -1;
     }
     if ((err = RegularFacts(fd, path, st)) != 0) {

@@ -1,10 +1,15 @@
 // The numbered data files: names, opening rules, record reads and writes, and the file errors.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -12,7 +17,10 @@
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
+#include "store/SystemCalls.h"
+#include "support/ChildRun.h"
 #include "support/FaultyCalls.h"
+#include "support/FileKinds.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -295,6 +303,109 @@ TEST_F(DataFilesTest, NoDataFileIsCreatedThroughALinkWhoseTargetIsMissing) {
     EXPECT_FALSE(fs::exists(DataFolder() + "../gone"));
     EXPECT_TRUE(fs::is_symlink(DataFolder() + "QZGS1.DAT"));
     EXPECT_TRUE(fs::is_symlink(DataFolder() + "QZTEAMS.DAT"));
+}
+
+// A socket at path, as a program that listens there leaves it.
+void MakeSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path) << path;
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    ::close(fd);
+}
+
+// An entry under a data file's name that is no file (a FIFO, a link to a device, a folder, a
+// socket) is neither waited on nor read, whether the file is opened to read and write or to read
+// only: the message that ends the program names it, and it stays as it was.
+TEST_F(DataFilesTest, EntriesThatAreNoFilesAreNamed) {
+    namespace fs = std::filesystem;
+    std::vector<NoFileKind> kinds = NoFileKinds();
+    kinds.push_back({"a socket", MakeSocket});
+    const std::string path = DataFolder() + "QZPS1.DAT";
+    Vars().TeamFileNo = "1";
+    for (const NoFileKind& kind : kinds) {
+        for (void (*open)(int) : {&OpenDataFile, &OpenDataFileToRead}) {
+            SCOPED_TRACE(kind.Name + (open == &OpenDataFile ? ", to read and write" : ", to read"));
+            fs::remove_all(path);
+            kind.Make(path);
+            struct stat before {};
+            ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+            host_.Messages.clear();
+            const ChildRun run = RunInChild(
+                [&] {
+                    try {
+                        open(kResultsFile);
+                    } catch (const ProgramEnded&) {
+                    }
+                    std::string lines;
+                    for (const std::string& line : MessageLines(host_))
+                        lines += line;
+                    return lines;
+                },
+                std::chrono::seconds(5));
+            ASSERT_TRUE(run.Finished) << "no end after " << run.Took.count() << " ms";
+            EXPECT_EQ(run.Output, "Error: Unrecoverable Error - " + path + " is not a file");
+            struct stat after {};
+            ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        }
+    }
+}
+
+// Counts, by path, the opens and the looks at a name (stat, lstat), and every look at an open
+// file (fstat).
+class CountedOpens : public SystemCalls {
+  public:
+    std::map<std::string, int> Opens;
+    std::map<std::string, int> Looks;
+    int Fstats = 0;
+    int Open(const std::string& path, int flags, mode_t mode) override {
+        ++Opens[path];
+        return SystemCalls::Open(path, flags, mode);
+    }
+    int Stat(const std::string& path, struct stat& st) override {
+        ++Looks[path];
+        return SystemCalls::Stat(path, st);
+    }
+    int Lstat(const std::string& path, struct stat& st) override {
+        ++Looks[path];
+        return SystemCalls::Lstat(path, st);
+    }
+    int Fstat(int fd, struct stat& st) override {
+        ++Fstats;
+        return SystemCalls::Fstat(fd, st);
+    }
+};
+
+// A report opens hundreds of data files in a row: a data file that is a regular file costs one
+// open and no look at its name, and opened to read only, one look at what was opened, which
+// gives its length too.
+TEST_F(DataFilesTest, ARegularDataFileIsOpenedWithoutALookAtItsName) {
+    Vars().TeamFileNo = "1";
+    for (int which : {kRosterFile, kGamesFile, kResultsFile, kPlayerInfoFile}) {
+        const std::string path = DataFileName(which);
+        WriteFileBytes(path, Filled(DataFileRecordLength(which) * 3, 1));
+        for (void (*open)(int) : {&OpenDataFile, &OpenDataFileToRead}) {
+            SCOPED_TRACE(path + (open == &OpenDataFile ? ", to read and write" : ", to read"));
+            CountedOpens counted;
+            {
+                InstalledCalls installed(counted);
+                open(which);
+            }
+            EXPECT_EQ(counted.Opens, (std::map<std::string, int>{{path, 1}}));
+            EXPECT_EQ(counted.Looks.count(path), 0u);
+            if (open == &OpenDataFileToRead) {
+                EXPECT_EQ(counted.Fstats, 1);
+            }
+            EXPECT_EQ(DataFileRecordCount(which), 3);
+            CloseDataFile(which);
+        }
+    }
+    EXPECT_TRUE(host_.Messages.empty());
 }
 
 TEST_F(DataFilesTest, AFailedReplaceLeavesTheOldContent) {
