@@ -1,5 +1,6 @@
 #include "services/ReportPrintout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "services/TextHelpers.h"
@@ -94,4 +95,18 @@ int FieldLength(std::string_view text) {
 
 int WidenedWidth(int width, int needed) {
     return needed > width ? needed + 1 : width;
+}
+
+bool EndsInText(std::string_view printed) {
+    return !printed.empty() && printed.back() != ' ';
+}
+
+void PrintColumnWidth::Add(int length, bool besideText) {
+    longest_ = std::max(longest_, length);
+    if (besideText) longestBesideText_ = std::max(longestBesideText_, length);
+}
+
+int PrintColumnWidth::Width() const {
+    if (longest_ > width_) return longest_ + 1;
+    return longestBesideText_ == width_ && width_ > 0 ? width_ + 1 : width_;
 }

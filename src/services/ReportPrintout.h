@@ -81,3 +81,28 @@ int FieldLength(std::string_view text);
 // characters: width when they fit, else needed and one more, the blank that keeps the longest
 // text apart from the field before it.
 int WidenedWidth(int width, int needed);
+
+// True when printed text ends in a printed character, not a blank.
+bool EndsInText(std::string_view printed);
+
+// The width a column of a printed table takes for the texts printed in it, as Field fits them:
+// the column's own width when every text fits and stands apart from the text next to it; one
+// more when a text that fills the column would touch a printed character of the field next to
+// it on its line (the field before a right-aligned text, the one after a left-aligned text);
+// and the length of the longest text and one more when that is longer than the column. So no
+// text comes out empty or moves the fields after it, and a blank keeps every text apart from
+// its neighbour.
+class PrintColumnWidth {
+  public:
+    explicit PrintColumnWidth(int width) : width_(width) {}
+
+    // A text of `length` characters printed in the column; besideText when the field next to it
+    // has a printed character where the text would touch it.
+    void Add(int length, bool besideText);
+    int Width() const;
+
+  private:
+    int width_;
+    int longest_ = 0;
+    int longestBesideText_ = 0;
+};
