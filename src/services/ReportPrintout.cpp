@@ -1,5 +1,6 @@
 #include "services/ReportPrintout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "services/TextHelpers.h"
@@ -92,6 +93,51 @@ int FieldLength(std::string_view text) {
     return static_cast<int>(TrimView(text).size());
 }
 
-int WidenedWidth(int width, int needed) {
-    return needed > width ? needed + 1 : width;
+bool EndsInText(std::string_view printed) {
+    return !printed.empty() && printed.back() != ' ';
+}
+
+void PrintColumnWidth::Add(int length, bool besideText) {
+    longest_ = std::max(longest_, length);
+    if (besideText) longestBesideText_ = std::max(longestBesideText_, length);
+}
+
+int PrintColumnWidth::Width() const {
+    if (longest_ > width_) return longest_ + 1;
+    return longestBesideText_ == width_ && width_ > 0 ? width_ + 1 : width_;
+}
+
+PrintedTable BuildPrintedTable(const std::string& leadTitle, int leadWidth,
+                               const std::vector<PrintedColumn>& columns,
+                               const std::vector<std::string>& leads,
+                               const std::vector<std::vector<std::string>>& texts) {
+    // Whether each line so far ends in a printed character.
+    std::vector<bool> endsInText;
+    endsInText.reserve(leads.size());
+    for (const std::string& lead : leads)
+        endsInText.push_back(EndsInText(lead));
+    PrintedTable table;
+    table.Header = Field(leadTitle, leadWidth, "R");
+    std::vector<int> widths;
+    widths.reserve(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        PrintColumnWidth width(columns[c].Width);
+        for (std::size_t r = 0; r < texts.size(); ++r) {
+            // A right-justified text that is printed ends its field.
+            const int length = FieldLength(texts[r][c]);
+            width.Add(length, endsInText[r]);
+            endsInText[r] = length > 0;
+        }
+        widths.push_back(width.Width());
+        table.Header += Field(columns[c].Title, widths.back(), "L");
+        table.Widened += widths.back() - columns[c].Width;
+    }
+    table.Lines.reserve(leads.size());
+    for (std::size_t r = 0; r < leads.size(); ++r) {
+        std::string line = leads[r];
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            line += Field(texts[r][c], widths[c], "L");
+        table.Lines.push_back(std::move(line));
+    }
+    return table;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/PrintService.h"
 
@@ -77,7 +78,50 @@ std::string Field(std::string text, int width, const char* side);
 // The length of text as Field fits it: without its leading and trailing blanks.
 int FieldLength(std::string_view text);
 
-// The width of a field `width` characters wide that must hold texts of up to `needed`
-// characters: width when they fit, else needed and one more, the blank that keeps the longest
-// text apart from the field before it.
-int WidenedWidth(int width, int needed);
+// True when printed text ends in a printed character, not a blank.
+bool EndsInText(std::string_view printed);
+
+// The width a column of a printed table takes for the texts printed in it, as Field fits them:
+// the column's own width when every text fits and stands apart from the text next to it; one
+// more when a text that fills the column would touch a printed character of the field next to
+// it on its line (the field before a right-aligned text, the one after a left-aligned text);
+// and the length of the longest text and one more when that is longer than the column. So no
+// text comes out empty or moves the fields after it, and a blank keeps every text apart from
+// its neighbour.
+class PrintColumnWidth {
+  public:
+    explicit PrintColumnWidth(int width) : width_(width) {}
+
+    // A text of `length` characters printed in the column; besideText when the field next to it
+    // has a printed character where the text would touch it.
+    void Add(int length, bool besideText);
+    int Width() const;
+
+  private:
+    int width_;
+    int longest_ = 0;
+    int longestBesideText_ = 0;
+};
+
+// A column of a printed table whose texts are right-justified: its title, right-justified over
+// them, and its width in the table.
+struct PrintedColumn {
+    const char* Title;
+    int Width;
+};
+
+// The heading and the lines of a printed table.
+struct PrintedTable {
+    std::string Header;
+    std::vector<std::string> Lines;
+    int Widened = 0;  // how many characters the columns were widened by, in all
+};
+
+// Builds a table whose line r is its leading text leads[r] as it is, then texts[r][c] in every
+// column c; the heading holds leadTitle left-justified in leadWidth and the columns' titles. The
+// columns are fitted to their texts (PrintColumnWidth), from the first on, each text beside the
+// field before it on its line: the leading text, for the first column.
+PrintedTable BuildPrintedTable(const std::string& leadTitle, int leadWidth,
+                               const std::vector<PrintedColumn>& columns,
+                               const std::vector<std::string>& leads,
+                               const std::vector<std::vector<std::string>>& texts);

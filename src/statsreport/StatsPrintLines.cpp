@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "services/NumberText.h"
 #include "services/ReportPrintout.h"
@@ -112,6 +113,32 @@ class TotalsPlacer {
   public:
     TotalsPlacer(std::string& line1, std::string& line2) : line1_(line1), line2_(line2) {}
 
+    // A total in its column, w wide.
+    void Place(const TotalFigure& total, int w) {
+        if (total.Staggered) {
+            Staggered(total.Value, total.Text, w);
+        } else {
+            Fixed(total.Text, w);
+        }
+    }
+
+    // True when the total, in a column w wide, would stand on the first line right after a
+    // printed character: it is placed there as a field of its own (a fixed total, or a
+    // staggered one below 10^(w - 1)) and the first line ends in a printed character.
+    bool FollowsText(const TotalFigure& total, int w) const {
+        const bool own = !total.Staggered || total.Value < PowerOfTen(w - 1);
+        return own && EndsInText(line1_);
+    }
+
+  private:
+    static std::string Blanks(int width) {
+        return std::string(static_cast<std::size_t>(width), ' ');
+    }
+
+    static void DropTwo(std::string& line) {
+        line.resize(line.size() - std::min<std::size_t>(2, line.size()));
+    }
+
     // A field of its own width on the first line, blanks under it on the second.
     void Fixed(const std::string& text, int width) {
         line1_ += Field(text, width, "L");
@@ -128,24 +155,15 @@ class TotalsPlacer {
         if (value < t1) {
             Fixed(text, w);
         } else if (value < 10 * t1) {
-            Place(text, w, w);
+            OtherLine(text, w, w);
         } else {
-            Place(text, w + 2, w);
+            OtherLine(text, w + 2, w);
         }
-    }
-
-  private:
-    static std::string Blanks(int width) {
-        return std::string(static_cast<std::size_t>(width), ' ');
-    }
-
-    static void DropTwo(std::string& line) {
-        line.resize(line.size() - std::min<std::size_t>(2, line.size()));
     }
 
     // On the other line than the last field's: width characters (from two characters back
     // when it is wider than the column's w), blanks of w on the line not taken.
-    void Place(const std::string& text, int width, int w) {
+    void OtherLine(const std::string& text, int width, int w) {
         std::string& taken = last_ == 2 ? line1_ : line2_;
         std::string& blank = last_ == 2 ? line2_ : line1_;
         if (width > w) DropTwo(taken);
@@ -159,23 +177,71 @@ class TotalsPlacer {
     int last_ = 1;
 };
 
+// The leading fields of a printed line: the game of the one-player listing or the player's name
+// (left-justified in the label width), and the team's short name and a blank when several teams
+// are chosen.
+std::string LeadingFields(const StatsReport& report, int slot) {
+    const PlayerStatsTables& t = report.Tables;
+    const int width = PrintLabelWidth(report);
+    std::string text;
+    if (OnePlayerListing()) {
+        const std::string game = Field(Str(SlotEntry(t.SlotGameNo, slot)), 3, "R") + " " +
+                                 GameTypeName(SlotEntry(t.SlotGameType, slot));
+        text = Field(game, width, "R");
+    } else {
+        text = Field(SlotEntry(t.SlotPlayerName, slot), width, "R");
+    }
+    if (SeveralTeams()) text += TeamShortName(SlotEntry(t.SlotTeam, slot)) + " ";
+    return text;
+}
+
+// The leading fields of the two totals lines: "Totals" and blanks, left-justified in the label
+// width, and blanks under the team's short name when several teams are chosen.
+void StartTotalsLines(const StatsReport& report, std::string& line1, std::string& line2) {
+    const int width = PrintLabelWidth(report);
+    line1 = Field("Totals", width, "R");
+    line2 = std::string(static_cast<std::size_t>(width), ' ');
+    if (SeveralTeams()) {
+        line1 += std::string(kTeamHeader.size(), ' ');
+        line2 += std::string(kTeamHeader.size(), ' ');
+    }
+}
+
 // Fits the printed width of every column to the figures printed: those of the rows at
-// positions 2 to last and the totals. A column whose figures fit keeps its width; one that
-// cannot hold them gets the width of the widest and one blank before it.
+// positions 2 to last and the totals, each beside the field before it on the line where it is
+// printed (PrintColumnWidth). The columns are fitted from the first on, so that the field
+// before a column already has its printed width.
 void FitPrintWidths(StatsReport& report, int last) {
     const PlayerStatsTables& t = report.Tables;
     report.PrintWidths.fill(0);
+    // The slot of every row printed, and whether its line so far ends in a printed character.
+    struct PrintedRow {
+        int Slot;
+        bool EndsInText;
+    };
+    std::vector<PrintedRow> rows;
+    for (int row = 2; row <= last; ++row) {
+        const int slot = SlotAt(report, row);
+        if (slot > 0) rows.push_back({slot, EndsInText(LeadingFields(report, slot))});
+    }
+    // The totals lines as far as their fields are placed.
+    std::string line1;
+    std::string line2;
+    StartTotalsLines(report, line1, line2);
+    TotalsPlacer totals(line1, line2);
     ForEachPrintColumn(report, [&](const PrintColumn& column) {
-        int needed = TotalWidthNeeded(TotalOf(t, column));
-        for (int row = 2; row <= last; ++row) {
-            const int slot = SlotAt(report, row);
-            if (slot > 0) {
-                needed =
-                    std::max(needed, FieldLength(FieldText(t, column.Code, slot, column.Spec)));
-            }
+        PrintColumnWidth width(column.Spec.PrintWidth);
+        for (PrintedRow& row : rows) {
+            // A figure is right-justified: one that is printed ends its field.
+            const int length = FieldLength(FieldText(t, column.Code, row.Slot, column.Spec));
+            width.Add(length, row.EndsInText);
+            row.EndsInText = length > 0;
         }
-        report.PrintWidths[static_cast<std::size_t>(column.Position)] =
-            WidenedWidth(column.Spec.PrintWidth, needed);
+        const TotalFigure total = TotalOf(t, column);
+        width.Add(TotalWidthNeeded(total), totals.FollowsText(total, column.Spec.PrintWidth));
+        const int fitted = width.Width();
+        report.PrintWidths[static_cast<std::size_t>(column.Position)] = fitted;
+        totals.Place(total, fitted);
     });
 }
 
@@ -215,20 +281,12 @@ void BuildPrintLine(StatsReport& report, int position) {
         SetRowLine(report, position, report.EmptyReportText);
         return;
     }
-    const int width = PrintLabelWidth(report);
-    std::string text;
-    if (OnePlayerListing()) {
-        const std::string game = Field(Str(SlotEntry(t.SlotGameNo, slot)), 3, "R") + " " +
-                                 GameTypeName(SlotEntry(t.SlotGameType, slot));
-        text = Field(game, width, "R");
-    } else {
-        // The name is kept as the field had it: without leading blanks.
-        std::string name = SlotEntry(t.SlotPlayerName, slot);
-        text = PadString(name, width, "R");
-        if (static_cast<std::size_t>(slot) < t.SlotPlayerName.size())
-            t.SlotPlayerName[static_cast<std::size_t>(slot)] = FixedText<17>(name).Str();
+    std::string text = LeadingFields(report, slot);
+    // The name is kept as the field had it: without leading blanks.
+    if (!OnePlayerListing() && static_cast<std::size_t>(slot) < t.SlotPlayerName.size()) {
+        t.SlotPlayerName[static_cast<std::size_t>(slot)] =
+            FixedText<17>(Trim(SlotEntry(t.SlotPlayerName, slot))).Str();
     }
-    if (SeveralTeams()) text += TeamShortName(SlotEntry(t.SlotTeam, slot)) + " ";
     ForEachPrintColumn(report, [&](const PrintColumn& column) {
         text +=
             Field(FieldText(t, column.Code, slot, column.Spec), PrintWidthOf(report, column), "L");
@@ -238,21 +296,9 @@ void BuildPrintLine(StatsReport& report, int position) {
 
 void BuildPrintTotalsLine(StatsReport& report) {
     const PlayerStatsTables& t = report.Tables;
-    const int width = PrintLabelWidth(report);
-    report.TotalsLine1 = Field("Totals", width, "R");
-    report.TotalsLine2 = std::string(static_cast<std::size_t>(width), ' ');
-    if (SeveralTeams()) {
-        report.TotalsLine1 += std::string(kTeamHeader.size(), ' ');
-        report.TotalsLine2 += std::string(kTeamHeader.size(), ' ');
-    }
+    StartTotalsLines(report, report.TotalsLine1, report.TotalsLine2);
     TotalsPlacer place(report.TotalsLine1, report.TotalsLine2);
     ForEachPrintColumn(report, [&](const PrintColumn& column) {
-        const TotalFigure total = TotalOf(t, column);
-        const int w = PrintWidthOf(report, column);
-        if (total.Staggered) {
-            place.Staggered(total.Value, total.Text, w);
-        } else {
-            place.Fixed(total.Text, w);
-        }
+        place.Place(TotalOf(t, column), PrintWidthOf(report, column));
     });
 }

@@ -7,9 +7,11 @@
 // A column with a printed figure wider than its field is widened for the whole printout (its
 // heading, the dash line, every row and the totals) to what its widest figure needs and one
 // blank, so that every figure is printed, ends under the end of its heading and stands apart
-// from the field before it. The figures that count are those of the rows printed and the
-// totals; a printout whose figures fit keeps the widths of the column table, where a figure that
-// fills its field touches the field before it.
+// from the field before it. A column with a figure that fills its field, where the field before
+// it on the same line ends in a printed character, is widened by one, so that the two do not
+// join. The figures that count are those of the rows printed and the totals, each on the line
+// where it is printed; a printout whose figures fit and stand apart keeps the widths of the
+// column table.
 //
 // The leading field (the row count label, a player's name or a game) is 13 characters wide, or
 // one more than the longest name when that has 12 characters or more (14 and one more than the

@@ -99,7 +99,21 @@ struct ScoredGame {
 };
 
 struct ScoredGames {
+    // The printed widths of the figures of the text lines: each as wide as the form has it, but
+    // for a figure that does not fit it, which widens it to the figure's length and one blank,
+    // and one that fills it and would touch a printed character beside it, which widens it by
+    // one (PrintColumnWidth).
+    struct FigureWidths {
+        // Long form: quarters 1 to 4, overtime and total of either side.
+        std::array<int, 6> Long = {3, 3, 3, 3, 3, 3};
+        // Short form: the ordinal, the current team's total and the opponent's.
+        int Ordinal = 4;
+        int TeamTotal = 4;
+        int OppTotal = 4;
+    };
+
     bool LongForm = true;
+    FigureWidths Widths;
     FixedText<25> TeamName;
     // The user's names of the game types by GameTypeIndex (blanks for 0), as they were when
     // the games were read.
@@ -147,14 +161,14 @@ class GameTexts {
                 const Side visitor = Visitor();
                 line.Add(IntDigits(seq_).View()).Add(seq_ < 10 ? ".  " : ". ");
                 line.Field(Date(), 23, false).Add(visitor.Name).Add(" ");
-                AddScorePart(line, visitor, Overtime());
+                AddScorePart(line, visitor);
                 line.Add("  ").Add(ResultWord(outcome_, true));
                 break;
             }
             case 1: {
                 const Side home = HomeTeam();
                 line.Add("    ").Field(TypeName(), 23, false).Add(home.Name).Add(" ");
-                AddScorePart(line, home, Overtime());
+                AddScorePart(line, home);
                 break;
             }
             case 2:
@@ -189,10 +203,11 @@ class GameTexts {
             line.Add(" ");
             return;
         }
-        line.Field(IntDigits(seq_).View(), 4, true).Add(". ").Add(Date()).Add(" ");
+        const ScoredGames::FigureWidths& widths = all_.Widths;
+        line.Number(seq_, Width(widths.Ordinal), true).Add(". ").Add(Date()).Add(" ");
         line.Add(TypeName()).Add("  ").Add(View(g_.Game.Opponent));
-        line.Number(g_.TeamTotal, 4, true).Add("-");
-        line.Number(g_.OppTotal, 4, false).Add(ResultWord(outcome_, true));
+        line.Number(g_.TeamTotal, Width(widths.TeamTotal), true).Add("-");
+        line.Number(g_.OppTotal, Width(widths.OppTotal), false).Add(ResultWord(outcome_, true));
     }
 
   private:
@@ -232,18 +247,21 @@ class GameTexts {
         out.Number(9, side.Total);
     }
 
-    // Quarters and overtime right-aligned in 3 characters each (blanks for an overtime that
-    // was not played), " -" and the total.
-    static void AddScorePart(LineText& line, const Side& side, bool overtime) {
-        for (int q = 0; q < 4; ++q)
-            line.Number((*side.Scores)[static_cast<std::size_t>(q)], 3, true);
-        if (overtime) {
-            line.Number((*side.Scores)[4], 3, true);
+    // Quarters and overtime right-aligned in their fields (blanks for an overtime that was not
+    // played), " -" and the total.
+    void AddScorePart(LineText& line, const Side& side) const {
+        const auto& widths = all_.Widths.Long;
+        for (std::size_t q = 0; q < 4; ++q)
+            line.Number((*side.Scores)[q], Width(widths[q]), true);
+        if (Overtime()) {
+            line.Number((*side.Scores)[4], Width(widths[4]), true);
         } else {
-            line.Blanks(3);
+            line.Blanks(Width(widths[4]));
         }
-        line.Add(" -").Number(side.Total, 3, true);
+        line.Add(" -").Number(side.Total, Width(widths[5]), true);
     }
+
+    static std::size_t Width(int width) { return static_cast<std::size_t>(width); }
 
     const ScoredGames& all_;
     const ScoredGame& g_;
@@ -291,6 +309,43 @@ class WidestCells {
     std::vector<int> most_;
 };
 
+// The widths of the figures of the text lines, fitted to the figures of every game.
+ScoredGames::FigureWidths FitFigureWidths(const std::vector<ScoredGame>& games) {
+    const ScoredGames::FigureWidths table;
+    std::vector<PrintColumnWidth> score;
+    for (const int width : table.Long)
+        score.emplace_back(width);
+    PrintColumnWidth ordinal(table.Ordinal);
+    PrintColumnWidth teamTotal(table.TeamTotal);
+    PrintColumnWidth oppTotal(table.OppTotal);
+    const auto length = [](int value) { return static_cast<int>(IntDigits(value).Size()); };
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const ScoredGame& g = games[i];
+        for (const auto* side : {&g.Game.TeamScores, &g.Game.OppScores}) {
+            // The first quarter follows a blank; every later one, and the overtime, the
+            // quarter before it.
+            for (std::size_t q = 0; q < 4; ++q)
+                score[q].Add(length((*side)[q]), q > 0);
+            if (g.Game.Overtime != 0) score[4].Add(length((*side)[4]), true);
+        }
+        // The totals follow " -".
+        score[5].Add(length(g.TeamTotal), false);
+        score[5].Add(length(g.OppTotal), false);
+        ordinal.Add(length(static_cast<int>(i) + 1), false);
+        const std::string_view opponent(g.Game.Opponent.bytes.data(), g.Game.Opponent.bytes.size());
+        teamTotal.Add(length(g.TeamTotal), EndsInText(opponent));
+        // The opponent's total is left-aligned, and the result follows it at once.
+        oppTotal.Add(length(g.OppTotal), true);
+    }
+    ScoredGames::FigureWidths widths;
+    for (std::size_t c = 0; c < score.size(); ++c)
+        widths.Long[c] = score[c].Width();
+    widths.Ordinal = ordinal.Width();
+    widths.TeamTotal = teamTotal.Width();
+    widths.OppTotal = oppTotal.Width();
+    return widths;
+}
+
 // Grid rows and text lines per game in each form.
 constexpr int kLongRows = 4;
 constexpr int kLongLines = 6;
@@ -322,6 +377,7 @@ class ScoresBuilder {
                                                game.Comment.bytes.size());
                 longestComment = std::max(longestComment, TrimRightView(comment).size());
             }));
+        games->Widths = FitFigureWidths(games->Games);
         const int count = static_cast<int>(games->Games.size());
         const int lines = count * (Long() ? kLongLines : kShortLines);
         s_.ScoreLineCount = lines - 1;  // the separator after the last game is not printed

@@ -24,7 +24,12 @@ struct GameScores {
 };
 
 // Text line n (from 0) of the scores in print order: six lines a game in the long form, two in
-// the short form, the separator after the last game included; empty past them.
+// the short form, the separator after the last game included; empty past them. A figure's field
+// (a quarter, the overtime or a total of the long form; the ordinal or a total of the short
+// form) is as wide as the form has it, but for a figure of any game that does not fit it, which
+// widens it in every line to the figure's length and one blank, and one that fills it where it
+// would touch a printed character beside it (the quarter before it, the opponent's name before
+// the current team's total, the result after the opponent's total), which widens it by one.
 std::string ScoreLine(const GameScores& scores, int n);
 
 // The grid rows a game takes in a form: four in the long form ('L'), one in the short form ('S').

@@ -29,12 +29,22 @@ void WriteRecordRow(const RecordFigures& f, int i, const std::string& name, int 
     grid.SetCell(row, 5, std::to_string(f.PointsAgainst[i]));
 }
 
-std::string RecordLine(const RecordFigures& f, int i, const std::string& name, bool ties) {
-    std::string line =
-        FixedText<10>(name).Str() + Field(Str(f.Won[i]), 6, "L") + Field(Str(f.Lost[i]), 8, "L");
-    if (ties) line += Field(Str(f.Ties[i]), 8, "L");
-    return line + Field(PctText(f.Pct[i]), 8, "L") + Field(Str(f.PointsFor[i]), 8, "L") +
-           Field(Str(f.PointsAgainst[i]), 8, "L");
+// The fields of the table, the Ties field only with ties.
+std::vector<PrintedColumn> PrintedFields(bool ties) {
+    std::vector<PrintedColumn> fields = {{"Won", 6}, {"Lost", 8}};
+    if (ties) fields.push_back({"Ties", 8});
+    for (const PrintedColumn& f : {PrintedColumn{"Pct", 8}, {"PF", 8}, {"PA", 8}})
+        fields.push_back(f);
+    return fields;
+}
+
+// The texts of the fields of a game type or the totals, in the order of PrintedFields.
+std::vector<std::string> FieldTexts(const RecordFigures& f, int i, bool ties) {
+    std::vector<std::string> texts = {Str(f.Won[i]), Str(f.Lost[i])};
+    if (ties) texts.push_back(Str(f.Ties[i]));
+    for (std::string text : {PctText(f.Pct[i]), Str(f.PointsFor[i]), Str(f.PointsAgainst[i])})
+        texts.push_back(std::move(text));
+    return texts;
 }
 
 }  // namespace
@@ -125,17 +135,25 @@ bool ShowRecordGrid(const RecordFigures& f, ReportGrid& grid) {
 RecordLines BuildRecordLines(const RecordFigures& f) {
     // The totals hold every tie, also one of a game whose type shows no line.
     const bool ties = f.Ties[kRecordTotals] > 0;
-    RecordLines lines;
-    lines.Header = ties ? "Game Type    Won    Lost    Ties     Pct      PF      PA"
-                        : "Game Type    Won    Lost     Pct      PF      PA";
-    lines.Dashes = std::string(lines.Header.size(), '-');
     const Shared& v = Vars();
+    // The name and the texts of every line: the game types with games, then the totals.
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> texts;
     for (int t = 1; t <= 7; ++t) {
-        if (f.Games(t) > 0)
-            lines.Types.push_back(
-                RecordLine(f, t, v.GameTypeNames[static_cast<std::size_t>(t)], ties));
+        if (f.Games(t) > 0) {
+            names.push_back(FixedText<10>(v.GameTypeNames[static_cast<std::size_t>(t)]).Str());
+            texts.push_back(FieldTexts(f, t, ties));
+        }
     }
-    lines.Totals = RecordLine(f, kRecordTotals, "Totals", ties);
+    names.push_back(FixedText<10>("Totals").Str());
+    texts.push_back(FieldTexts(f, kRecordTotals, ties));
+    PrintedTable printed = BuildPrintedTable("Game Type", 10, PrintedFields(ties), names, texts);
+    RecordLines lines;
+    lines.Header = std::move(printed.Header);
+    lines.Dashes = std::string(lines.Header.size(), '-');
+    lines.Totals = std::move(printed.Lines.back());
+    printed.Lines.pop_back();
+    lines.Types = std::move(printed.Lines);
     return lines;
 }
 

@@ -39,7 +39,10 @@ RecordFigures ComputeRecord();
 bool ShowRecordGrid(const RecordFigures& figures, ReportGrid& grid);
 
 // The printed table: header and dash lines, the line of each game type with games, and the
-// totals line. The ties field follows Lost when the record has a tie.
+// totals line. The ties field follows Lost when the record has a tie. A field is as wide as the
+// table has it, but for a figure that does not fit it, which widens it to the figure's length
+// and one blank, and a figure that fills it where the field before it on its line ends in a
+// printed character, which widens it by one.
 struct RecordLines {
     std::string Header;
     std::string Dashes;

@@ -16,38 +16,61 @@
 
 namespace {
 
+// A printed team line is padded to this length, and as many more characters as its fields are
+// widened.
 constexpr std::size_t kStandingsLineWidth = 76;
 
-// The header line around the points-for title, without and with the Ties column.
-const char* const kHeaderToStreak = "Team                       Won  Lost    Pct   Streak";
-const char* const kHeaderWithTiesToStreak =
-    "Team                       Won  Lost  Ties    Pct   Streak";
-const char* const kHeaderAfterPointsFor = "    PA    GB";
+// The team's name, as stored, and the title over it.
+constexpr int kTeamNameWidth = 25;
 
-// The points-for field: 5 characters, or the length of the widest points for of the table and
-// one blank when that does not fit.
-constexpr int kPointsForWidth = 5;
+// The printed fields after the team's name.
+constexpr PrintedColumn kWon = {"Won", 5};
+constexpr PrintedColumn kLost = {"Lost", 6};
+constexpr PrintedColumn kTies = {"Ties", 6};
+constexpr PrintedColumn kPct = {"Pct", 7};
+constexpr PrintedColumn kStreak = {"Streak", 9};
+constexpr PrintedColumn kPointsFor = {"PF", 5};
+constexpr PrintedColumn kPointsAgainst = {"PA", 6};
+constexpr PrintedColumn kGamesBehind = {"GB", 6};
 
-int PointsForWidth(const std::vector<TeamStanding>& teams) {
-    int needed = 0;
-    for (const TeamStanding& t : teams)
-        needed = std::max(needed, FieldLength(Str(t.PointsFor)));
-    return WidenedWidth(kPointsForWidth, needed);
+// The fields of the table, the Ties field only with ties.
+std::vector<PrintedColumn> PrintedFields(bool anyTies) {
+    std::vector<PrintedColumn> fields = {kWon, kLost};
+    if (anyTies) fields.push_back(kTies);
+    for (const PrintedColumn& f : {kPct, kStreak, kPointsFor, kPointsAgainst, kGamesBehind})
+        fields.push_back(f);
+    return fields;
 }
 
-std::string PrintedLine(const TeamStanding& t, bool anyTies, int best, int pointsForWidth) {
-    const Shared& v = Vars();
-    std::string line = FixedText<25>(v.TeamNames[t.Team]).Str() + Field(Str(t.Won), 5, "L") +
-                       Field(Str(t.Lost), 6, "L");
-    if (anyTies) line += Field(Str(t.Ties), 6, "L");
-    line += Field(FormatMask(static_cast<double>(t.Pct), "###.000"), 7, "L") +
-            PrintedStreak(t.Streak) + Field(Str(t.PointsFor), pointsForWidth, "L") +
-            Field(Str(t.PointsAgainst), 6, "L");
-    const std::string gb = GamesBehindText(best, t.WonLessLost);
-    line += gb == "___" ? "   ___" : Field(gb, 6, "L");
-    line.resize(kStandingsLineWidth + static_cast<std::size_t>(pointsForWidth - kPointsForWidth),
-                ' ');
-    return line;
+// The texts of a team's fields, in the order of PrintedFields.
+std::vector<std::string> FieldTexts(const TeamStanding& t, bool anyTies, int best) {
+    std::vector<std::string> texts = {Str(t.Won), Str(t.Lost)};
+    if (anyTies) texts.push_back(Str(t.Ties));
+    texts.push_back(FormatMask(static_cast<double>(t.Pct), "###.000"));
+    texts.push_back(StreakText(t.Streak));
+    texts.push_back(Str(t.PointsFor));
+    texts.push_back(Str(t.PointsAgainst));
+    texts.push_back(GamesBehindText(best, t.WonLessLost));
+    return texts;
+}
+
+// The header, dash and team lines of the table, its fields fitted to the teams' texts
+// (BuildPrintedTable).
+void BuildStandingsLines(StandingsTable& table) {
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> texts;
+    for (const TeamStanding& t : table.Teams) {
+        names.push_back(FixedText<kTeamNameWidth>(Vars().TeamNames[t.Team]).Str());
+        texts.push_back(FieldTexts(t, table.AnyTies, table.Best));
+    }
+    PrintedTable printed =
+        BuildPrintedTable("Team", kTeamNameWidth, PrintedFields(table.AnyTies), names, texts);
+    table.Header = std::move(printed.Header);
+    table.DashLine = std::string(table.Header.size(), '-');
+    for (std::string& line : printed.Lines) {
+        line.resize(kStandingsLineWidth + static_cast<std::size_t>(printed.Widened), ' ');
+        table.Lines.push_back(std::move(line));
+    }
 }
 
 class StandingsPrintout {
@@ -138,8 +161,7 @@ std::string StreakText(int streak) {
 }
 
 std::string PrintedStreak(int streak) {
-    if (streak == 0) return "        -";
-    return Field(StreakText(streak), 9, "L");
+    return Field(StreakText(streak), kStreak.Width, "L");
 }
 
 std::string GamesBehindText(int best, int wonLessLost) {
@@ -171,12 +193,7 @@ StandingsTable ComputeStandings(const ReportQuery& query) {
     }
     table.Best = BestWonLessLost(table.Teams);
     OrderStandings(table.Teams);
-    const int pointsForWidth = PointsForWidth(table.Teams);
-    table.Header = std::string(table.AnyTies ? kHeaderWithTiesToStreak : kHeaderToStreak) +
-                   Field("PF", pointsForWidth, "L") + kHeaderAfterPointsFor;
-    table.DashLine = std::string(table.Header.size(), '-');
-    for (const TeamStanding& t : table.Teams)
-        table.Lines.push_back(PrintedLine(t, table.AnyTies, table.Best, pointsForWidth));
+    BuildStandingsLines(table);
     if (const int first = query.FirstSelectedTeam(); first > 0) v.CurrentTeam = first;
     return table;
 }

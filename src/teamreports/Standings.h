@@ -37,8 +37,8 @@ void OrderStandings(std::vector<TeamStanding>& teams);
 // The largest won less lost of the teams (a team without games counts 0).
 int BestWonLessLost(const std::vector<TeamStanding>& teams);
 
-// The streak as the grid shows it ("Won 3", "Lost 1", "-") and in the printed line (9
-// characters, right-aligned).
+// The streak as the grid shows it ("Won 3", "Lost 1", "-") and in the printed field of the
+// table's 9 characters, right-aligned (empty when longer; the printed table widens the field).
 std::string StreakText(int streak);
 std::string PrintedStreak(int streak);
 // The games behind the best won less lost: "___" for a leader, else half the difference with
@@ -49,9 +49,11 @@ struct StandingsTable {
     std::vector<TeamStanding> Teams;  // in standings order
     bool AnyTies = false;
     int Best = 0;
-    // The printed header, dash and team lines. The points-for field is 5 characters wide, or one
-    // wider than the widest points for of the table when that does not fit; the team lines are
-    // padded to 76 characters and as many more as that field is widened.
+    // The printed header, dash and team lines. A field is as wide as the table has it, but for
+    // a text that does not fit it, which widens it to the text's length and one blank, and a
+    // text that fills it where the field before it on its line ends in a printed character,
+    // which widens it by one; the team lines are padded to 76 characters and as many more as
+    // the fields are widened.
     std::string Header;
     std::string DashLine;
     std::vector<std::string> Lines;  // the printed line of each team

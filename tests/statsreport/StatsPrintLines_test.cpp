@@ -107,11 +107,12 @@ TEST_F(StatsPrintLinesTest, PlayerLinesHoldTheFieldsOfTheColumnTable) {
     BuildPrintHeader(report_);
     BuildPrintLine(report_, 2);
     BuildPrintLine(report_, 3);
-    // A value longer than its field widens the field in every line, to its length and a blank.
+    // A value longer than its field widens the field in every line, to its length and a blank;
+    // one that fills its field after a figure widens it by one.
     EXPECT_EQ(RowLine(report_, 2), "Al Adams" + Blanks(5) + "T2" + Blanks(9) + "  8" + "    215" +
-                                       "  -12" + "2.5" + "  58.6" + " -1.3");
+                                       "  -12" + " 2.5" + "  58.6" + " -1.3");
     EXPECT_EQ(RowLine(report_, 3), "Bo" + Blanks(11) + "T1" + Blanks(9) + "  3" + " 123456" +
-                                       "    0" + " .5" + "   0.0" + "  0.0");
+                                       "    0" + "  .5" + "   0.0" + "  0.0");
     // The name keeps the form the field gave it: without its leading blanks.
     EXPECT_EQ(report_.Tables.SlotPlayerName[2], "Al Adams         ");
 }

@@ -1,7 +1,8 @@
 // Printed figures wider than their columns: such a column is widened for the whole printout
 // (its heading, every row and the totals) to its widest figure and one blank, so that every
 // figure is printed, ends under the end of its heading and stands apart from the field before
-// it; figures that fit keep the widths of the column table.
+// it; a column with a figure that fills it and would touch the figure before it on its line is
+// widened by one; figures that fit and stand apart keep the widths of the column table.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,13 @@ constexpr SlotValues kSmallRow = {7, 2.5f, "2.5", "", 1, 2};
 // Seven-digit totals, which a staggered column 4 wide cannot hold.
 constexpr SlotValues kWiderTotals = {7654321, 7654321.0f, "7654321.0", "7654321", 7654321, 8765432};
 
+// A value of a slot in a column: a whole number, a float, or made out of attempted.
+struct SlotValue {
+    int Code;
+    float Number;
+    std::int32_t Attempted = 0;
+};
+
 class StatsPrintWidthsTest : public StatsReportTest {
   protected:
     // Every column of the category, in code order, with user names "U1" to "U5".
@@ -49,6 +57,22 @@ class StatsPrintWidthsTest : public StatsReportTest {
         report_.ReportColumns.fill(0);
         for (int code = 1; code <= ColumnCodeCount(category); ++code)
             report_.ReportColumns[static_cast<std::size_t>(code)] = code;
+    }
+
+    void SetValue(int slot, const SlotValue& value) {
+        switch (FindColumn(Vars().ReportCategory, value.Code)->Cell) {
+            case CellKind::Whole:
+                SetWhole(report_, value.Code, slot, static_cast<std::int32_t>(value.Number));
+                break;
+            case CellKind::OneDecimal:
+            case CellKind::WholeFloat:
+                SetReal(report_, value.Code, slot, value.Number);
+                break;
+            case CellKind::MadeAttempted:
+                SetMadeAttempted(report_, value.Code, slot, static_cast<std::int32_t>(value.Number),
+                                 value.Attempted);
+                break;
+        }
     }
 
     void SetSlot(int slot, const SlotValues& values) {
@@ -190,6 +214,134 @@ TEST_F(StatsPrintWidthsTest, WideFiguresEndUnderTheirHeadingsApartFromTheFieldBe
             }
         }
     }
+}
+
+// A printout of players of one game each and of the totals, and the lines it prints.
+struct FilledPrintout {
+    const char* Name;
+    char Category;
+    std::vector<int> Columns;
+    std::vector<std::pair<const char*, std::vector<SlotValue>>> Players;
+    std::vector<SlotValue> Totals;
+    std::string Header;
+    std::vector<std::string> Rows;
+    std::string Line1;
+    std::string Line2;
+};
+
+TEST_F(StatsPrintWidthsTest, FiguresThatFillTheirColumnBesideAFigureWidenItByOne) {
+    const std::string one = "1 Player(s)  ";
+    const std::string al = "Al" + Blanks(11);
+    const std::string totals = "Totals" + Blanks(7);
+    using namespace ReturnsCol;
+    const FilledPrintout cases[] = {
+        {"a row's figure fills its column after the figure of the column before",
+         'R',
+         {RushingCol::G, RushingCol::Lg, RushingCol::FD},
+         {{"Al", {{RushingCol::Lg, 65}, {RushingCol::FD, 2016}}},
+          {"Bo", {{RushingCol::Lg, 5}, {RushingCol::FD, 20}}}},
+         {{RushingCol::G, 2}, {RushingCol::Lg, 65}, {RushingCol::FD, 2036}},
+         "2 Player(s)    G Lg   FD",
+         {al + "  1 65 2016", "Bo" + Blanks(11) + "  1  5   20"},
+         totals + "  2 65 2036",
+         Blanks(13 + 3 + 3 + 5)},
+        {"a row's figure fills the first column after the name's blanks",
+         'R',
+         {RushingCol::Rsh},
+         {{"Al", {{RushingCol::Rsh, 1234}}}},
+         {{RushingCol::Rsh, 1234}},
+         one + " Rsh",
+         {al + "1234"},
+         totals + Blanks(4),
+         Blanks(13) + "1234"},
+        {"a fixed total fills its column after a total on the first line",
+         'T',
+         {PLg, PYd},
+         {{"Al", {{PLg, 85}, {PYd, 547}}}},
+         {{PLg, 85}, {PYd, 42115}},
+         one + " PLg   PYd",
+         {al + "  85   547"},
+         totals + "  85 42115",
+         Blanks(13 + 4 + 6)},
+        {"a fixed total fills its column after a staggered total on the second line",
+         'T',
+         {PLg, PYd},
+         {{"Al", {{PLg, 85}, {PYd, 547}}}},
+         {{PLg, 1500}, {PYd, 42115}},
+         one + " PLg  PYd",
+         {al + "  85  547"},
+         totals + Blanks(4) + "42115",
+         Blanks(13) + "1500" + Blanks(5)},
+        {"a negative staggered total fills its column on the first line",
+         'P',
+         {PassingCol::G, PassingCol::Lg},
+         {{"Al", {}}},
+         {{PassingCol::G, 5}, {PassingCol::Lg, -99}},
+         one + "  G  Lg",
+         {al + "  1   0"},
+         totals + "  5 -99",
+         Blanks(13 + 3 + 4)},
+        {"a made/attempted figure fills its column after another",
+         'K',
+         {KickingCol::ExtraPoints, KickingCol::FGAll},
+         {{"Al", {{KickingCol::ExtraPoints, 20, 25}, {KickingCol::FGAll, 100, 100}}}},
+         {{KickingCol::ExtraPoints, 20, 25}, {KickingCol::FGAll, 100, 100}},
+         one + "   Extra Points         FG All",
+         {al + "   20/25  80.0% 100/100 100.0%"},
+         totals + "   20/25  80.0% 100/100 100.0%",
+         Blanks(13 + 15 + 15)},
+        {"a decimal figure fills its column after a whole one",
+         'P',
+         {PassingCol::Att, PassingCol::Sk},
+         {{"Al", {{PassingCol::Att, 30}, {PassingCol::Sk, 2.5f}}}},
+         {{PassingCol::Att, 30}, {PassingCol::Sk, 2.5f}},
+         one + " Att  Sk",
+         {al + "  30 2.5"},
+         totals + "  30   2",
+         Blanks(13 + 4 + 4)},
+    };
+    for (const FilledPrintout& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Category(c.Category);
+        SetColumns(report_, {});
+        for (std::size_t p = 0; p < c.Columns.size(); ++p)
+            report_.ReportColumns[p + 1] = c.Columns[p];
+        report_.ReportColumnCount = static_cast<int>(c.Columns.size());
+        for (const auto& [name, values] : c.Players) {
+            const int slot = AddPlayer(name, 1);
+            for (const SlotValue& value : values)
+                SetValue(slot, value);
+        }
+        for (const SlotValue& value : c.Totals)
+            SetValue(1, value);
+        BuildPrintHeader(report_);
+        EXPECT_EQ(report_.PrintHeaderLine, c.Header);
+        for (std::size_t row = 0; row < c.Rows.size(); ++row) {
+            BuildPrintLine(report_, static_cast<int>(row) + 2);
+            EXPECT_EQ(RowLine(report_, static_cast<int>(row) + 2), c.Rows[row]);
+        }
+        BuildPrintTotalsLine(report_);
+        EXPECT_EQ(report_.TotalsLine1, c.Line1);
+        EXPECT_EQ(report_.TotalsLine2, c.Line2);
+    }
+}
+
+TEST_F(StatsPrintWidthsTest, AGameOfTheOnePlayerListingTouchesAFigureThatFillsTheFirstColumn) {
+    // A game text of a 10-letter game type fills the 14 characters of the leading field.
+    Vars().OnePlayerChosen = 'Y';
+    SetColumns(report_, {PassingCol::Att});
+    SetWhole(report_, PassingCol::Att, AddGame("Al Adams", 7, 2), 1000);
+    SetWhole(report_, PassingCol::Att, AddGame("Al Adams", 8, 1), 20);
+    SetWhole(report_, PassingCol::Att, 1, 1020);
+    BuildPrintHeader(report_);
+    BuildPrintLine(report_, 2);
+    BuildPrintLine(report_, 3);
+    BuildPrintTotalsLine(report_);
+    EXPECT_EQ(report_.PrintHeaderLine, "Al Adams" + Blanks(6) + "  Att");
+    EXPECT_EQ(RowLine(report_, 2), "7   Non-League 1000");
+    EXPECT_EQ(RowLine(report_, 3), "8   League       20");
+    EXPECT_EQ(report_.TotalsLine1, "Totals" + Blanks(8) + " 1020");
+    EXPECT_EQ(report_.TotalsLine2, Blanks(19));
 }
 
 TEST_F(StatsPrintWidthsTest, WideTotalWidensItsColumnOnly) {

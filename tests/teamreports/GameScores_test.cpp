@@ -144,6 +144,39 @@ TEST_F(GameScoresTest, OrdinalsKeepTheDatesInOneColumnAndRestartAtOne) {
     EXPECT_TRUE(ScoreLine(shortForm, 18).starts_with("  10. 10/10/98"));
 }
 
+// Points no game entry takes, but a games file may hold: a figure that fills its field beside a
+// printed character widens its field by one in every line, and one too long for its field
+// widens it to its length and one blank.
+TEST_F(GameScoresTest, FiguresThatFillOrOverflowTheirFieldsStandApartInEveryLine) {
+    const std::string midland = "Wide Receivers Of Midland";  // 25 letters
+    // A League game against an opponent; home "1" when the opponent visits.
+    const auto game = [](int no, const char* date, const char* opponent, Points opp, Points team,
+                         char home) {
+        return Game{no, 'A', date, "Field", opponent, opp, team, "", '1', home, '1', false};
+    };
+    WriteGames(DataFolder(), 6,
+               {game(1, "101098", midland.c_str(), {7, 100, 0, 0, 0}, {250, 250, 250, 250, 0}, '2'),
+                game(2, "101798", "Short", {500, 500, 0, 0, 0}, {3, 0, 0, 0, 0}, '1')});
+    SelectTeams({6});
+    const std::string team = "Team 6" + std::string(19, ' ');
+    const std::string shortName = "Short" + std::string(20, ' ');
+    const std::string league = "League" + std::string(17, ' ');
+    // Long form: a second quarter of 100 after the first, and totals of four digits.
+    const GameScores longForm = Build('L');
+    EXPECT_EQ(ScoreLine(longForm, 0),
+              "1.  10/10/98" + std::string(15, ' ') + team + " 250 250 250 250    - 1000  WON");
+    EXPECT_EQ(ScoreLine(longForm, 1), "    " + league + midland + "   7 100   0   0    -  107");
+    EXPECT_EQ(ScoreLine(longForm, 6), "2.  10/17/98" + std::string(15, ' ') + shortName +
+                                          " 500 500   0   0    - 1000  Lost");
+    EXPECT_EQ(ScoreLine(longForm, 7), "    " + league + team + "   3   0   0   0    -    3");
+    // Short form: a total of four digits after an opponent's name of 25 letters, and an
+    // opponent's total of four digits before the result.
+    const GameScores shortForm = Build('S');
+    EXPECT_EQ(ScoreLine(shortForm, 0), "   1. 10/10/98 League      " + midland + " 1000-107  WON");
+    EXPECT_EQ(ScoreLine(shortForm, 2),
+              "   2. 10/17/98 League      " + shortName + "    3-1000 Lost");
+}
+
 TEST_F(GameScoresTest, LinesGrowAHundredAtATimeKeepingTheEarlierOnes) {
     std::vector<Game> games;
     for (int n = 1; n <= 17; ++n)

@@ -151,6 +151,50 @@ TEST_F(RecordReportTest, PercentagesThroughTheMask) {
     EXPECT_EQ(lines.Totals, "Totals         1       3    .250       0       0");
 }
 
+// Points of many games of large scores: a figure that fills its field after a printed
+// character widens the field by one in every line, one too long for its field widens it to its
+// length and one blank, and figures that fit and stand apart keep the widths.
+TEST_F(RecordReportTest, FiguresThatFillOrOverflowTheirFieldsStandApart) {
+    struct Case {
+        const char* Name;
+        std::int32_t PointsFor;
+        std::int32_t PointsAgainst;
+        const char* Header;
+        const char* League;
+    };
+    const Case cases[] = {
+        {"seven-digit points fit their fields", 1234567, 7654321,
+         "Game Type    Won    Lost     Pct      PF      PA",
+         "League         1       0   1.000 1234567 7654321"},
+        {"points for fill their field after the percentage", 12345678, 7,
+         "Game Type    Won    Lost     Pct       PF      PA",
+         "League         1       0   1.000 12345678       7"},
+        {"points against fill their field after the points for", 7, 12345678,
+         "Game Type    Won    Lost     Pct      PF       PA",
+         "League         1       0   1.000       7 12345678"},
+        {"points for too long for their field", 123456789, 7,
+         "Game Type    Won    Lost     Pct        PF      PA",
+         "League         1       0   1.000 123456789       7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordFigures f;
+        for (const int i : {1, kRecordTotals}) {
+            f.Won[static_cast<std::size_t>(i)] = 1;
+            f.Pct[static_cast<std::size_t>(i)] = 1.0f;
+            f.PointsFor[static_cast<std::size_t>(i)] = c.PointsFor;
+            f.PointsAgainst[static_cast<std::size_t>(i)] = c.PointsAgainst;
+        }
+        f.GamesCounted = 1;
+        const RecordLines lines = BuildRecordLines(f);
+        EXPECT_EQ(lines.Header, c.Header);
+        EXPECT_EQ(lines.Dashes, std::string(lines.Header.size(), '-'));
+        ASSERT_EQ(lines.Types.size(), 1u);
+        EXPECT_EQ(lines.Types[0], c.League);
+        EXPECT_EQ(lines.Totals, "Totals    " + std::string(c.League).substr(10));
+    }
+}
+
 TEST_F(RecordReportTest, PrintedLinesAreCentredEachOnItsOwnLength) {
     RecordingPrinter printer;
     SetPrinterDevice(&printer);

@@ -210,18 +210,24 @@ TEST_F(StandingsTest, PointsTooWideForTheirFieldWidenItInEveryLine) {
     EXPECT_EQ(grid.Cell(1, 5), "120000");
 }
 
-TEST_F(StandingsTest, PointsThatFillTheirFieldKeepItsWidth) {
+TEST_F(StandingsTest, PointsThatFillTheirFieldAfterTheStreakWidenItByOne) {
     WriteGames(DataFolder(), 6,
                {Result(1, 30000, 0), Result(2, 30000, 0), Result(3, 30000, 0), Result(4, 9999, 0)});
-    SelectTeams({5, 6});
+    WriteGames(DataFolder(), 7, {Result(1, 9999, 0), Result(2, 5, 5)});
+    SelectTeams({5, 6, 7});
     const StandingsTable table = ComputeStandings();
     EXPECT_EQ(table.Teams[0].PointsFor, 99999);
-    // Five digits fill the field and touch the streak, as the field always printed them.
+    // Five digits fill the field: the streak before them, "Won 4" or the "-" after a tie, ends
+    // where it begins, so the field takes 6 in the header, the dash line and every team line.
     EXPECT_EQ(table.Header,
-              "Team                       Won  Lost    Pct   Streak   PF    PA    GB");
-    EXPECT_EQ(table.DashLine, std::string(69, '-'));
+              "Team                       Won  Lost  Ties    Pct   Streak    PF    PA    GB");
+    EXPECT_EQ(table.DashLine, std::string(76, '-'));
     EXPECT_EQ(table.Lines[0],
-              "Team 6                       4     0  1.000    Won 499999     0   ___       ");
+              "Team 6                       4     0     0  1.000    Won 4 99999     0   ___ ");
+    EXPECT_EQ(table.Lines[1],
+              "Lions                        1     0     0  1.000    Won 1    14     7   1.5 ");
+    EXPECT_EQ(table.Lines[2],
+              "Team 7                       1     0     1   .750        - 10004     5   1.5 ");
 }
 
 TEST_F(StandingsTest, PrintedWithPageBreaks) {
