@@ -338,7 +338,8 @@ TEST_F(StartupTest, ARecordOfFoldersInUseOnlySaysWhereToLook) {
 // An entry under a name of the program's that is no file (a FIFO, a link to a device, a folder)
 // never stops the start: nothing waits on it or reads it without end, it stays as it is, and
 // where the program cannot go on without it, the message names it. A file under the journal's
-// or the record's name far larger than any the program writes is damaged without being read.
+// or the record's name far larger than any the program writes is damaged without being read, and
+// stays.
 TEST_F(StartupTest, ProgramFilesThatAreNoFilesNeverStopTheStart) {
     namespace fs = std::filesystem;
     const auto start = [&]() -> std::string {
@@ -397,9 +398,9 @@ TEST_F(StartupTest, ProgramFilesThatAreNoFilesNeverStopTheStart) {
             ASSERT_TRUE(run.Finished) << "no end after " << run.Took.count() << " ms";
             EXPECT_LT(run.Took, usual.Took + std::chrono::seconds(1));
             if (big) {
-                // A damaged journal or record of the program's own folders is dropped.
+                // A damaged journal or record stays as it is, in the program's own folders too.
                 EXPECT_EQ(run.Output, "started");
-                EXPECT_FALSE(PathExists(name.Path));
+                EXPECT_EQ(fs::file_size(name.Path), std::uintmax_t{1} << 30);
                 continue;
             }
             EXPECT_EQ(run.Output, name.Outcome);
