@@ -86,9 +86,11 @@ Bytes TeamsFileContent(Bytes records) {
     return records;
 }
 
-// A teams file of a wrong length is renewed whole in one step (an interruption leaves the old
-// file or the new): every whole record of the first 100 is kept as it is, the records missing
-// from the file take the new-file values.
+// A teams file of a wrong length is renewed whole: every whole record of the first 100 is kept as
+// it is, the records missing from the file take the new-file values. A file that holds bytes is
+// replaced in one step (an interruption leaves the old file or the new). An empty file, or a
+// link, is deleted and made anew whole with the mode of the file it was (an interruption leaves
+// it, no file or the new one), so that a link's target is left as it was.
 void RenewTeamsFile() {
     Bytes kept;
     ForEachDataRecord(kTeamsFile, 1, [&](int recordNo, std::span<const std::uint8_t> record) {
@@ -96,7 +98,20 @@ void RenewTeamsFile() {
         kept.insert(kept.end(), record.begin(), record.end());
         return true;
     });
-    ReplaceDataFile(kTeamsFile, TeamsFileContent(std::move(kept)));
+    const Bytes content = TeamsFileContent(std::move(kept));
+    const std::string path = DataFileName(kTeamsFile);
+    if (DataFileLength(kTeamsFile) > 0 && !OsIsLink(path)) {
+        ReplaceDataFile(kTeamsFile, content);
+        return;
+    }
+    std::string file;
+    FileFacts facts;
+    const bool known = OsResolveLinks(path, file, facts) == 0 && facts.IsRegular;
+    const FileKeep keep{facts.Mode, facts.Owner, facts.Group};
+    CloseDataFile(kTeamsFile);
+    DeleteDataFile(kTeamsFile);
+    CreateDataFile(kTeamsFile, content, known ? &keep : nullptr);
+    OpenDataFile(kTeamsFile);
 }
 
 }  // namespace
