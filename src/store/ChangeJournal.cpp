@@ -169,7 +169,7 @@ FileError ReadJournalFile(const std::string& folder, const std::string& path,
                           std::optional<ParsedJournal>& journal) {
     journal.reset();
     Bytes bytes;
-    const FileError e = OsReadFile(path, kMostJournalBytes, bytes);
+    FileError e = OsReadFile(path, kMostJournalBytes, bytes);
     if (e == kErrOverflow) return {};
     if (e) return e;
     journal = ParseJournal(folder, bytes);

@@ -37,7 +37,7 @@ void HandleFileError(const FileError& error, ChangeInProgress* change) {
 }
 
 std::string FileErrorText(const FileError& error) {
-    const std::string description = FileErrorDescription(error.Code);
+    std::string description = FileErrorDescription(error.Code);
     // A file that stands in the way is named: the user must move it away.
     if (error.Path.empty()) return description;
     switch (error.Code) {

@@ -213,8 +213,8 @@ FileError FileSetChange::CheckDeletions() const {
 FileError FileSetChange::WriteEntry(Entry& e, NewFileFlush flush) {
     ChangeStep& s = e.Step;
     const FileKeep* kept = e.Exists ? &e.Keep : nullptr;
-    const FileError err = e.Content ? OsWriteNewContent(s.Path, *e.Content, s.New, kept, flush)
-                                    : OsCopyNewContent(s.Path, e.Source, s.New, kept, flush);
+    FileError err = e.Content ? OsWriteNewContent(s.Path, *e.Content, s.New, kept, flush)
+                              : OsCopyNewContent(s.Path, e.Source, s.New, kept, flush);
     if (err || s.Kind != StepKind::WriteInPlace) return err;
     if (FileError saveErr = OsSaveOldContent(s.Path, s.Saved, flush)) {
         OsDelete(NewContentPath(s.Path));

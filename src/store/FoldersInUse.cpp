@@ -30,7 +30,7 @@ using Folders = std::vector<std::string>;
 FileError ReadRecord(const std::string& path, std::optional<Folders>& record) {
     record.reset();
     Bytes bytes;
-    const FileError e = OsReadFile(path, kMostFoldersInUseBytes, bytes);
+    FileError e = OsReadFile(path, kMostFoldersInUseBytes, bytes);
     if (e == kErrFileNotFound || e == kErrNotAFile || e == kErrOverflow) return {};
     if (e) return e;
     std::istringstream lines(std::string(bytes.begin(), bytes.end()));

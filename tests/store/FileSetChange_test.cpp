@@ -188,11 +188,12 @@ class CountedCalls : public SystemCalls {
 // content is written (the look-up that finds it is no link tells its mode and owner), and so is
 // the name of its new file, which must be free; the old files kept during a journaled change
 // are removed without looking them up first; a change looks once for a journal that an earlier
-// change left before it puts in place the journal that names its new files. The flushes are those that the change needs: that journal and the folder
-// after it, each new file (two together, by one flush of their file system, which is not
-// counted), the journal of a change of two files, and the folder after that journal is in place,
-// after the files are, and after the journal is gone. A journal is written without a name and
-// named once it is whole (a link), so that no part of it ever stands under a name.
+// change left before it puts in place the journal that names its new files. The flushes are those
+// that the change needs: that journal and the folder after it, each new file (two together, by one
+// flush of their file system, which is not counted), the journal of a change of two files, and the
+// folder after that journal is in place, after the files are, and after the journal is gone. A
+// journal is written without a name and named once it is whole (a link), so that no part of it ever
+// stands under a name.
 TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
     struct Row {
         std::vector<std::string> Names;
