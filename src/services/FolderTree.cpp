@@ -59,7 +59,7 @@ int CopyFolderTree(const std::string& source, const std::string& target) {
                 e = CopyLink(from, to);
                 break;
             case EntryKind::File:
-                e = OsCopy(from, to);
+                e = OsCopy(from, to).Code;
                 break;
             case EntryKind::Missing:
                 e = kErrFileNotFound;

@@ -46,7 +46,8 @@ class ProgramFolderSetUp {
         // Without its data folder the entry has nowhere to go: it stays.
         if (!Check(error)) return;
         host().ProcessEvents();
-        if (!Check(isFolder ? CopyFolderTree(OldFolder, NewFolder) : OsCopy(OldFolder, NewFolder)))
+        if (!Check(isFolder ? CopyFolderTree(OldFolder, NewFolder)
+                            : OsCopy(OldFolder, NewFolder).Code))
             return;
         host().ProcessEvents();
         Check(isFolder ? DeleteFolderTree(OldFolder) : OsDelete(OldFolder));

@@ -135,7 +135,7 @@ std::string GetTempFolder() {
 }
 
 bool FileExists(const std::string& path) {
-    return !path.empty() && OsIsFile(path);
+    return !path.empty() && OsLeadsToNonFolder(path);
 }
 
 bool FolderExists(const std::string& path) {

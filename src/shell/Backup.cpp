@@ -31,7 +31,7 @@ int ListBackupFiles(const std::string& folder, std::vector<std::string>& files) 
     if (int err = OsListFolder(folder, names)) return err;
     files.clear();
     for (const std::string& name : names) {
-        if (IsBackupFileName(name) && OsIsRegularFile(folder + name)) files.push_back(name);
+        if (IsBackupFileName(name) && OsLeadsToRegularFile(folder + name)) files.push_back(name);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "shell/Folders.h"
 #include "shell/Startup.h"
+#include "store/FileErrors.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
 
@@ -13,13 +14,20 @@ std::string DataDirectoryProblem(const std::string& folder) {
                std::to_string(kMaxDataPathLength - 1) +
                " characters). Select a folder with a shorter path.";
     }
-    // The teams file must open there (a missing one is created): a folder the program cannot
-    // write to is refused here rather than ending the program on its first file error.
+    // The teams file must open there, or a missing one must be possible to make: a folder the
+    // program cannot write to is refused here rather than ending the program on its first file
+    // error. Nothing is made here: the folder is left as it is.
     const std::string teams = path + "QZTEAMS.DAT";
+    if (!OsExists(teams)) return OsMayCreateIn(path) ? "" : kSelectValidDataDirectory;
     int fd = -1;
-    if (OsOpen(teams, fd) != 0) return kSelectValidDataDirectory;
+    if (const FileError e = OsOpen(teams, fd)) return SelectValidDataDirectoryText(e);
     OsClose(fd, teams);
     return {};
+}
+
+std::string SelectValidDataDirectoryText(const FileError& failure) {
+    if (failure.Path.empty()) return kSelectValidDataDirectory;
+    return std::string(kSelectValidDataDirectory) + " - " + FileErrorText(failure);
 }
 
 void TakeDataDirectory(const std::string& folder) {
@@ -27,6 +35,7 @@ void TakeDataDirectory(const std::string& folder) {
     v.DataPath = WithTrailingSlash(folder);
     LoadTeamList();
     v.TeamsFileError = ' ';
+    v.TeamsFileFailure = {};
 }
 
 std::string DataDirectoryCaption() {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "store/OsFiles.h"
+
 // The longest data directory the settings file can keep, its final '/' included.
 constexpr std::size_t kMaxDataPathLength = 145;
 
@@ -11,13 +13,18 @@ constexpr const char* kSelectValidDataDirectory = "Select valid data directory";
 constexpr const char* kDriveDirectoryError = "Drive/Directory Error";
 
 // Why a folder (its path, the file system's own bytes) cannot become the data directory: the
-// message to show, or empty when it can. Refused are paths that are not absolute, that are too
-// long for the settings file (which counts bytes), and folders in which the teams file cannot be
-// opened.
+// message to show (it may hold a path), or empty when it can. Refused are paths that are not
+// absolute, that are too long for the settings file (which counts bytes), and folders in which
+// the teams file cannot be opened, or cannot be made when it is missing. Nothing in the folder is
+// changed.
 std::string DataDirectoryProblem(const std::string& folder);
 
+// "Select valid data directory", naming the teams file when it is what failed.
+std::string SelectValidDataDirectoryText(const FileError& failure);
+
 // Makes the folder the data directory: DataPath (with a trailing '/'), the team list of
-// its teams file (created with the default names when missing), TeamsFileError cleared.
+// its teams file (made with the default names when missing; nothing else in the folder is
+// changed), TeamsFileError cleared.
 void TakeDataDirectory(const std::string& folder);
 
 // The main window's caption after the data directory window closes.

@@ -86,10 +86,19 @@ bool InstallDefaultSettingsIfMissing() {
     const std::string folder = GetWindowsDir();
     const std::string path = folder + kSettingsFileName;
     // Anything under the name but a regular file is never replaced: the start names it.
-    if (OsExists(path) && !OsIsRegularFile(path)) return true;
+    if (OsExists(path) && !OsLeadsToRegularFile(path)) return true;
     const std::int64_t length = OsFileLength(path);
     if (length > 0) return true;
     const std::string dataFolder = DefaultDataFolder();
     if (!MakeFolderPath(folder) || !MakeFolderPath(dataFolder)) return false;
-    return OsReplaceContent(path, ToBytes(DefaultSettingsRecord(dataFolder), kSettingsLen)) == 0;
+    // The settings file is made whole under its name, so that an interruption leaves none or the
+    // whole one. An empty one (or a link to an empty file, whose target is left as it was) is
+    // deleted first; the new file keeps the mode of the file it replaces.
+    std::string file;
+    FileFacts facts;
+    if (OsResolveLinks(path, file, facts) != 0) return false;
+    const FileKeep keep{facts.Mode, facts.Owner, facts.Group};
+    if (OsExists(path) && OsDelete(path) != 0) return false;
+    return !OsMakeWholeFile(path, ToBytes(DefaultSettingsRecord(dataFolder), kSettingsLen),
+                            facts.Exists ? &keep : nullptr);
 }

@@ -73,25 +73,45 @@ void ConvertOldTeamsFile() {
     ReplaceDataFile(kTeamsFile, converted);
 }
 
-// A teams file of a wrong length is renewed whole in one step (an interruption leaves the old
-// file or the new): every whole record of the first 100 is kept as it is, the records missing
-// from the file take the new-file values "Team 1" .. "Team 100".
-void RenewTeamsFile() {
-    TeamRecord& r = Vars().TeamBuf;
-    Bytes content;
-    ForEachDataRecord(kTeamsFile, 1, [&](int recordNo, std::span<const std::uint8_t> record) {
-        if (recordNo > kTeamCount) return false;
-        content.insert(content.end(), record.begin(), record.end());
-        return true;
-    });
-    for (int n = static_cast<int>(content.size() / kTeamLen) + 1; n <= kTeamCount; ++n) {
+// The content of a teams file: the given whole records, then the new-file values "Team n" for the
+// records up to 100 that they lack.
+Bytes TeamsFileContent(Bytes records) {
+    TeamRecord r;
+    for (int n = static_cast<int>(records.size() / kTeamLen) + 1; n <= kTeamCount; ++n) {
         const std::string name = "Team " + std::to_string(n);
         r.TeamName = name;
         r.ShortName = name;
-        r.Reserved = "";
-        PutRecordImage(content, n, ToBytes(r, kTeamLen));
+        PutRecordImage(records, n, ToBytes(r, kTeamLen));
     }
-    ReplaceDataFile(kTeamsFile, content);
+    return records;
+}
+
+// A teams file of a wrong length is renewed whole: every whole record of the first 100 is kept as
+// it is, the records missing from the file take the new-file values. A file that holds bytes is
+// replaced in one step (an interruption leaves the old file or the new). An empty file, or a
+// link, is deleted and made anew whole with the mode of the file it was (an interruption leaves
+// it, no file or the new one), so that a link's target is left as it was.
+void RenewTeamsFile() {
+    Bytes kept;
+    ForEachDataRecord(kTeamsFile, 1, [&](int recordNo, std::span<const std::uint8_t> record) {
+        if (recordNo > kTeamCount) return false;
+        kept.insert(kept.end(), record.begin(), record.end());
+        return true;
+    });
+    const Bytes content = TeamsFileContent(std::move(kept));
+    const std::string path = DataFileName(kTeamsFile);
+    if (DataFileLength(kTeamsFile) > 0 && !OsIsLink(path)) {
+        ReplaceDataFile(kTeamsFile, content);
+        return;
+    }
+    std::string file;
+    FileFacts facts;
+    const bool known = OsResolveLinks(path, file, facts) == 0 && facts.IsRegular;
+    const FileKeep keep{facts.Mode, facts.Owner, facts.Group};
+    CloseDataFile(kTeamsFile);
+    DeleteDataFile(kTeamsFile);
+    CreateDataFile(kTeamsFile, content, known ? &keep : nullptr);
+    OpenDataFile(kTeamsFile);
 }
 
 }  // namespace
@@ -129,11 +149,14 @@ void InitProgram() {
     }
     ForgetFoldersInUse(MayHoldAChange);
 
-    // The teams file is opened directly: its failure only leads to the data directory window. A
-    // teams file that a waiting change holds is there, only not now: it is opened as any such
-    // file (Disk not ready, and Retry looks at the change again).
-    if (TryOpenDataFile(kTeamsFile) != 0 && !DataFileWaits(kTeamsFile)) {
+    // The teams file is opened directly: its failure only leads to the data directory window,
+    // which names the file where it is what failed. A teams file that a waiting change holds is
+    // there, only not now: it is opened as any such file (Disk not ready, and Retry looks at the
+    // change again).
+    const FileError teams = TryOpenDataFile(kTeamsFile);
+    if (teams && !DataFileWaits(kTeamsFile)) {
         v.TeamsFileError = 'E';
+        v.TeamsFileFailure = teams;
         return;
     }
     LoadTeamList();
@@ -146,6 +169,9 @@ void LoadTeamList() {
         v.TeamShortNames[n].clear();
     }
     CloseDataFile(kTeamsFile);
+    // A missing teams file is made whole, so that nothing but the whole file is ever left in a
+    // folder taken as the data directory.
+    CreateDataFile(kTeamsFile, TeamsFileContent({}));
     OpenDataFile(kTeamsFile);
     if (DataFileLength(kTeamsFile) == static_cast<std::int64_t>(kOldTeamLen * kTeamCount)) {
         ConvertOldTeamsFile();

@@ -165,36 +165,36 @@ std::string JournalText(const std::string& folder, const std::vector<ChangeStep>
     return text + "END " + Hex(DigestOf(text).Checksum) + "\n";
 }
 
-int ReadJournalFile(const std::string& folder, const std::string& path,
-                    std::optional<ParsedJournal>& journal) {
+FileError ReadJournalFile(const std::string& folder, const std::string& path,
+                          std::optional<ParsedJournal>& journal) {
     journal.reset();
     Bytes bytes;
-    const int e = OsReadFile(path, kMostJournalBytes, bytes);
-    if (e == kErrOverflow) return 0;
-    if (e != 0) return e;
+    FileError e = OsReadFile(path, kMostJournalBytes, bytes);
+    if (e == kErrOverflow) return {};
+    if (e) return e;
     journal = ParseJournal(folder, bytes);
-    return 0;
+    return {};
 }
 
 bool IsWholeJournalFile(const std::string& folder, const std::string& path) {
     std::optional<ParsedJournal> journal;
-    return ReadJournalFile(folder, path, journal) == 0 && journal.has_value();
+    return !ReadJournalFile(folder, path, journal) && journal.has_value();
 }
 
-int PutJournal(const std::string& folder, const std::string& text, JournalPlace place) {
+FileError PutJournal(const std::string& folder, const std::string& text, JournalPlace place) {
     const std::string journal = folder + kJournalName;
     const std::string temp = NewContentPath(journal);
     if (text.size() > kMostJournalBytes) return kErrTooManyFiles;
     const Bytes bytes(text.begin(), text.end());
-    int e = OsWriteNewContentWhole(journal, bytes);
+    FileError e = OsWriteNewContentWhole(journal, bytes);
     // A whole journal there was never put in place: the change it records never began.
     if (e == kErrNameTaken && IsWholeJournalFile(folder, temp)) {
         e = OsDelete(temp);
-        if (e == 0) e = OsWriteNewContentWhole(journal, bytes);
+        if (!e) e = OsWriteNewContentWhole(journal, bytes);
     }
-    if (e != 0) return e;
-    e = place == JournalPlace::OverJournal ? OsRename(temp, journal)
+    if (e) return e;
+    e = place == JournalPlace::OverJournal ? FileError(OsRename(temp, journal))
                                            : OsRenameToFreeName(temp, journal);
-    if (e != 0) OsDelete(temp);
+    if (e) OsDelete(temp);
     return e;
 }

@@ -73,8 +73,8 @@ constexpr std::size_t kMostJournalBytes = std::size_t{16} * 1024 * 1024;
 // Reads the journal at path (folder's journal, or a new journal beside it): journal is empty
 // when it is damaged (also when it is too large to be one). Returns 0 or the error code: a file
 // that is not there, an entry that is no regular file (kErrNotAFile), a failed read.
-int ReadJournalFile(const std::string& folder, const std::string& path,
-                    std::optional<ParsedJournal>& journal);
+FileError ReadJournalFile(const std::string& folder, const std::string& path,
+                          std::optional<ParsedJournal>& journal);
 // True when path holds a whole journal of folder's.
 bool IsWholeJournalFile(const std::string& folder, const std::string& path);
 
@@ -87,4 +87,4 @@ enum class JournalPlace { FreeName, OverJournal };
 // journal beside its place that is whole was never put in place (its change never began): it goes
 // first; any other file there is never touched (kErrNameTaken). Returns 0 or the error code; a
 // failure leaves the journal that was there.
-int PutJournal(const std::string& folder, const std::string& text, JournalPlace place);
+FileError PutJournal(const std::string& folder, const std::string& text, JournalPlace place);

@@ -21,7 +21,7 @@ int RemoveStep(const std::string& path) {
 
 // A new or old file of the program's own: a plain file (never a link the program did not make).
 bool Has(const std::string& path) {
-    return OsIsPlainFile(path);
+    return OsIsRegularFileNotLink(path);
 }
 
 // The steps of one file toward the new state.
@@ -136,9 +136,9 @@ bool TakeBack(const std::string& folder, const std::vector<ChangeStep>& steps, R
 
 }  // namespace
 
-bool MakingRunner::Run(const std::function<int()>& step) {
+bool MakingRunner::Run(const std::function<FileError()>& step) {
     if (inPlace_) return TryFileStepQuietly(step);
-    if (onFailure_ == OnFailure::StopQuietly) return step() == 0;
+    if (onFailure_ == OnFailure::StopQuietly) return !step();
     RunFileStep(step, change_);
     return true;
 }
@@ -210,8 +210,14 @@ bool CarryOut(const std::string& folder, const std::vector<ChangeStep>& steps,
     }
     run.EveryFileInPlace();
     if (!SyncAll(folder, steps, run)) return false;
-    for (const ChangeStep& s : steps) {
-        if (!Finish(s, run)) return false;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!Finish(steps[i], run)) return false;
+        // A new file that was not ready to go in place (torn, or no plain file) is left under a
+        // name the journal gives: it goes before the journal does.
+        if (!ready[i] && steps[i].Kind == StepKind::Replace &&
+            !run.Remove(NewContentPath(steps[i].Path))) {
+            return false;
+        }
     }
     return run.Remove(folder + kJournalName) && run.Sync(folder);
 }

@@ -71,7 +71,7 @@ class MakingRunner : public Runner {
     void EveryFileInPlace() override { inPlace_ = true; }
 
   private:
-    bool Run(const std::function<int()>& step);
+    bool Run(const std::function<FileError()>& step);
     OnFailure onFailure_;
     ChangeInProgress* change_;
     bool inPlace_ = false;
@@ -94,7 +94,8 @@ class CheckRunner : public Runner {
 };
 
 // Puts every file whose new content is ready (ready[i] for steps[i]) in place, then removes the
-// old files and the journal of folder. False when a step stopped it.
+// old files, the new files that were not ready and the journal of folder. False when a step
+// stopped it.
 bool CarryOut(const std::string& folder, const std::vector<ChangeStep>& steps,
               const std::vector<bool>& ready, Runner& run);
 

@@ -19,15 +19,15 @@ void Retrying(Step step) {
     RunFileStep(step);
 }
 
-int OpenUnder(int fileNo, const std::string& path, std::size_t recordLength) {
+FileError OpenUnder(int fileNo, const std::string& path, std::size_t recordLength) {
     if (OpenFiles().count(fileNo)) return kErrFileAlreadyOpen;
     // A name that is not absolute (an empty or relative DataPath) would land in the current
     // folder: it counts as a failed open.
     if (path.empty() || path.front() != '/') return kErrPathNotFound;
     int fd = -1;
-    if (int err = OsOpen(path, fd)) return err;
+    if (FileError err = OsOpen(path, fd)) return err;
     OpenFiles()[fileNo] = OpenFile{fd, path, recordLength};
-    return 0;
+    return {};
 }
 
 void OpenRetrying(int fileNo, const std::string& path, std::size_t recordLength) {
@@ -236,7 +236,8 @@ int HeldError(const std::string& path) {
 }
 
 // Completes a change left in the folder of a file before the file is opened (always for the
-// teams and settings files, which also removes left-overs; else only when there is a journal).
+// teams and settings files, which also removes a whole journal never put in place; else only
+// when there is a journal).
 // Returns kErrDiskNotReady when the file is one that the change still names.
 int RecoverFolderOf(int which) {
     const std::string path = DataFileName(which);
@@ -329,19 +330,19 @@ std::size_t DataFileRecordLength(int which) {
     }
 }
 
-int TryOpenDataFile(int which) {
+FileError TryOpenDataFile(int which) {
     const std::size_t length = DataFileRecordLength(which);
-    if (length == 0) return 0;
+    if (length == 0) return {};
     if (int err = RecoverFolderOf(which)) return err;
-    if (int err = OpenUnder(which, DataFileName(which), length)) return err;
+    if (FileError err = OpenUnder(which, DataFileName(which), length)) return err;
     RefuseIfOverlong(which);
-    return 0;
+    return {};
 }
 
 void OpenDataFile(int which) {
     const std::size_t length = DataFileRecordLength(which);
     if (length == 0) return;
-    Retrying([&] {
+    Retrying([&]() -> FileError {
         if (int err = RecoverFolderOf(which)) return err;
         return OpenUnder(which, DataFileName(which), length);
     });
@@ -366,7 +367,7 @@ void OpenDataFileToRead(int which) {
     int fd = -1;
     std::int64_t size = 0;
     for (;;) {
-        int err = 0;
+        FileError err;
         if (OpenFiles().count(which)) {
             err = kErrFileAlreadyOpen;
         } else if (path.empty() || path.front() != '/') {
@@ -377,13 +378,13 @@ void OpenDataFileToRead(int which) {
             // again for each file, and a file it names is not opened.
             err = HeldError(path);
         }
-        if (err == 0) err = OsOpenToRead(path, fd, size);
+        if (!err) err = OsOpenToRead(path, fd, size);
         if (err == kErrFileNotFound) {
             // A missing file is created, as OpenDataFile does.
             OpenDataFile(which);
             return;
         }
-        if (err == 0) break;
+        if (!err) break;
         HandleFileError(err);
     }
     OpenFiles()[which] = OpenFile{fd, path, length, true, size};
@@ -399,6 +400,17 @@ void CompleteInterruptedChange(int which) {
     RecoverFolderOf(which);
 }
 
+void CreateDataFile(int which, const Bytes& content, const FileKeep* keep) {
+    if (DataFileRecordLength(which) == 0) return;
+    const std::string path = DataFileName(which);
+    Retrying([&]() -> FileError {
+        if (int err = RecoverFolderOf(which)) return err;
+        if (path.empty() || path.front() != '/') return kErrPathNotFound;
+        if (OsExists(path)) return {};
+        return OsMakeWholeFile(path, content, keep);
+    });
+}
+
 void CloseDataFile(int fileNo) {
     if (fileNo == kAllFiles) {
         while (!OpenFiles().empty())
@@ -411,7 +423,7 @@ void CloseDataFile(int fileNo) {
 void DeleteDataFile(int which) {
     if (DataFileRecordLength(which) == 0) return;
     const std::string path = DataFileName(which);
-    Retrying([&]() -> int {
+    Retrying([&]() -> FileError {
         for (const auto& [number, f] : OpenFiles()) {
             if (f.Path == path) return kErrFileAlreadyOpen;
         }
@@ -419,9 +431,7 @@ void DeleteDataFile(int which) {
             if (int err = HeldError(path)) return err;
         }
         // Anything under the name but a file or a link is never deleted.
-        if (OsIsNeitherFileNorLink(path)) {
-            return FileFault(kErrNotAFile, path);
-        }
+        if (OsIsNeitherFileNorLink(path)) return {kErrNotAFile, path};
         return OsDelete(path);
     });
 }
@@ -623,9 +633,11 @@ void ChangeDataFiles(std::initializer_list<NewFileContent> files,
         }
     }
     FileSetChange change(folder, FolderKindOf(folder));
+    std::vector<FileSetChange::NamedContent> contents;
     std::size_t i = 0;
     for (const NewFileContent& f : files)
-        change.Replace(replaced[i++].second.Path.substr(folder.size()), *f.Content);
+        contents.push_back({replaced[i++].second.Path.substr(folder.size()), f.Content});
+    change.Replace(contents);
     for (const std::string& path : removed)
         change.Delete(path.substr(folder.size()));
     change.Commit();

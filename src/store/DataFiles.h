@@ -43,10 +43,10 @@ std::size_t DataFileRecordLength(int which);
 // or relative DataPath or FormatPath) fails as "Path not found".
 // Opening a file of the data folder (or of the report-format folder) first completes or discards
 // a change of several files that an interrupted run left there (store/FileSetChange.h); opening
-// the teams file also removes left-over new files. Opening the settings file removes a left-over
-// new settings file. A change that waits for a file it cannot reach is told once, in a message
-// naming that file and its folder; while it waits, a file it names is not opened (nor created
-// or deleted): the open fails as "Disk not ready", and Retry looks at the change again.
+// the teams or the settings file also removes a whole journal that was never put in place. A
+// change that waits for a file it cannot reach is told once, in a message naming that file and
+// its folder; while it waits, a file it names is not opened (nor created or deleted): the open
+// fails as "Disk not ready", and Retry looks at the change again.
 void OpenDataFile(int which);
 // Opens a file that is only to be read (the reports' passes over the files of many teams), with
 // one open and one size check, and without looking for an interrupted change in its folder: a
@@ -59,21 +59,27 @@ void OpenDataFileToRead(int which);
 // Completes or discards a change of several files that an interrupted run left in the folder
 // of a file, as OpenDataFile does before it opens one.
 void CompleteInterruptedChange(int which);
-// The same for a folder, removing its left-over new files too in the program's own folders (as
-// opening the teams file does). False while the folder's journal stays.
+// The same for a folder, removing a whole journal that was never put in place too (as opening the
+// teams file does). False while the folder's journal stays.
 bool CompleteInterruptedChangeIn(const std::string& folder);
 // The data folder and the settings folder are the program's own; any other folder is not.
 ChangeFolder FolderKindOf(const std::string& folder);
 // True when a change that waits for a file it cannot reach holds the file of a number: the file
 // is there, only not to be opened now.
 bool DataFileWaits(int which);
+// Makes the missing file of a number holding content, whole: an interruption leaves no file or
+// the whole one (it is written without a name and named once whole). A change left in its folder
+// is completed first, as OpenDataFile does, and a file that a waiting change holds is not made
+// (Disk not ready, and Retry looks again). Anything under its name (a link to no file included)
+// is left as it is. With keep, the new file gets that mode, owner and group.
+void CreateDataFile(int which, const Bytes& content, const FileKeep* keep = nullptr);
 // A failed close is reported once: the file is closed either way, and Retry goes on.
 void CloseDataFile(int fileNo);
 void DeleteDataFile(int which);
 void CopyDataFile(const std::string& source, const std::string& target);
 
-// Opens a file without the file-error handling; returns 0 or the error code.
-int TryOpenDataFile(int which);
+// Opens a file without the file-error handling; returns the failure, if any.
+FileError TryOpenDataFile(int which);
 
 bool IsDataFileOpen(int fileNo);
 // The length in bytes of an open file, and its number of whole records.

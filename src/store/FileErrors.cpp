@@ -5,15 +5,17 @@
 #include "store/Host.h"
 #include "store/OsFiles.h"
 
-void HandleFileError(int errNum, ChangeInProgress* change) {
+void HandleFileError(const FileError& error, ChangeInProgress* change) {
     const auto takeBack = [change] {
         if (change) change->Abandon();
     };
-    const std::string description = FileErrorDescription(errNum);
-    switch (errNum) {
+    switch (error.Code) {
         case kErrDeviceTimeout:
         case kErrDiskNotReady:
-            if (Ask(description, "Error", MsgButtons::RetryCancel) == Answer::Retry) return;
+            if (Ask(FileErrorDescription(error.Code), "Error", MsgButtons::RetryCancel) ==
+                Answer::Retry) {
+                return;
+            }
             takeBack();
             break;
         case kErrPermissionDenied:
@@ -23,18 +25,10 @@ void HandleFileError(int errNum, ChangeInProgress* change) {
             break;
         default: {
             takeBack();
-            // A file of the program's name that is no file, or one in the way of a new file of
-            // the program's, is named: the user must move it away.
-            const std::string atFault = FileAtFault(errNum);
-            if (atFault.empty()) {
-                Ask("Unrecoverable Error - " + description, "Error");
-                break;
-            }
             Message box;
-            box.Text = "Unrecoverable Error - " + atFault +
-                       (errNum == kErrNotAFile ? " is not a file" : " already exists");
+            box.Text = "Unrecoverable Error - " + FileErrorText(error);
             box.Title = "Error";
-            box.Utf8Text = true;  // the text holds the path
+            box.Utf8Text = !error.Path.empty();  // the text holds the path
             host().Ask(box);
             break;
         }
@@ -42,18 +36,32 @@ void HandleFileError(int errNum, ChangeInProgress* change) {
     EndProgramNow(1);
 }
 
-void RunFileStep(const std::function<int()>& step, ChangeInProgress* change) {
-    for (;;) {
-        const int err = step();
-        if (err == 0) return;
-        HandleFileError(err, change);
+std::string FileErrorText(const FileError& error) {
+    std::string description = FileErrorDescription(error.Code);
+    // A file that stands in the way is named: the user must move it away.
+    if (error.Path.empty()) return description;
+    switch (error.Code) {
+        case kErrNotAFile:
+            return error.Path + " is not a file";
+        case kErrNameTaken:
+            return error.Path + " already exists";
+        default:
+            return description + ": " + error.Path;
     }
 }
 
-bool TryFileStepQuietly(const std::function<int()>& step) {
+void RunFileStep(const std::function<FileError()>& step, ChangeInProgress* change) {
+    for (;;) {
+        const FileError error = step();
+        if (!error) return;
+        HandleFileError(error, change);
+    }
+}
+
+bool TryFileStepQuietly(const std::function<FileError()>& step) {
     constexpr int kQuietTries = 3;
     for (int tried = 0; tried < kQuietTries; ++tried) {
-        if (step() == 0) return true;
+        if (!step()) return true;
     }
     return false;
 }

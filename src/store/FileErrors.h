@@ -4,6 +4,9 @@
 // failed taken back first.
 
 #include <functional>
+#include <string>
+
+#include "store/OsFiles.h"
 
 // A change of several files under way (store/FileSetChange.h), taken back when one of its steps
 // fails and the program ends.
@@ -18,11 +21,15 @@ class ChangeInProgress {
 
 // Shows the message of a file error; returns only when the user chose Retry. Before the program
 // ends, change (the change whose step failed, if any) is taken back.
-void HandleFileError(int errNum, ChangeInProgress* change = nullptr);
+void HandleFileError(const FileError& error, ChangeInProgress* change = nullptr);
 
-// Runs a file step until it succeeds: a failure (an error code) goes to HandleFileError, which
-// returns only for Retry.
-void RunFileStep(const std::function<int()>& step, ChangeInProgress* change = nullptr);
+// What a failure says (after "Unrecoverable Error - " when it ends the program): the error's
+// description, or for a failure that names its file, that file and what is wrong with it.
+std::string FileErrorText(const FileError& error);
+
+// Runs a file step until it succeeds: a failure goes to HandleFileError, which returns only for
+// Retry.
+void RunFileStep(const std::function<FileError()>& step, ChangeInProgress* change = nullptr);
 // Runs a step of tidying up whose failure stops nothing (a file left over, a folder not flushed):
 // it is tried a few times without a word. True when it succeeded.
-bool TryFileStepQuietly(const std::function<int()>& step);
+bool TryFileStepQuietly(const std::function<FileError()>& step);

@@ -9,31 +9,6 @@
 
 namespace {
 
-// Left-over new and old files: beside a file of the program's own, never put in place.
-bool IsLeftoverName(const std::string& name) {
-    for (const std::string suffix : {".tmp-new", ".tmp-copy", ".tmp-old"}) {
-        if (name.size() <= suffix.size() ||
-            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
-            continue;
-        }
-        const std::string base = name.substr(0, name.size() - suffix.size());
-        return IsJournalFileName(base) || base == kJournalName || base == kFoldersInUseName;
-    }
-    return false;
-}
-
-// Removes the new and old files of the folder's own files that no journal names, in one of the
-// program's own folders. Nothing outside the folder is touched: there the program removes only
-// what a journal names.
-void RemoveLeftovers(const std::string& folder) {
-    std::vector<std::string> names;
-    if (OsListFolder(folder, names) != 0) return;
-    for (const std::string& name : names) {
-        // A left-over that cannot be removed does no harm: it is never read.
-        if (IsLeftoverName(name)) OsDelete(folder + name);
-    }
-}
-
 // Removes a whole journal beside folder's journal that was never put in place (its change never
 // began, or the journal in place records what is to be done); anything else there is left.
 void DropUnplacedJournal(const std::string& folder) {
@@ -41,35 +16,26 @@ void DropUnplacedJournal(const std::string& folder) {
     if (OsExists(temp) && IsWholeJournalFile(folder, temp)) OsDelete(temp);
 }
 
-// Completes, undoes or drops the change of folder's journal, without removing left-overs. False
-// when a whole journal stays: a file it names cannot be reached (*unreachable names it), or a
-// step of tidying up is left for a later recovery. What is under the journal's name and no
-// journal that may be removed stays as it is: anything but a regular file, and a damaged journal
-// in a folder that is not the program's own. change is the change under way that needs the
-// folder's journal, if any.
+// Completes, undoes or drops the change of folder's journal. False when a whole journal stays: a
+// file it names cannot be reached (*unreachable names it), or a step of tidying up is left for a
+// later recovery. What is under the journal's name and no whole journal stays as it is: anything
+// but a regular file, and a damaged journal, which nothing shows to be the program's (a journal is
+// put in place whole). change is the change under way that needs the folder's journal, if any.
 bool SettleJournal(const std::string& folder, std::vector<std::string>& changed,
-                   std::string* unreachable, ChangeInProgress* change, ChangeFolder kind) {
+                   std::string* unreachable, ChangeInProgress* change) {
     const std::string journal = folder + kJournalName;
-    if (!OsIsRegularFile(journal)) return true;
+    if (!OsLeadsToRegularFile(journal)) return true;
     std::optional<ParsedJournal> parsed;
     bool gone = false;
     RunFileStep(
-        [&] {
-            const int e = ReadJournalFile(folder, journal, parsed);
+        [&]() -> FileError {
+            const FileError e = ReadJournalFile(folder, journal, parsed);
             gone = e == kErrFileNotFound;
-            return gone ? 0 : e;
+            return gone ? FileError{} : e;
         },
         change);
-    if (gone) return true;
+    if (gone || !parsed) return true;
     MakingRunner run(OnFailure::AskRetry, change);
-    if (!parsed) {
-        // A damaged journal: the change never began (its journal is put in place whole). Only in
-        // the program's own folders is it the program's for sure.
-        if (kind == ChangeFolder::Other) return true;
-        run.Remove(journal);
-        run.Sync(folder);
-        return true;
-    }
     if (!parsed->Unreachable.empty()) {
         if (unreachable) *unreachable = parsed->Unreachable;
         return false;
@@ -92,10 +58,17 @@ FileSetChange::FileSetChange(std::string folder, ChangeFolder kind)
 FileSetChange::~FileSetChange() = default;
 
 void FileSetChange::Replace(const std::string& name, const Bytes& content) {
-    Entry e;
-    e.Step.Name = name;
-    e.Content = &content;
-    Add(std::move(e));
+    Replace({{name, &content}});
+}
+
+void FileSetChange::Replace(const std::vector<NamedContent>& files) {
+    for (const NamedContent& file : files) {
+        Entry e;
+        e.Step.Name = file.Name;
+        e.Content = file.Content;
+        entries_.push_back(std::move(e));
+    }
+    RunFileStep([this] { return WritePending(); }, this);
 }
 
 void FileSetChange::CopyFiles(const std::vector<std::string>& names, const std::string& fromFolder,
@@ -124,77 +97,82 @@ void FileSetChange::Add(Entry entry) {
     RunFileStep([this] { return WritePending(); }, this);
 }
 
-// Writes every new content not written yet, named first by a journal where recovery removes
-// nothing else. Several new files are written without a flush each and brought to the disk
+// Writes every new content not written yet, each named first by a journal (recovery removes
+// nothing else). Several new files are written without a flush each and brought to the disk
 // together at the end (one flush of each file system they lie on), so that they are there before
 // the journal that puts them in place is written. After a failure nothing of this change stays
 // beside its file, so that a Cancel leaves the folder as it was, and Retry writes everything again.
-int FileSetChange::WritePending() {
+FileError FileSetChange::WritePending() {
     std::vector<Entry*> pending;
     for (Entry& e : entries_) {
         if (e.Step.Kind != StepKind::Delete && !e.Written) pending.push_back(&e);
     }
-    int err = 0;
+    FileError err;
     for (Entry* e : pending) {
-        if ((err = ResolveEntry(*e)) != 0) break;
+        if (!(err = ResolveEntry(*e))) err = FreeNewNames(*e);
+        if (err) break;
     }
-    if (err == 0 && std::any_of(pending.begin(), pending.end(),
-                                [this](const Entry* e) { return Outside(*e); })) {
-        err = NameNewFiles();
-    }
+    if (!err && !pending.empty()) err = NameNewFiles();
     const NewFileFlush flush = pending.size() > 1 ? NewFileFlush::Later : NewFileFlush::Now;
     FileSystemFlush together;
     if (flush == NewFileFlush::Later) {
         for (Entry* e : pending) {
-            if (err == 0) err = together.Watch(FolderOf(e->Step.Path));
+            if (!err) err = together.Watch(FolderOf(e->Step.Path));
         }
     }
     for (Entry* e : pending) {
-        if (err != 0) break;
+        if (err) break;
         if (beforeCopy_ && !e->Source.empty()) beforeCopy_(e->Source);
-        if ((err = WriteEntry(*e, flush)) == 0) e->Written = true;
+        if (!(err = WriteEntry(*e, flush))) e->Written = true;
     }
-    if (err == 0 && flush == NewFileFlush::Later) err = together.Flush();
-    if (err != 0) DiscardWritten();
+    if (!err && flush == NewFileFlush::Later) err = together.Flush();
+    if (err) DiscardWritten();
     return err;
 }
 
 // The file an entry replaces (a link's target), what it keeps and whether it is written in place.
-int FileSetChange::ResolveEntry(Entry& e) {
+FileError FileSetChange::ResolveEntry(Entry& e) {
     ChangeStep& s = e.Step;
     FileFacts facts;
     if (const int err = OsResolveLinks(folder_ + s.Name, s.Path, facts)) return err;
     // The journal names the file on one line.
     if (s.Path.find('\n') != std::string::npos) return kErrBadFileName;
-    if (facts.Exists && !facts.IsRegular) return FileFault(kErrNotAFile, s.Path);
+    if (facts.Exists && !facts.IsRegular) return {kErrNotAFile, s.Path};
     e.Keep = FileKeep{facts.Mode, facts.Owner, facts.Group};
     e.Exists = facts.Exists;
     s.Kind = facts.Exists && facts.Links > 1 ? StepKind::WriteInPlace : StepKind::Replace;
     s.Old = facts.Exists ? OldFile::Kept : OldFile::None;
-    return 0;
+    return {};
 }
 
-// True when an entry's new file lies where recovery removes nothing that a journal does not name:
-// in a folder that is not the program's own, or beside a link's target outside the folder.
-bool FileSetChange::Outside(const Entry& e) const {
-    return kind_ == ChangeFolder::Other || FolderOf(e.Step.Path) != folder_;
+// The names of an entry's new files must be free before a journal names them: a file there is
+// not the program's (recovery removed any that a journal of the program's named), and it is never
+// touched.
+FileError FileSetChange::FreeNewNames(const Entry& e) const {
+    const ChangeStep& s = e.Step;
+    for (const std::string& temp : {NewContentPath(s.Path), OldContentPath(s.Path)}) {
+        if (temp == OldContentPath(s.Path) && s.Kind != StepKind::WriteInPlace) continue;
+        if (OsExists(temp))
+            return {OsIsNeitherFileNorLink(temp) ? kErrNotAFile : kErrNameTaken, temp};
+    }
+    return {};
 }
 
 // Puts in place a journal that names every new file of the change (ParsedJournal::Discard), so
 // that recovery may remove each of them again while the change is not in place; in a folder that
 // is not the program's own, the folder is noted first, so that the next start looks at it.
-int FileSetChange::NameNewFiles() {
+FileError FileSetChange::NameNewFiles() {
     if (kind_ == ChangeFolder::Other && !noted_) {
-        if (const int err = NoteFolderInUse(folder_)) return err;
+        if (FileError err = NoteFolderInUse(folder_)) return err;
         noted_ = true;
     }
-    if (const int err = FreeJournal()) return err;
+    if (FileError err = FreeJournal()) return err;
     std::vector<ChangeStep> steps;
     for (const Entry& e : entries_) {
         if (e.Step.Kind != StepKind::Delete) steps.push_back(e.Step);
     }
     const std::string text = JournalText(folder_, steps, JournalKind::Discard);
-    if (const int err = PutJournal(
+    if (FileError err = PutJournal(
             folder_, text, discardJournal_ ? JournalPlace::OverJournal : JournalPlace::FreeName)) {
         return err;
     }
@@ -204,44 +182,45 @@ int FileSetChange::NameNewFiles() {
 
 // A journal that the folder holds before this change put one there is an earlier change's: it is
 // completed or undone first when it can be; while it waits, this change cannot begin (Retry
-// looks again). Anything else under the journal's name is never replaced.
-int FileSetChange::FreeJournal() {
-    if (discardJournal_ || journalInPlace_) return 0;
+// looks again). Anything else under the journal's name is never replaced: the change cannot
+// begin, and its message names that file.
+FileError FileSetChange::FreeJournal() {
+    if (discardJournal_ || journalInPlace_) return {};
     const std::string journal = folder_ + kJournalName;
-    if (!OsExists(journal)) return 0;
-    if (!OsIsRegularFile(journal)) return FileFault(kErrNotAFile, journal);
+    if (!OsExists(journal)) return {};
+    if (!OsLeadsToRegularFile(journal)) return {kErrNotAFile, journal};
     std::vector<std::string> changed;
-    SettleJournal(folder_, changed, nullptr, this, kind_);
-    if (!OsExists(journal)) return 0;
-    return HasWholeJournal(folder_) ? kErrDiskNotReady : FileFault(kErrNameTaken, journal);
+    SettleJournal(folder_, changed, nullptr, this);
+    if (!OsExists(journal)) return {};
+    if (HasWholeJournal(folder_)) return kErrDiskNotReady;
+    return {kErrNameTaken, journal};
 }
 
 // A file to delete that is there must be a regular file or a link (deleted itself): anything else
 // under its name is never deleted.
-int FileSetChange::CheckDeletions() const {
+FileError FileSetChange::CheckDeletions() const {
     for (const Entry& e : entries_) {
         if (e.Step.Kind == StepKind::Delete && OsIsNeitherFileNorLink(e.Step.Path)) {
-            return FileFault(kErrNotAFile, e.Step.Path);
+            return {kErrNotAFile, e.Step.Path};
         }
     }
-    return 0;
+    return {};
 }
 
-// Writes the new content of one file beside the file it replaces: beside a link's target, with
-// the mode and owner of the file it replaces; for a file of several hard links, with a copy of
-// its old content. Where recovery removes nothing a journal does not name, under free names only.
-int FileSetChange::WriteEntry(Entry& e, NewFileFlush flush) {
+// Writes the new content of one file beside the file it replaces, under a free name only: beside
+// a link's target, with the mode and owner of the file it replaces; for a file of several hard
+// links, with a copy of its old content.
+FileError FileSetChange::WriteEntry(Entry& e, NewFileFlush flush) {
     ChangeStep& s = e.Step;
     const FileKeep* kept = e.Exists ? &e.Keep : nullptr;
-    const NewFileMode creation = Outside(e) ? NewFileMode::Exclusive : NewFileMode::Overwrite;
-    const int err = e.Content ? OsWriteNewContent(s.Path, *e.Content, s.New, kept, creation, flush)
-                              : OsCopyNewContent(s.Path, e.Source, s.New, kept, creation, flush);
-    if (err != 0 || s.Kind != StepKind::WriteInPlace) return err;
-    if (const int saveErr = OsSaveOldContent(s.Path, s.Saved, creation, flush)) {
+    FileError err = e.Content ? OsWriteNewContent(s.Path, *e.Content, s.New, kept, flush)
+                              : OsCopyNewContent(s.Path, e.Source, s.New, kept, flush);
+    if (err || s.Kind != StepKind::WriteInPlace) return err;
+    if (FileError saveErr = OsSaveOldContent(s.Path, s.Saved, flush)) {
         OsDelete(NewContentPath(s.Path));
         return saveErr;
     }
-    return 0;
+    return {};
 }
 
 // Removes the new files written so far, and then the journal that names them (it stays while one
@@ -309,7 +288,7 @@ void FileSetChange::Commit() {
         const std::string text = JournalText(folder_, steps);
         RunFileStep(
             [&] {
-                if (const int err = FreeJournal()) return err;
+                if (FileError err = FreeJournal()) return err;
                 return PutJournal(
                     folder_, text,
                     discardJournal_ ? JournalPlace::OverJournal : JournalPlace::FreeName);
@@ -353,32 +332,28 @@ bool MayHoldAChange(const std::string& folder) {
 
 bool JournalNames(const std::string& folder, const std::string& name) {
     std::optional<ParsedJournal> journal;
-    if (ReadJournalFile(folder, folder + kJournalName, journal) != 0 || !journal) return false;
+    if (ReadJournalFile(folder, folder + kJournalName, journal) || !journal) return false;
     return std::any_of(journal->Steps.begin(), journal->Steps.end(),
                        [&](const ChangeStep& s) { return s.Name == name; });
 }
 
 std::vector<std::string> RecoverFolder(const std::string& folder, std::string* unreachable,
-                                       ChangeFolder kind) {
+                                       ChangeFolder) {
     std::vector<std::string> changed;
     if (folder.empty() || folder.front() != '/') return changed;
-    // While a journal stays, the new and old files it names stay too.
-    const bool settled = SettleJournal(folder, changed, unreachable, nullptr, kind);
-    if (kind == ChangeFolder::Other) {
-        DropUnplacedJournal(folder);
-    } else if (settled) {
-        RemoveLeftovers(folder);
-    }
+    // While a journal stays, the new and old files it names stay too, and so does the journal
+    // beside it that was never put in place.
+    if (SettleJournal(folder, changed, unreachable, nullptr)) DropUnplacedJournal(folder);
     return changed;
 }
 
-std::string RecoveryBlocker(const std::string& folder, ChangeFolder kind) {
+std::string RecoveryBlocker(const std::string& folder, ChangeFolder) {
     std::string journal = folder + kJournalName;
-    // Recovery leaves anything under the journal's name that is no regular file.
-    if (!OsIsRegularFile(journal)) return {};
+    // Recovery leaves anything under the journal's name that is no whole journal.
+    if (!OsLeadsToRegularFile(journal)) return {};
     std::optional<ParsedJournal> parsed;
-    if (ReadJournalFile(folder, journal, parsed) != 0) return journal;
-    if (!parsed) return kind == ChangeFolder::Own && !OsMayChange(journal) ? journal : "";
+    if (ReadJournalFile(folder, journal, parsed)) return journal;
+    if (!parsed) return {};
     if (!OsMayChange(journal)) return journal;
     if (!parsed->Unreachable.empty()) return parsed->Unreachable;
     CheckRunner run;
@@ -391,12 +366,12 @@ std::string RecoveryBlocker(const std::string& folder, ChangeFolder kind) {
 }
 
 std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names,
-                           ChangeFolder kind) {
+                           ChangeFolder) {
     // What a whole journal of the folder names is the program's: the change settles it first.
     const std::string journal = folder + kJournalName;
     std::vector<std::string> named;
     std::optional<ParsedJournal> parsed;
-    if (ReadJournalFile(folder, journal, parsed) == 0 && parsed) {
+    if (!ReadJournalFile(folder, journal, parsed) && parsed) {
         for (const ChangeStep& s : parsed->Steps) {
             named.push_back(NewContentPath(s.Path));
             named.push_back(OldContentPath(s.Path));
@@ -413,16 +388,15 @@ std::string ReplaceBlocker(const std::string& folder, const std::vector<std::str
         if (facts.Exists && !(facts.Links > 1 ? OsMayWrite(path) : OsMayChange(path))) {
             return path;
         }
-        const bool outside = kind == ChangeFolder::Other || FolderOf(path) != folder;
         for (const std::string& temp : {NewContentPath(path), OldContentPath(path)}) {
             if (!OsExists(temp)) continue;
-            if (!OsMayChange(temp) || (outside && !isNamed(temp))) return temp;
+            if (!OsMayChange(temp) || !isNamed(temp)) return temp;
         }
     }
     for (const std::string& path : {journal, NewContentPath(journal)}) {
         if (!OsExists(path)) continue;
-        if (!OsIsRegularFile(path) || !OsMayChange(path)) return path;
-        if (kind == ChangeFolder::Other && !IsWholeJournalFile(folder, path)) return path;
+        if (!OsLeadsToRegularFile(path) || !OsMayChange(path)) return path;
+        if (!IsWholeJournalFile(folder, path)) return path;
     }
     return {};
 }

@@ -18,12 +18,13 @@
 // place, so that every link sees the new content; its old content is saved beside it first, and
 // such a change always has a journal.
 //
-// Outside the program's own folders (ChangeFolder), the program removes only what a whole journal
-// of its own names. So there, before the first new file is written (in a folder of the user's,
-// or beside a link's target), a journal that names the new files (ParsedJournal::Discard) is put
-// in place, and a new file is made only under a free name: every file the program makes there is
-// named by a journal while it exists, and no file it did not make is touched. A journal is put in
-// place only where the name is free or holds the change's own journal.
+// In every folder, the program removes only what a whole journal of its own names. So before the
+// first new file is written (in the data folder, in a folder of the user's, beside a link's
+// target), a journal that names the new files (ParsedJournal::Discard) is put in place, and a new
+// file is made only under a free name: every file the program makes is named by a journal while it
+// exists, and no file it did not make is touched (one that stands in the way of a change is named
+// in its message). A journal is put in place only where the name is free or holds the change's own
+// journal.
 //
 // A folder holds one journal at a time: a change that needs one while the folder still holds
 // an earlier change's journal (one that waits for a file it cannot reach) first settles that
@@ -42,14 +43,13 @@
 #include "store/FileErrors.h"
 #include "store/OsFiles.h"
 
-// Whose folder a change writes.
+// Whose folder a change writes. Recovery acts alike in both: only on what a whole journal there
+// names.
 enum class ChangeFolder {
-    // The data folder or the settings folder: the program's own, where recovery removes the
-    // left-over new and old files of the program's files, and a damaged journal.
+    // The data folder or the settings folder: the program's own, which every start looks at.
     Own,
-    // Any other folder (a back-up folder, a report-format folder): there the program removes only
-    // what a whole journal of its own names, and a change notes the folder in the settings folder
-    // while it runs (store/FoldersInUse.h), so that the next start looks at it.
+    // Any other folder (a back-up folder, a report-format folder): a change notes the folder in
+    // the settings folder while it runs (store/FoldersInUse.h), so that the next start looks at it.
     Other,
 };
 
@@ -63,6 +63,12 @@ class FileSetChange final : public ChangeInProgress {
 
     // The file named name gets content (which must stay alive until Commit returns).
     void Replace(const std::string& name, const Bytes& content);
+    // The same for several files, written together (one journal names them all first).
+    struct NamedContent {
+        std::string Name;
+        const Bytes* Content;
+    };
+    void Replace(const std::vector<NamedContent>& files);
     // The files named names get copies of the files of the same names in fromFolder, written
     // together; beforeEach (when given) gets the path of each source just before it is copied.
     void CopyFiles(const std::vector<std::string>& names, const std::string& fromFolder,
@@ -88,13 +94,13 @@ class FileSetChange final : public ChangeInProgress {
         bool Exists = false;  // there is a file to replace
         bool Written = false;
     };
-    int WritePending();
-    int ResolveEntry(Entry& e);
-    bool Outside(const Entry& e) const;
-    int NameNewFiles();
-    int FreeJournal();
-    int CheckDeletions() const;
-    int WriteEntry(Entry& e, NewFileFlush flush);
+    FileError WritePending();
+    FileError ResolveEntry(Entry& e);
+    FileError FreeNewNames(const Entry& e) const;
+    FileError NameNewFiles();
+    FileError FreeJournal();
+    FileError CheckDeletions() const;
+    FileError WriteEntry(Entry& e, NewFileFlush flush);
     void DiscardWritten();
     void ForgetFolder();
     void Add(Entry entry);
@@ -106,21 +112,20 @@ class FileSetChange final : public ChangeInProgress {
     std::function<void(const std::string& source)> beforeCopy_;
     // The folder is noted in the record of the folders in use.
     bool noted_ = false;
-    // The journal that names the new files written where recovery removes nothing else is in
-    // place.
+    // The journal that names the new files is in place.
     bool discardJournal_ = false;
     bool journalInPlace_ = false;
 };
 
 // Completes or undoes a change that an interrupted run left in folder: a whole journal whose new
 // files are complete is carried out; otherwise the change is undone with the old files kept
-// beside their places; a journal of new files only to be removed has them removed. A damaged
-// journal, and every new or old file of the program's files that no journal names, are removed
-// in the program's own folders only; in any other folder nothing is touched but what a whole
-// journal names (and a new journal that was never put in place). The folders of its links'
-// targets are not looked at. A journal under the journal's name that is no regular file is
-// neither read nor removed. Returns the paths (in folder) of the files it replaced, restored or
-// deleted. A folder without a journal costs one listing.
+// beside their places; a journal of new files only to be removed has them removed. Nothing is
+// touched but what a whole journal names (and a whole new journal that was never put in place),
+// in any folder: a damaged journal, and files named like the program's new and old files that no
+// journal names, stay as they are. The folders of its links' targets are not looked at. A journal
+// under the journal's name that is no regular file is neither read nor removed. Returns the paths
+// (in folder) of the files it replaced, restored or deleted. A folder without a journal costs two
+// look-ups. kind makes no difference.
 //
 // When a file that the journal names cannot be reached (ParsedJournal::Unreachable: a link's
 // target on a drive that is not there), nothing is changed: the journal and every file it names
@@ -144,13 +149,13 @@ bool MayHoldAChange(const std::string& folder);
 bool JournalNames(const std::string& folder, const std::string& name);
 
 // Looks without changing anything. The path of the first file that keeps this process from
-// completing or undoing the change that folder's journal records (another user's file in a
-// shared folder, a file it may not read, a file it cannot reach; in one of the program's own
-// folders, a damaged journal it may not remove), or empty when there is none or no journal.
+// completing or undoing the change that folder's whole journal records (another user's file in a
+// shared folder, a file it may not read, a file it cannot reach), or empty when there is none or
+// no whole journal.
 std::string RecoveryBlocker(const std::string& folder, ChangeFolder kind = ChangeFolder::Own);
 // The path of the first file that keeps this process from replacing the files named names in
-// folder, with their new files beside them and the journal of the change, or empty. In a folder
-// that is not the program's own, a file under a name the change needs that no whole journal of
-// the program's names is one (it is never touched).
+// folder, with their new files beside them and the journal of the change, or empty. A file under a
+// name the change needs that no whole journal of the program's names is one (it is never
+// touched).
 std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names,
                            ChangeFolder kind = ChangeFolder::Own);

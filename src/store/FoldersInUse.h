@@ -6,15 +6,17 @@
 // such a folder acts on what a whole journal there names, never on the record's word.
 //
 // The record is a small file of the program's own beside the settings file: "TALLYARD FOLDERS
-// 1", then one folder per line (ending with '/'). It is written beside its place and renamed
-// there, so it is whole or absent; a file under its name that is no regular file, or larger
-// than any record, is never read (the record is then empty) and never replaced.
+// 1", then one folder per line (ending with '/'). It is written whole beside its place and renamed
+// there, so it is whole or absent. Only a regular file of at most kMostFoldersInUseBytes that
+// begins with that line is a record of the program's: anything else under its name (or beside it)
+// is never replaced or removed, and names no folder.
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "store/OsFiles.h"
 #include "store/ProgramFiles.h"
 
 // The largest record the program writes (the oldest folders give way to the newest).
@@ -23,12 +25,13 @@ constexpr std::size_t kMostFoldersInUseBytes = std::size_t{64} * 1024;
 // The recorded folders.
 std::vector<std::string> FoldersInUse();
 
-// The record's path when something under its name is no regular file (so that no folder can be
-// noted: it is never replaced), or empty.
+// The path of a file under the record's name, or beside it where a new record is written, that is
+// no record of the program's (so that no folder can be noted: it is never replaced), or empty.
 std::string FoldersInUseBlocker();
 
-// Records folder (ending with '/') before a change writes there. Returns 0 or the error code.
-int NoteFolderInUse(const std::string& folder);
+// Records folder (ending with '/') before a change writes there. A file that is no record of the
+// program's in the way fails, naming it.
+FileError NoteFolderInUse(const std::string& folder);
 
 // Keeps in the record only the folders for which stillInUse holds. Nothing is reported: a record
 // that stays only makes the next start look at its folders again.

@@ -21,37 +21,31 @@ constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
 
 FileFaultHook faultHook;
 
+// How a new file is made: over a left-over under its name (a copy of the program-folder set-up,
+// OsCopy), or only under a free name (a file that is there is never touched).
+enum class NewFileMode { Overwrite, Exclusive };
+
 int Injected(FileStep step, const std::string& path) {
     return faultHook ? faultHook(step, path) : 0;
 }
 
-// Reasons of this file's own, next to the errno values that the loops below return.
+// The helpers below return 0 or the reason a step failed: an errno, or one of these reasons of
+// this file's own about the path the helper was given. A public operation turns the reason into
+// a FileError (Fail), naming the path where the entry under it is what failed.
 constexpr int kNotRegular = -1;  // the entry under a name is no regular file
 constexpr int kNameTaken = -2;   // a file is there where a new file was to be made
 
-// The file that the last kErrNotAFile or kErrNameTaken is about.
-struct Blamed {
-    int Code = 0;
-    std::string Path;
-};
-Blamed blamed;
-
-int Blame(int reason, const std::string& path) {
-    blamed = Blamed{reason == kNotRegular ? kErrNotAFile : kErrNameTaken, path};
-    return reason;
+FileError Fail(int reason, const std::string& path) {
+    if (reason == kNotRegular) return {kErrNotAFile, path};
+    if (reason == kNameTaken) return {kErrNameTaken, path};
+    return FileErrorFromErrno(reason);
 }
 
-int Fail(int err) {
-    if (err == kNotRegular) return kErrNotAFile;
-    if (err == kNameTaken) return kErrNameTaken;
-    return FileErrorFromErrno(err);
-}
-
-// The facts st of a file open as fd (opened under path): 0 when it is a regular file, else the
-// reason (a failed look, or anything else under the name).
-int RegularFacts(int fd, const std::string& path, struct stat& st) {
+// The facts st of an open file: 0 when it is a regular file, else the reason (a failed look, or
+// anything else under its name).
+int RegularFacts(int fd, struct stat& st) {
     if (Sys().Fstat(fd, st) != 0) return errno;
-    return S_ISREG(st.st_mode) ? 0 : Blame(kNotRegular, path);
+    return S_ISREG(st.st_mode) ? 0 : kNotRegular;
 }
 
 // Opens a file that is there only when it is a regular file (or a link leads to one): anything
@@ -66,18 +60,16 @@ int OpenRegular(const std::string& path, int flags, struct stat& st, int& err) {
     if (fd < 0) {
         err = errno;
         if (err != ENOENT && Sys().Stat(path, st) == 0 && !S_ISREG(st.st_mode)) {
-            err = Blame(kNotRegular, path);
+            err = kNotRegular;
         }
         return -1;
     }
-    if ((err = RegularFacts(fd, path, st)) != 0) {
+    if ((err = RegularFacts(fd, st)) != 0) {
         Sys().Close(fd);
         return -1;
     }
     return fd;
 }
-
-// The system-call loops below return 0 or an errno.
 
 int ReadFully(int fd, std::int64_t offset, std::uint8_t* buf, std::size_t n, std::size_t& got) {
     got = 0;
@@ -153,14 +145,14 @@ int WriteNewFile(const std::string& path, const std::function<int(int fd)>& fill
                               O_WRONLY | O_CREAT | (exclusive ? O_EXCL : O_TRUNC) | O_NOFOLLOW |
                                   O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                               keep || mode ? 0600 : 0644);
-    if (fd < 0) return exclusive && errno == EEXIST ? Blame(kNameTaken, path) : errno;
+    if (fd < 0) return exclusive && errno == EEXIST ? kNameTaken : errno;
     // A file made here is a regular file; one emptied is looked at first.
     struct stat st {};
     int e = 0;
     if ((keep || !exclusive) && Sys().Fstat(fd, st) != 0) e = errno;
     if (e == 0 && !exclusive && !S_ISREG(st.st_mode)) {
         Sys().Close(fd);
-        return Blame(kNotRegular, path);
+        return kNotRegular;
     }
     if (e == 0) e = fill(fd);
     if (e == 0 && keep) ApplyKeep(fd, st, *keep);
@@ -191,13 +183,14 @@ int CopyBlocks(int in, int out, FileDigest& digest, std::int64_t& length) {
 // Copies the bytes of one file into a new file, a block at a time. With sourceMode, a copy that
 // keeps no file's mode takes its source's permission bits (never readable by more users than its
 // source).
-int CopyInto(const std::string& source, const std::string& target, FileDigest& digest,
-             const FileKeep* keep, bool sourceMode, NewFileMode creation, NewFileFlush flush) {
+FileError CopyInto(const std::string& source, const std::string& target, FileDigest& digest,
+                   const FileKeep* keep, bool sourceMode, NewFileMode creation,
+                   NewFileFlush flush) {
     digest = FileDigest{};
     struct stat st {};
     int e = 0;
     const int in = OpenRegular(source, O_RDONLY, st, e);
-    if (in < 0) return e;
+    if (in < 0) return Fail(e, source);
     const mode_t mode = st.st_mode & 0777;
     e = WriteNewFile(
         target,
@@ -207,7 +200,7 @@ int CopyInto(const std::string& source, const std::string& target, FileDigest& d
         },
         keep, sourceMode && !keep ? &mode : nullptr, creation, flush);
     Sys().Close(in);
-    return e;
+    return Fail(e, target);
 }
 
 FileKeep KeepOf(const struct stat& st) {
@@ -308,8 +301,8 @@ std::string FileErrorDescription(int code) {
     }
 }
 
-int OsOpen(const std::string& path, int& fd) {
-    if (int e = Injected(FileStep::Open, path)) return Fail(e);
+FileError OsOpen(const std::string& path, int& fd) {
+    if (int e = Injected(FileStep::Open, path)) return FileErrorFromErrno(e);
     if (path.empty()) return kErrBadFileName;
     struct stat st {};
     int e = 0;
@@ -321,85 +314,76 @@ int OsOpen(const std::string& path, int& fd) {
         e = fd < 0 ? errno : 0;
         if (fd < 0 && e == EEXIST) {
             fd = OpenRegular(path, O_RDWR, st, e);
-            if (fd < 0 && e == ENOENT && OsIsLink(path)) return kErrPathNotFound;
+            if (fd < 0 && e == ENOENT && OsIsLink(path)) return {kErrPathNotFound, path};
         }
     }
     // A missing folder on the way is a path error, not a missing file.
-    if (fd < 0) return e == ENOENT ? kErrPathNotFound : Fail(e);
-    return 0;
+    if (fd < 0) return e == ENOENT ? kErrPathNotFound : Fail(e, path);
+    return {};
 }
 
-int OsOpenToRead(const std::string& path, int& fd, std::int64_t& length) {
-    if (int e = Injected(FileStep::Open, path)) return Fail(e);
+FileError OsOpenToRead(const std::string& path, int& fd, std::int64_t& length) {
+    if (int e = Injected(FileStep::Open, path)) return FileErrorFromErrno(e);
     if (path.empty()) return kErrBadFileName;
     struct stat st {};
     int e = 0;
     fd = OpenRegular(path, O_RDONLY, st, e);
-    if (fd < 0) return Fail(e);
+    if (fd < 0) return Fail(e, path);
     length = st.st_size;
-    return 0;
+    return {};
 }
 
 int OsClose(int fd, const std::string& path) {
     if (int e = Injected(FileStep::Close, path)) {
         Sys().Close(fd);
-        return Fail(e);
+        return FileErrorFromErrno(e);
     }
-    return Sys().Close(fd) == 0 ? 0 : Fail(errno);
+    return Sys().Close(fd) == 0 ? 0 : FileErrorFromErrno(errno);
 }
 
 int OsLength(int fd, const std::string& path, std::int64_t& length) {
-    if (int e = Injected(FileStep::Length, path)) return Fail(e);
+    if (int e = Injected(FileStep::Length, path)) return FileErrorFromErrno(e);
     struct stat st {};
-    if (Sys().Fstat(fd, st) != 0) return Fail(errno);
+    if (Sys().Fstat(fd, st) != 0) return FileErrorFromErrno(errno);
     length = st.st_size;
     return 0;
 }
 
 int OsReadAt(int fd, const std::string& path, std::int64_t offset, std::uint8_t* buf, std::size_t n,
              std::size_t& got) {
-    if (int e = Injected(FileStep::Read, path)) return Fail(e);
-    return Fail(ReadFully(fd, offset, buf, n, got));
+    if (int e = Injected(FileStep::Read, path)) return FileErrorFromErrno(e);
+    return FileErrorFromErrno(ReadFully(fd, offset, buf, n, got));
 }
 
 int OsWriteAt(int fd, const std::string& path, std::int64_t offset, const std::uint8_t* buf,
               std::size_t n) {
-    if (int e = Injected(FileStep::Write, path)) return Fail(e);
-    return Fail(WriteFully(fd, offset, buf, n));
+    if (int e = Injected(FileStep::Write, path)) return FileErrorFromErrno(e);
+    return FileErrorFromErrno(WriteFully(fd, offset, buf, n));
 }
 
 int OsDelete(const std::string& path) {
-    if (int e = Injected(FileStep::Delete, path)) return Fail(e);
-    return Sys().Unlink(path) == 0 ? 0 : Fail(errno);
+    if (int e = Injected(FileStep::Delete, path)) return FileErrorFromErrno(e);
+    return Sys().Unlink(path) == 0 ? 0 : FileErrorFromErrno(errno);
 }
 
 int OsRename(const std::string& from, const std::string& to) {
-    if (int e = Injected(FileStep::Rename, to)) return Fail(e);
-    return Sys().Rename(from, to) == 0 ? 0 : Fail(errno);
+    if (int e = Injected(FileStep::Rename, to)) return FileErrorFromErrno(e);
+    return Sys().Rename(from, to) == 0 ? 0 : FileErrorFromErrno(errno);
 }
 
-int OsRenameToFreeName(const std::string& from, const std::string& to) {
-    if (int e = Injected(FileStep::Rename, to)) return Fail(e);
-    if (Sys().RenameNoReplace(from, to) == 0) return 0;
-    if (errno != EEXIST) return Fail(errno);
-    return Fail(Blame(OsIsNeitherFileNorLink(to) ? kNotRegular : kNameTaken, to));
-}
-
-std::string FileAtFault(int code) {
-    return blamed.Code == code ? blamed.Path : std::string();
-}
-
-int FileFault(int code, const std::string& path) {
-    blamed = Blamed{code, path};
-    return code;
+FileError OsRenameToFreeName(const std::string& from, const std::string& to) {
+    if (int e = Injected(FileStep::Rename, to)) return FileErrorFromErrno(e);
+    if (Sys().RenameNoReplace(from, to) == 0) return {};
+    if (errno != EEXIST) return FileErrorFromErrno(errno);
+    return Fail(OsIsNeitherFileNorLink(to) ? kNotRegular : kNameTaken, to);
 }
 
 int OsSyncFolder(const std::string& folder) {
     const int fd = Sys().Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) return Fail(errno);
+    if (fd < 0) return FileErrorFromErrno(errno);
     const int e = Sys().Fsync(fd) == 0 ? 0 : errno;
     const int c = Sys().Close(fd) == 0 ? 0 : errno;
-    return Fail(e ? e : c);
+    return FileErrorFromErrno(e ? e : c);
 }
 
 void FileDigest::Add(const std::uint8_t* data, std::size_t n) {
@@ -419,62 +403,76 @@ std::string OldContentPath(const std::string& path) {
     return path + kOldContentSuffix;
 }
 
-int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
-                      const FileKeep* keep, NewFileMode creation, NewFileFlush flush) {
-    if (int e = Injected(FileStep::Replace, path)) return Fail(e);
+FileError OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
+                            const FileKeep* keep, NewFileFlush flush) {
+    if (int e = Injected(FileStep::Replace, path)) return FileErrorFromErrno(e);
     digest = FileDigest{};
     digest.Add(content.data(), content.size());
+    const std::string temp = NewContentPath(path);
     return Fail(WriteNewFile(
-        NewContentPath(path),
-        [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); }, keep, nullptr,
-        creation, flush));
+                    temp, [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); },
+                    keep, nullptr, NewFileMode::Exclusive, flush),
+                temp);
 }
 
-int OsWriteNewContentWhole(const std::string& path, const Bytes& content) {
-    if (int e = Injected(FileStep::Replace, path)) return Fail(e);
-    const std::string temp = NewContentPath(path);
+FileError OsMakeWholeFile(const std::string& path, const Bytes& content, const FileKeep* keep) {
     const auto fill = [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); };
     // A file system without files that have no name (or a system without /proc to name one):
     // the file is made under its name and written there.
     const auto underItsName = [&] {
         return Fail(
-            WriteNewFile(temp, fill, nullptr, nullptr, NewFileMode::Exclusive, NewFileFlush::Now));
+            WriteNewFile(path, fill, keep, nullptr, NewFileMode::Exclusive, NewFileFlush::Now),
+            path);
     };
-    const int fd = Sys().OpenUnnamed(FolderOf(temp), 0644);
+    const int fd = Sys().OpenUnnamed(FolderOf(path), keep ? 0600 : 0644);
     if (fd < 0) {
         const bool unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
-        return unsupported ? underItsName() : Fail(errno);
+        return unsupported ? underItsName() : FileErrorFromErrno(errno);
     }
     int e = fill(fd);
+    if (e == 0 && keep) {
+        struct stat st {};
+        if (Sys().Fstat(fd, st) != 0) {
+            e = errno;
+        } else {
+            ApplyKeep(fd, st, *keep);
+        }
+    }
     if (e == 0 && Sys().Fsync(fd) != 0) e = errno;
     bool named = false;
     if (e == 0) {
-        named = Sys().LinkUnnamed(fd, temp) == 0;
+        named = Sys().LinkUnnamed(fd, path) == 0;
         if (!named) e = errno;
     }
     if (Sys().Close(fd) != 0 && e == 0) e = errno;
     if (named) {
         // A failed step leaves nothing under the name.
-        if (e != 0) Sys().Unlink(temp);
-        return Fail(e);
+        if (e != 0) Sys().Unlink(path);
+        return FileErrorFromErrno(e);
     }
     if (e == ENOENT) return underItsName();
-    return Fail(e == EEXIST ? Blame(kNameTaken, temp) : e);
+    return Fail(e == EEXIST ? kNameTaken : e, path);
 }
 
-int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
-                     const FileKeep* keep, NewFileMode creation, NewFileFlush flush) {
-    if (int e = Injected(FileStep::Copy, source)) return Fail(e);
-    return Fail(CopyInto(source, NewContentPath(path), digest, keep, true, creation, flush));
+FileError OsWriteNewContentWhole(const std::string& path, const Bytes& content) {
+    if (int e = Injected(FileStep::Replace, path)) return FileErrorFromErrno(e);
+    return OsMakeWholeFile(NewContentPath(path), content);
 }
 
-int OsSaveOldContent(const std::string& path, FileDigest& digest, NewFileMode creation,
-                     NewFileFlush flush) {
-    if (int e = Injected(FileStep::Copy, path)) return Fail(e);
+FileError OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
+                           const FileKeep* keep, NewFileFlush flush) {
+    if (int e = Injected(FileStep::Copy, source)) return FileErrorFromErrno(e);
+    return CopyInto(source, NewContentPath(path), digest, keep, true, NewFileMode::Exclusive,
+                    flush);
+}
+
+FileError OsSaveOldContent(const std::string& path, FileDigest& digest, NewFileFlush flush) {
+    if (int e = Injected(FileStep::Copy, path)) return FileErrorFromErrno(e);
     struct stat st {};
-    if (Sys().Stat(path, st) != 0) return Fail(errno);
+    if (Sys().Stat(path, st) != 0) return FileErrorFromErrno(errno);
     const FileKeep keep = KeepOf(st);
-    return Fail(CopyInto(path, OldContentPath(path), digest, &keep, false, creation, flush));
+    return CopyInto(path, OldContentPath(path), digest, &keep, false, NewFileMode::Exclusive,
+                    flush);
 }
 
 FileSystemFlush::~FileSystemFlush() {
@@ -487,33 +485,33 @@ int FileSystemFlush::Watch(const std::string& folder) {
         if (w.Folder == folder) return 0;
     }
     const int fd = Sys().Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) return Fail(errno);
+    if (fd < 0) return FileErrorFromErrno(errno);
     watched_.push_back({folder, fd});
     return 0;
 }
 
 int FileSystemFlush::Flush() {
     for (const Watched& w : watched_) {
-        if (Sys().SyncFileSystem(w.Fd) != 0) return Fail(errno);
+        if (Sys().SyncFileSystem(w.Fd) != 0) return FileErrorFromErrno(errno);
     }
     return 0;
 }
 
-int OsWriteInPlace(const std::string& path, const std::string& source) {
-    if (int e = Injected(FileStep::Write, path)) return Fail(e);
+FileError OsWriteInPlace(const std::string& path, const std::string& source) {
+    if (int e = Injected(FileStep::Write, path)) return FileErrorFromErrno(e);
     // The source is a file of the program's own beside path: never read through a link there.
     const int in = Sys().Open(source, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-    if (in < 0) return Fail(errno);
+    if (in < 0) return FileErrorFromErrno(errno);
     struct stat st {};
-    int e = RegularFacts(in, source, st);
+    int e = RegularFacts(in, st);
     if (e != 0) {
         Sys().Close(in);
-        return Fail(e);
+        return Fail(e, source);
     }
     const int out = OpenRegular(path, O_WRONLY, st, e);
     if (out < 0) {
         Sys().Close(in);
-        return Fail(e);
+        return Fail(e, path);
     }
     FileDigest digest;
     std::int64_t length = 0;
@@ -522,15 +520,15 @@ int OsWriteInPlace(const std::string& path, const std::string& source) {
     if (e == 0 && Sys().Fsync(out) != 0) e = errno;
     if (Sys().Close(out) != 0 && e == 0) e = errno;
     Sys().Close(in);
-    return Fail(e);
+    return FileErrorFromErrno(e);
 }
 
-int OsReadFile(const std::string& path, std::size_t mostBytes, Bytes& content) {
+FileError OsReadFile(const std::string& path, std::size_t mostBytes, Bytes& content) {
     content.clear();
     struct stat st {};
     int e = 0;
     const int fd = OpenRegular(path, O_RDONLY, st, e);
-    if (fd < 0) return Fail(e);
+    if (fd < 0) return Fail(e, path);
     if (static_cast<std::uint64_t>(st.st_size) > mostBytes) {
         Sys().Close(fd);
         return kErrOverflow;
@@ -542,15 +540,15 @@ int OsReadFile(const std::string& path, std::size_t mostBytes, Bytes& content) {
     });
     Sys().Close(fd);
     if (e == 0 && content.size() > mostBytes) return kErrOverflow;
-    return Fail(e);
+    return FileErrorFromErrno(e);
 }
 
-int OsDigestFile(const std::string& path, FileDigest& digest) {
+FileError OsDigestFile(const std::string& path, FileDigest& digest) {
     digest = FileDigest{};
     const int fd = Sys().Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd < 0) return Fail(errno);
+    if (fd < 0) return FileErrorFromErrno(errno);
     struct stat st {};
-    int e = RegularFacts(fd, path, st);
+    int e = RegularFacts(fd, st);
     if (e == 0) {
         e = ReadBlocks(fd, st.st_size, [&](const std::uint8_t* data, std::size_t n) {
             digest.Add(data, n);
@@ -558,49 +556,29 @@ int OsDigestFile(const std::string& path, FileDigest& digest) {
         });
     }
     Sys().Close(fd);
-    return Fail(e);
+    return Fail(e, path);
 }
 
-int OsCopy(const std::string& source, const std::string& target) {
-    if (int e = Injected(FileStep::Copy, source)) return Fail(e);
+FileError OsCopy(const std::string& source, const std::string& target) {
+    if (int e = Injected(FileStep::Copy, source)) return FileErrorFromErrno(e);
     // Copy through a file beside the target, so the target is replaced whole or not at all.
     const std::string temp = target + kCopySuffix;
     FileDigest digest;
-    int e =
+    FileError e =
         CopyInto(source, temp, digest, nullptr, false, NewFileMode::Overwrite, NewFileFlush::Now);
-    if (e == 0 && Sys().Rename(temp, target) != 0) e = errno;
-    if (e != 0) {
+    if (!e && Sys().Rename(temp, target) != 0) e = FileErrorFromErrno(errno);
+    if (e) {
         Sys().Unlink(temp);
-        return Fail(e);
-    }
-    return OsSyncFolder(FolderOf(target));
-}
-
-int OsReplaceContent(const std::string& path, const Bytes& content) {
-    // A link is replaced at its target, and a replaced file keeps its mode and owner.
-    std::string target;
-    FileFacts facts;
-    if (int e = OsResolveLinks(path, target, facts)) return e;
-    if (facts.Exists && !facts.IsRegular) return Fail(Blame(kNotRegular, target));
-    const FileKeep keep{facts.Mode, facts.Owner, facts.Group};
-    FileDigest digest;
-    if (int e = OsWriteNewContent(target, content, digest, facts.Exists ? &keep : nullptr)) {
         return e;
-    }
-    const std::string temp = NewContentPath(target);
-    if (Sys().Rename(temp, target) != 0) {
-        const int e = errno;
-        Sys().Unlink(temp);
-        return Fail(e);
     }
     return OsSyncFolder(FolderOf(target));
 }
 
 int OsListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
-    if (int e = Injected(FileStep::List, folder)) return Fail(e);
+    if (int e = Injected(FileStep::List, folder)) return FileErrorFromErrno(e);
     std::vector<FolderEntry> sysEntries;
     if (Sys().ListFolder(folder, sysEntries) != 0) {
-        return errno == ENOENT ? kErrPathNotFound : Fail(errno);
+        return errno == ENOENT ? kErrPathNotFound : FileErrorFromErrno(errno);
     }
     entries = std::move(sysEntries);
     return 0;
@@ -617,16 +595,16 @@ int OsListFolder(const std::string& folder, std::vector<std::string>& names) {
 }
 
 int OsMakeFolder(const std::string& path) {
-    if (int e = Injected(FileStep::MakeDir, path)) return Fail(e);
-    return Sys().Mkdir(path, 0755) == 0 ? 0 : Fail(errno);
+    if (int e = Injected(FileStep::MakeDir, path)) return FileErrorFromErrno(e);
+    return Sys().Mkdir(path, 0755) == 0 ? 0 : FileErrorFromErrno(errno);
 }
 
-bool OsIsFile(const std::string& path) {
+bool OsLeadsToNonFolder(const std::string& path) {
     struct stat st {};
     return Sys().Stat(path, st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-bool OsIsRegularFile(const std::string& path) {
+bool OsLeadsToRegularFile(const std::string& path) {
     struct stat st {};
     return Sys().Stat(path, st) == 0 && S_ISREG(st.st_mode);
 }
@@ -641,7 +619,7 @@ bool OsExists(const std::string& path) {
     return Sys().Lstat(path, st) == 0;
 }
 
-bool OsIsPlainFile(const std::string& path) {
+bool OsIsRegularFileNotLink(const std::string& path) {
     struct stat st {};
     return Sys().Lstat(path, st) == 0 && S_ISREG(st.st_mode);
 }
@@ -703,11 +681,11 @@ int OsResolveLinks(const std::string& path, std::string& target, FileFacts& fact
             facts = FactsOf(st);
             break;
         }
-        if (followed == kMostLinks) return Fail(ELOOP);
-        if (!MayFollow(at, st)) return Fail(EACCES);
+        if (followed == kMostLinks) return FileErrorFromErrno(ELOOP);
+        if (!MayFollow(at, st)) return FileErrorFromErrno(EACCES);
         std::string text;
-        if (Sys().Readlink(at, text) != 0) return Fail(errno);
-        if (text.empty()) return Fail(ENOENT);
+        if (Sys().Readlink(at, text) != 0) return FileErrorFromErrno(errno);
+        if (text.empty()) return FileErrorFromErrno(ENOENT);
         at = text.front() == '/' ? text : FolderOf(at).append(text);
     }
     if (at == path) {
@@ -718,7 +696,7 @@ int OsResolveLinks(const std::string& path, std::string& target, FileFacts& fact
     const std::string name = NameOf(at);
     const bool whole = name.empty() || name == "." || name == "..";
     char* real = ::realpath((whole ? at : FolderOf(at)).c_str(), nullptr);
-    if (!real) return Fail(errno);
+    if (!real) return FileErrorFromErrno(errno);
     std::string folder = real;
     std::free(real);
     if (whole) {

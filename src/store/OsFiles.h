@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/ByteCodec.h"
@@ -48,9 +49,23 @@ enum FileErrorCode : int {
     // The program's own: an entry under a name of the program's that is no regular file (a
     // folder, a FIFO, a device, a socket), which is never read, written, deleted or replaced;
     // and a file that stands where the program was to make a new file of its own, which is never
-    // touched. FileAtFault names the file.
+    // touched. Their failures name the file.
     kErrNotAFile = 1001,
     kErrNameTaken = 1002,
+};
+
+// A failed file step: the program's error code (0 for none) and, where the entry under a file's
+// name is what failed (no file, a file in the way of a new one, a link that leads to no file),
+// that file, which the message names. A code alone converts to a failure that names no file.
+struct FileError {
+    int Code = 0;
+    std::string Path;
+
+    FileError() = default;
+    FileError(int code) : Code(code) {}  // a code alone is the usual failure
+    FileError(int code, std::string path) : Code(code), Path(std::move(path)) {}
+    explicit operator bool() const { return Code != 0; }
+    friend bool operator==(const FileError& error, int code) { return error.Code == code; }
 };
 
 // The folder of a path, ending with '/' ("./" for a name without a folder), and the name in it.
@@ -58,10 +73,6 @@ std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
 
 int FileErrorFromErrno(int err);
-// The file that the last failure with code (kErrNotAFile or kErrNameTaken) is about, or empty;
-// and FileFault records path as that file for code, and returns code.
-std::string FileAtFault(int code);
-int FileFault(int code, const std::string& path);
 // A fixed English description of an error code.
 std::string FileErrorDescription(int code);
 
@@ -70,13 +81,13 @@ using FileFaultHook = std::function<int(FileStep step, const std::string& path)>
 void SetFileFaultHook(FileFaultHook hook);
 
 // Read and write; a missing file is created, but not through a symbolic link whose target is
-// missing (that is a path not found). Here and below, a file that is there is opened only when it
-// is a regular file (or a link leads to one), and no open waits: anything else under its name is
-// kErrNotAFile.
-int OsOpen(const std::string& path, int& fd);
+// missing (that is a path not found, naming the link). Here and below, a file that is there is
+// opened only when it is a regular file (or a link leads to one), and no open waits: anything
+// else under its name is kErrNotAFile.
+FileError OsOpen(const std::string& path, int& fd);
 // Opens an existing file for reading only and gives its length, from one size check. A missing
 // file is kErrFileNotFound (nothing is created).
-int OsOpenToRead(const std::string& path, int& fd, std::int64_t& length);
+FileError OsOpenToRead(const std::string& path, int& fd, std::int64_t& length);
 // Closes a descriptor. The descriptor is gone afterwards even when the close reports an error
 // (the system frees it either way), so a failed close must never be repeated.
 int OsClose(int fd, const std::string& path);
@@ -90,15 +101,12 @@ int OsDelete(const std::string& path);
 int OsRename(const std::string& from, const std::string& to);
 // The same where nothing is at to: an entry that is there is never replaced (kErrNameTaken, or
 // kErrNotAFile when it is no file).
-int OsRenameToFreeName(const std::string& from, const std::string& to);
+FileError OsRenameToFreeName(const std::string& from, const std::string& to);
 // Flushes a folder's entries (renames, new and deleted files) to the disk.
 int OsSyncFolder(const std::string& folder);
 // Copies a file to another path, replacing it in one step (the copy is written beside the target
 // and renamed over it), reading and writing a block at a time.
-int OsCopy(const std::string& source, const std::string& target);
-// Replaces the file's whole content in one step: the new content is written beside the file and
-// renamed over it, so an interruption leaves either the old or the new content.
-int OsReplaceContent(const std::string& path, const Bytes& content);
+FileError OsCopy(const std::string& source, const std::string& target);
 
 // The length and a checksum of a file's bytes, to tell a complete new file from a torn one.
 struct FileDigest {
@@ -115,41 +123,37 @@ struct FileKeep {
     unsigned Group = 0;
 };
 
-// How a new file is made beside its place: over a left-over of the program's own under its name
-// (in the program's own folders, where the start removes such left-overs), or only under a free
-// name (elsewhere, where a file of that name is not the program's: it is never touched, and the
-// step fails with kErrNameTaken).
-enum class NewFileMode { Overwrite, Exclusive };
-
 // When a new file reaches the disk: flushed on its own as it is written (Now), or with the other
 // new files of its file system by a FileSystemFlush watching its folder (Later), which makes many
 // new files durable with one flush.
 enum class NewFileFlush { Now, Later };
 
 // The new content of a file is written beside it, under NewContentPath(path), and flushed to the
-// disk before it is put in place. A failed write leaves nothing beside the file. With keep, the
-// new file gets that mode, and that owner and group where the process may set them (it is private
-// to the process's user until then).
+// disk before it is put in place. A new file is made only under a free name: a file that is
+// there is never touched (kErrNameTaken, naming it). A failed write leaves nothing beside the
+// file. With keep, the new file gets that mode, and that owner and group where the process may
+// set them (it is private to the process's user until then).
 std::string NewContentPath(const std::string& path);
-int OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
-                      const FileKeep* keep = nullptr, NewFileMode creation = NewFileMode::Overwrite,
-                      NewFileFlush flush = NewFileFlush::Now);
-// The same for a small file under a free name (Exclusive) that never holds a part of it: the
+FileError OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
+                            const FileKeep* keep = nullptr, NewFileFlush flush = NewFileFlush::Now);
+// Makes a small new file at path, under a free name, that never holds a part of its content: the
 // content is written to a file without a name in the folder, flushed, and only then named, so
-// that an interruption leaves nothing; where the file system makes no file without a name, the
-// file is made under its name and written there.
-int OsWriteNewContentWhole(const std::string& path, const Bytes& content);
+// that an interruption leaves no file or the whole one; where the file system makes no file
+// without a name, the file is made under its name and written there. With keep, the file gets
+// that mode, and that owner and group where the process may set them.
+FileError OsMakeWholeFile(const std::string& path, const Bytes& content,
+                          const FileKeep* keep = nullptr);
+// The same beside path, under NewContentPath(path).
+FileError OsWriteNewContentWhole(const std::string& path, const Bytes& content);
 // The same with the bytes of another file as the new content. Without keep, the new file gets
 // the source's permission bits.
-int OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
-                     const FileKeep* keep = nullptr, NewFileMode creation = NewFileMode::Overwrite,
-                     NewFileFlush flush = NewFileFlush::Now);
+FileError OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
+                           const FileKeep* keep = nullptr, NewFileFlush flush = NewFileFlush::Now);
 // A copy of a file's present content beside it, under OldContentPath(path), with the file's mode
 // and owner; a failed copy leaves nothing.
 std::string OldContentPath(const std::string& path);
-int OsSaveOldContent(const std::string& path, FileDigest& digest,
-                     NewFileMode creation = NewFileMode::Overwrite,
-                     NewFileFlush flush = NewFileFlush::Now);
+FileError OsSaveOldContent(const std::string& path, FileDigest& digest,
+                           NewFileFlush flush = NewFileFlush::Now);
 
 // Makes the files written in folders since they were watched durable together: one flush of each
 // folder's file system (syncfs) brings every file written there, content and entry, to the disk,
@@ -178,26 +182,27 @@ class FileSystemFlush {
 
 // Writes the bytes of source over the file at path, in place (the file keeps its identity, so
 // every hard link to it sees them), cuts it to their length and flushes it to the disk.
-int OsWriteInPlace(const std::string& path, const std::string& source);
+FileError OsWriteInPlace(const std::string& path, const std::string& source);
 // Reads a whole small file of the program's own: one larger than mostBytes is not read
 // (kErrOverflow). And the digest of any file (not through a symbolic link: a link gives an
 // error).
-int OsReadFile(const std::string& path, std::size_t mostBytes, Bytes& content);
-int OsDigestFile(const std::string& path, FileDigest& digest);
+FileError OsReadFile(const std::string& path, std::size_t mostBytes, Bytes& content);
+FileError OsDigestFile(const std::string& path, FileDigest& digest);
 // The names in a folder, in the order the system lists them ("." and ".." left out).
 int OsListFolder(const std::string& folder, std::vector<std::string>& names);
 // The same with whether each entry is a symbolic link, from the listing alone.
 int OsListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
 int OsMakeFolder(const std::string& path);
 
-bool OsIsFile(const std::string& path);
-// True when the path names a regular file, or a link leads to one.
-bool OsIsRegularFile(const std::string& path);
+// What is at a path, its symbolic links followed: anything but a folder (a FIFO or a device
+// too); a regular file; a folder.
+bool OsLeadsToNonFolder(const std::string& path);
+bool OsLeadsToRegularFile(const std::string& path);
 bool OsIsFolder(const std::string& path);
 // True when there is an entry of that name, a symbolic link to nothing included.
 bool OsExists(const std::string& path);
-// True when the entry itself is a plain file (a symbolic link is not followed).
-bool OsIsPlainFile(const std::string& path);
+// True when the entry itself is a regular file: a symbolic link is not followed, and is none.
+bool OsIsRegularFileNotLink(const std::string& path);
 bool OsIsLink(const std::string& path);
 // True when there is an entry of that name that is neither a plain file nor a symbolic link (a
 // folder, a FIFO, a device, a socket).

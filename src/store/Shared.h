@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "store/OsFiles.h"
 #include "store/Records.h"
 #include "store/ReportOptions.h"
 
@@ -81,6 +82,9 @@ struct Shared {
     // Start-up and window state.
     std::array<bool, 17> FormLoaded{};  // 1..16
     char TeamsFileError = ' ';
+    // Why the teams file failed to open when TeamsFileError is 'E', naming the file where the
+    // entry under its name is what failed.
+    FileError TeamsFileFailure;
     bool FirstTeamSelect = false;
     bool NoRecenter = false;
     std::string ProgramDir;  // the program's folder, ending with '/'

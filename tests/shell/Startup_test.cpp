@@ -173,6 +173,66 @@ TEST_F(StartupTest, TeamsFileOfTheWrongLengthIsRenewedKeepingItsWholeRecords) {
     }
 }
 
+// A teams file of a wrong length that is a link to a file elsewhere: the link is replaced by a
+// teams file of the data folder holding the whole records the target holds, with the target's
+// mode, and the target is left as it was.
+TEST_F(StartupTest, ATeamsFileThatIsALinkIsRenewedInTheDataFolderAndItsTargetKept) {
+    namespace fs = std::filesystem;
+    WriteSettings(ValidSettings());
+    const std::string teams = DataFolder() + "QZTEAMS.DAT";
+    const std::string target = fs::weakly_canonical(DataFolder() + "../elsewhere").string() + "/t";
+    fs::create_directories(FolderOf(target));
+    Bytes own;
+    for (int n = 1; n <= 99; ++n) {
+        Bytes record = Filled(kTeamLen, ' ');
+        Patch(record, 0, "Own " + std::to_string(n));
+        own = Concat({own, record});
+    }
+    const struct {
+        std::string Case;
+        Bytes Target;
+        std::size_t Kept;  // whole records of the target that the new teams file holds
+    } rows[] = {
+        {"a note of the user's", TextBytes("my 24 bytes of notes..."), 0},
+        {"an empty file", {}, 0},
+        {"99 teams", own, 99},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Case);
+        CloseAllFilesQuietly();
+        fs::remove(teams);
+        WriteFileBytes(target, row.Target);
+        fs::permissions(target, fs::perms(0640));
+        fs::create_symlink(target, teams);
+        InitProgram();
+        EXPECT_EQ(ReadFileBytes(target), row.Target);
+        EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+        ASSERT_FALSE(fs::is_symlink(teams));
+        EXPECT_EQ(fs::status(teams).permissions(), fs::perms(0640));
+        const Bytes now = TeamsFile();
+        ASSERT_EQ(now.size(), 4000u);
+        const std::size_t kept = row.Kept * kTeamLen;
+        EXPECT_EQ(Bytes(now.begin(), now.begin() + kept), Bytes(own.begin(), own.begin() + kept));
+        const Bytes renewed = NewTeamsFile();
+        EXPECT_EQ(Bytes(now.begin() + kept, now.end()),
+                  Bytes(renewed.begin() + kept, renewed.end()));
+        EXPECT_TRUE(host_.Messages.empty());
+    }
+
+    // A teams file of the right length through a link is used, and written, at its target.
+    CloseAllFilesQuietly();
+    fs::remove(teams);
+    WriteFileBytes(target, NewTeamsFile());
+    fs::create_symlink(target, teams);
+    InitProgram();
+    TeamRecord r;
+    r.TeamName = "Lions";
+    GetPutTeam("P", 1, r);
+    EXPECT_TRUE(fs::is_symlink(teams));
+    const Bytes written = ReadFileBytes(target);
+    EXPECT_EQ(Bytes(written.begin(), written.begin() + 5), TextBytes("Lions"));
+}
+
 TEST_F(StartupTest, TeamsFileOfTheRightLengthIsUsedAsItIs) {
     WriteSettings(ValidSettings());
     Bytes kept = NewTeamsFile();
@@ -338,7 +398,8 @@ TEST_F(StartupTest, ARecordOfFoldersInUseOnlySaysWhereToLook) {
 // An entry under a name of the program's that is no file (a FIFO, a link to a device, a folder)
 // never stops the start: nothing waits on it or reads it without end, it stays as it is, and
 // where the program cannot go on without it, the message names it. A file under the journal's
-// or the record's name far larger than any the program writes is damaged without being read.
+// or the record's name far larger than any the program writes is damaged without being read, and
+// stays.
 TEST_F(StartupTest, ProgramFilesThatAreNoFilesNeverStopTheStart) {
     namespace fs = std::filesystem;
     const auto start = [&]() -> std::string {
@@ -397,9 +458,9 @@ TEST_F(StartupTest, ProgramFilesThatAreNoFilesNeverStopTheStart) {
             ASSERT_TRUE(run.Finished) << "no end after " << run.Took.count() << " ms";
             EXPECT_LT(run.Took, usual.Took + std::chrono::seconds(1));
             if (big) {
-                // A damaged journal or record of the program's own folders is dropped.
+                // A damaged journal or record stays as it is, in the program's own folders too.
                 EXPECT_EQ(run.Output, "started");
-                EXPECT_FALSE(PathExists(name.Path));
+                EXPECT_EQ(fs::file_size(name.Path), std::uintmax_t{1} << 30);
                 continue;
             }
             EXPECT_EQ(run.Output, name.Outcome);

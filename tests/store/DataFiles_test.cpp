@@ -271,8 +271,8 @@ TEST_F(DataFilesTest, ALinkLoopOrAFileOnThePathIsAPathFileAccessError) {
 }
 
 // A data file that is a symbolic link whose target is missing (a drive that is not mounted, a
-// file moved away) is not created at the target: opening it is a path not found, and the exit's
-// sweep of empty files stops at it.
+// file moved away) is not created at the target: opening it is a path not found, naming the file,
+// and the exit's sweep of empty files stops at it.
 TEST_F(DataFilesTest, NoDataFileIsCreatedThroughALinkWhoseTargetIsMissing) {
     namespace fs = std::filesystem;
     const std::string linked = DataFolder() + "../linked/";
@@ -284,16 +284,18 @@ TEST_F(DataFilesTest, NoDataFileIsCreatedThroughALinkWhoseTargetIsMissing) {
     const struct {
         const char* What;
         std::function<void()> Open;
+        const char* Name;
     } rows[] = {
-        {"games", [] { OpenDataFile(kGamesFile); }},
-        {"games to read", [] { OpenDataFileToRead(kGamesFile); }},
-        {"results, the link's folder gone", [] { OpenDataFile(kResultsFile); }},
+        {"games", [] { OpenDataFile(kGamesFile); }, "QZGS1.DAT"},
+        {"games to read", [] { OpenDataFileToRead(kGamesFile); }, "QZGS1.DAT"},
+        {"results, the link's folder gone", [] { OpenDataFile(kResultsFile); }, "QZPS1.DAT"},
     };
     for (const auto& row : rows) {
         host_.Messages.clear();
         EXPECT_THROW(row.Open(), ProgramEnded) << row.What;
         EXPECT_EQ(MessageLines(host_),
-                  std::vector<std::string>{"Error: Unrecoverable Error - Path not found"})
+                  std::vector<std::string>{
+                      "Error: Unrecoverable Error - Path not found: " + DataFolder() + row.Name})
             << row.What;
         CloseAllFilesQuietly();
     }
@@ -424,6 +426,34 @@ TEST_F(DataFilesTest, AFailedReplaceLeavesTheOldContent) {
     EXPECT_EQ(DataFileRecordCount(kGamesFile), 2);
     GetPutGame("G", 2, g);
     EXPECT_EQ(g.GameNo, 0x0101);
+}
+
+// A file of the user's under the journal's name, or under a name of a new file of the program's,
+// is not the program's: a change of the data files that needs that name leaves it as it is, and
+// its message names it; the data files keep their old content.
+TEST_F(DataFilesTest, AFileOfTheUsersInAChangesWayIsNamedAndLeftAsItIs) {
+    const Bytes notes = TextBytes("meeting notes");
+    const Bytes oldGames = Filled(kGameLen, 'g');
+    for (const char* name : {"QZCHANGE.JNL", "QZGS2.DAT.tmp-new", "QZCHANGE.JNL.tmp-new"}) {
+        SCOPED_TRACE(name);
+        CloseAllFilesQuietly();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        WriteFileBytes(DataFolder() + name, notes);
+        WriteFileBytes(DataFolder() + "QZGS2.DAT", oldGames);
+        host_.Messages.clear();
+        Vars().TeamFileNo = "2";
+        OpenDataFile(kGamesFile);
+        EXPECT_THROW(ReplaceDataFile(kGamesFile, Filled(2 * kGameLen, 'G')), ProgramEnded);
+        EXPECT_EQ(MessageLines(host_),
+                  std::vector<std::string>{"Error: Unrecoverable Error - " + DataFolder() + name +
+                                           " already exists"});
+        EXPECT_EQ(ReadFileBytes(DataFolder() + name), notes);
+        EXPECT_EQ(ReadFileBytes(DataFolder() + "QZGS2.DAT"), oldGames);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()),
+                                std::filesystem::directory_iterator{}),
+                  2);
+    }
 }
 
 // A games file whose record r starts with the 16-bit number r, plus a partial record.

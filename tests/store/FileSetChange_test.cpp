@@ -185,12 +185,15 @@ class CountedCalls : public SystemCalls {
 };
 
 // What a change of one file and of two files costs: each file is looked up once before its new
-// content is written (the look-up that finds it is no link tells its mode and owner), and the
-// old files kept during a journaled change are removed without looking them up first; a change
-// that needs a journal looks once for one that an earlier change left. The flushes are those
-// that the change needs: each new file, the journal, and the folder after the journal is in
-// place, after the files are, and after the journal is gone. The journal is written without a
-// name and named once it is whole (a link), so that no part of it ever stands under a name.
+// content is written (the look-up that finds it is no link tells its mode and owner), and so is
+// the name of its new file, which must be free; the old files kept during a journaled change
+// are removed without looking them up first; a change looks once for a journal that an earlier
+// change left before it puts in place the journal that names its new files. The flushes are those
+// that the change needs: that journal and the folder after it, each new file (two together, by one
+// flush of their file system, which is not counted), the journal of a change of two files, and the
+// folder after that journal is in place, after the files are, and after the journal is gone. A
+// journal is written without a name and named once it is whole (a link), so that no part of it ever
+// stands under a name.
 TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
     struct Row {
         std::vector<std::string> Names;
@@ -198,24 +201,26 @@ TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
     };
     const std::vector<Row> rows = {
         {{"QZPS1.DAT"},
-         {{"lstat", 1},
-          {"open", 2},
-          {"write", 1},
+         {{"lstat", 3},
+          {"open", 5},
+          {"write", 2},
           {"fstat", 1},
           {"fchmod", 1},
-          {"fsync", 2},
-          {"close", 2},
-          {"rename", 1}}},
+          {"fsync", 5},
+          {"close", 5},
+          {"rename", 2},
+          {"link", 1},
+          {"unlink", 1}}},
         {{"QZGS1.DAT", "QZPS1.DAT"},
-         {{"lstat", 9},
-          {"open", 6},
-          {"write", 3},
+         {{"lstat", 11},
+          {"open", 9},
+          {"write", 4},
           {"fstat", 2},
           {"fchmod", 2},
           {"fsync", 6},
-          {"close", 6},
-          {"rename", 5},
-          {"link", 1},
+          {"close", 9},
+          {"rename", 6},
+          {"link", 2},
           {"unlink", 3}}},
     };
     for (const Row& row : rows) {
@@ -225,8 +230,10 @@ TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
         {
             InstalledCalls installed(counted);
             FileSetChange change(DataFolder());
+            std::vector<FileSetChange::NamedContent> files;
             for (const std::string& name : row.Names)
-                change.Replace(name, name == "QZGS1.DAT" ? kNewGames : kNewResults);
+                files.push_back({name, name == "QZGS1.DAT" ? &kNewGames : &kNewResults});
+            change.Replace(files);
             change.Commit();
         }
         EXPECT_EQ(counted.Calls, row.Calls) << row.Names.size() << " files";
@@ -272,17 +279,22 @@ TEST_F(FileSetChangeTest, RecoveryCompletesOrDiscardsWhatAnInterruptedChangeLeft
                          {"QZPS1.DAT.tmp-new", Filled(300, 'R')},
                          {"QZCHANGE.JNL", journal}}),
          oldFiles},
-        {"a damaged journal: dropped", With(oldFiles, With(bothNew, {{"QZCHANGE.JNL", damaged}})),
-         oldFiles},
-        {"a journal cut short: dropped",
+        // Nothing shows that a damaged journal, or files beside no journal, are the program's:
+        // they stay as they are.
+        {"a damaged journal: left as it is",
+         With(oldFiles, With(bothNew, {{"QZCHANGE.JNL", damaged}})),
+         With(oldFiles, With(bothNew, {{"QZCHANGE.JNL", damaged}}))},
+        {"a journal cut short: left as it is",
          With(oldFiles,
               With(bothNew, {{"QZCHANGE.JNL", Bytes(journal.begin(), journal.end() - 3)}})),
-         oldFiles},
-        {"no journal: new files and copies are left-overs",
+         With(oldFiles,
+              With(bothNew, {{"QZCHANGE.JNL", Bytes(journal.begin(), journal.end() - 3)}}))},
+        {"no journal: files named like new files and copies stay, a whole journal never put in "
+         "place goes",
          With(oldFiles, {{"QZGS1.DAT.tmp-new", kNewGames},
                          {"QZPS1.DAT.tmp-copy", kNewResults},
                          {"QZCHANGE.JNL.tmp-new", journal}}),
-         oldFiles},
+         With(oldFiles, {{"QZGS1.DAT.tmp-new", kNewGames}, {"QZPS1.DAT.tmp-copy", kNewResults}})},
     };
     ExpectRecovered(rows);
 }
@@ -349,11 +361,12 @@ class CountedLookups : public SystemCalls {
     }
 };
 
-// Recovery removes only what the program made: the new and old files of its own files in the
-// folder, and outside the folder only the new and old files that a whole journal names beside a
-// target that a link of the folder still leads to. Without such a journal the folders of the
-// links' targets are not looked at; and a journal that names any file but the program's own is
-// damaged. A data folder of hundreds of files costs a listing, not a look-up per file.
+// Recovery removes only what the program can show it made: in the data folder as outside it, only
+// what a whole journal names (the new and old files beside a target that a link of the folder
+// still leads to, too). Without such a journal the folders of the links' targets are not looked
+// at; files named like the new and old files of the program's files stay; and a journal that
+// names any file but the program's own is damaged, and stays. A data folder of hundreds of files
+// costs no look-up per file.
 TEST_F(FileSetChangeTest, RecoveryTouchesOnlyWhatTheProgramMade) {
     const std::string outside = fs::weakly_canonical(DataFolder() + "../outside").string() + "/";
     const Bytes notes = TextBytes("the user's notes");
@@ -373,10 +386,10 @@ TEST_F(FileSetChangeTest, RecoveryTouchesOnlyWhatTheProgramMade) {
         {"files of other names in the data folder",
          {At("mynotes.txt"), At("notes.tmp-new"), At("QZnotes.tmp-new"), At("QZPS1.DAT.bak")},
          {}},
-        {"the left-overs of the program's own files",
-         {},
+        {"files named like the new and old files of the program's files",
          {At("QZGS3.DAT.tmp-new"), At("QZGS3.DAT.tmp-old"), At("CRQZ.INI.tmp-new"),
-          At("QZCHANGE.JNL.tmp-new")}},
+          At("QZCHANGE.JNL.tmp-new")},
+         {}},
     };
     fs::create_directories(outside + "sub");
     WriteFileBytes(outside + "notes.txt", notes);
@@ -391,7 +404,7 @@ TEST_F(FileSetChangeTest, RecoveryTouchesOnlyWhatTheProgramMade) {
         for (const std::string& path : row.Removed)
             WriteFileBytes(path, notes);
     }
-    // A journal that names a file of the user's is damaged: it is dropped, and the file stays.
+    // A journal that names a file of the user's is damaged: it stays, and so does the file.
     Put("QZCHANGE.JNL", damagedJournal);
 
     CountedLookups counted;
@@ -405,7 +418,7 @@ TEST_F(FileSetChangeTest, RecoveryTouchesOnlyWhatTheProgramMade) {
         for (const std::string& path : row.Removed)
             EXPECT_FALSE(PathExists(path)) << row.Case << ": " << path;
     }
-    EXPECT_FALSE(PathExists(At("QZCHANGE.JNL")));
+    EXPECT_EQ(ReadFileBytes(At("QZCHANGE.JNL")), damagedJournal);
     for (const auto& [path, times] : counted.Looked) {
         EXPECT_NE(path.rfind(outside, 0), 0u) << path;
         EXPECT_EQ(path.find("QZPN"), std::string::npos) << path;
@@ -704,12 +717,14 @@ TEST_F(FileSetChangeTest, TheFilesOfAWaitingChangeAreLeftAlone) {
     EXPECT_TRUE(PathExists(At("QZPI1.DAT")));
 
     host_.Will(Answer::Cancel);
-    {
-        FileSetChange other(DataFolder());
-        other.Replace("QZGS2.DAT", kNewGames);
-        other.Replace("QZPS2.DAT", kNewResults);
-        EXPECT_THROW(other.Commit(), ProgramEnded);
-    }
+    EXPECT_THROW(
+        {
+            FileSetChange other(DataFolder());
+            other.Replace("QZGS2.DAT", kNewGames);
+            other.Replace("QZPS2.DAT", kNewResults);
+            other.Commit();
+        },
+        ProgramEnded);
     EXPECT_EQ(ReadFileBytes(At("QZCHANGE.JNL")), journal);
     EXPECT_EQ(ReadFileBytes(At("QZGS2.DAT")), kOldGames);
     EXPECT_FALSE(PathExists(At("QZGS2.DAT.tmp-new")));
@@ -884,13 +899,30 @@ TEST_F(FileSetChangeTest, OpeningATeamFileFirstCompletesAChangeAndReopensTheOpen
     EXPECT_FALSE(PathExists(At("QZCHANGE.JNL")));
 }
 
-TEST_F(FileSetChangeTest, StartUpRemovesLeftOversOfTheDataAndSettingsFolders) {
-    Put("QZPS2.DAT.tmp-new", kNewResults);
-    WriteFileBytes(SettingsFolder() + "CRQZ.INI.tmp-new", Filled(1018, 's'));
+// The start's look at the data and settings folders removes only what a whole journal there
+// names, as elsewhere: a damaged journal and files named like the program's new and old files stay,
+// a whole journal that was never put in place goes.
+TEST_F(FileSetChangeTest, TheStartRemovesFromTheDataAndSettingsFoldersOnlyWhatAJournalNames) {
+    const Bytes damaged = TextBytes("TALLYARD CHANGE 2\nthe user's notes");
+    const Bytes unplaced = JournalImage({"R " + DigestWords(kNewResults) + " K QZPS2.DAT"});
+    const std::map<std::string, Bytes> kept = {{"QZPS2.DAT.tmp-new", kNewResults},
+                                               {"QZGS2.DAT.tmp-old", kOldGames},
+                                               {"QZCHANGE.JNL", damaged}};
+    for (const std::string& folder : {DataFolder(), SettingsFolder()}) {
+        for (const auto& [name, bytes] : kept)
+            WriteFileBytes(folder + name, bytes);
+        WriteFileBytes(folder + "QZCHANGE.JNL.tmp-new", unplaced);
+    }
+    WriteFileBytes(SettingsFolder() + "CRQZ.INI",
+                   ToBytes(DefaultSettingsRecord(DataFolder()), kSettingsLen));
     OpenDataFile(kSettingsFile);
-    ASSERT_EQ(TryOpenDataFile(kTeamsFile), 0);
-    EXPECT_FALSE(PathExists(At("QZPS2.DAT.tmp-new")));
-    EXPECT_FALSE(PathExists(SettingsFolder() + "CRQZ.INI.tmp-new"));
+    ASSERT_FALSE(TryOpenDataFile(kTeamsFile));
+    for (const std::string& folder : {DataFolder(), SettingsFolder()}) {
+        for (const auto& [name, bytes] : kept)
+            EXPECT_EQ(ReadFileBytes(folder + name), bytes) << folder << name;
+        EXPECT_FALSE(PathExists(folder + "QZCHANGE.JNL.tmp-new")) << folder;
+    }
+    EXPECT_TRUE(host_.Messages.empty());
 }
 
 TEST_F(FileSetChangeTest, TheExitSweepTakesNoLeftOverOrJournalForADataFile) {

@@ -269,10 +269,9 @@ std::string FirstLine(const Bytes& bytes) {
 // are sealed again (their END line gets the checksum of the damaged lines), so that the journal
 // is whole and recovery completes, undoes or drops the change, or waits for a file it cannot
 // reach; the rest stay as damaged as they are. Recovery as one of the program's own folders and
-// as any other folder take turns. Recovery changes only what the journal names (and, in the
-// program's own folder, the left-overs of the program's files there): the user's files under
-// names like the program's temporary files stay, beside the journal and beside the links'
-// targets.
+// as any other folder take turns. Recovery changes only what the journal names, in either: the
+// user's files under names like the program's temporary files stay, beside the journal and
+// beside the links' targets.
 void FuzzTest::RecoverJournal(const Bytes& input) {
     const std::int64_t n = journalInputs_++;
     const bool sealed = n % 4 != 0;

@@ -7,8 +7,11 @@
 // that holds an earlier back-up and a restore from it, each with plain files and with files of
 // other kinds (a private file, a symbolic link, hard links), and the back-up and restore where
 // that folder also holds files of the user's named like the program's temporary files (which
-// must stay as they are). Each is killed at every rename and
-// every removal it makes, in turn, and a large game insert and a back-up at random moments. By
+// must stay as they are); changes of one file: the settings file written at the exit, a team's
+// name written to the teams file, and a folder of the user's taken as the data directory (the
+// teams file made there beside files of the user's named like the program's). Each is killed at
+// every rename and every removal it makes (and every link that names a new file), in turn, and a
+// large game insert and a back-up at random moments. By
 // default the random cases make 300 kills or as many as fit in 6 seconds (every kill costs a
 // process, and where starting one is slow the test stops early, after at least 25);
 // TALLYARD_KILLS=n makes exactly n kills, however long they take.
@@ -28,6 +31,7 @@
 #include "entry/EntryShared.h"
 #include "entry/GameRules.h"
 #include "shell/Backup.h"
+#include "shell/DataDirectory.h"
 #include "shell/Installation.h"
 #include "shell/Startup.h"
 #include "shell/TeamSelection.h"
@@ -90,7 +94,35 @@ class KillingCalls : public FaultyCalls {
     int steps_ = 0;
 };
 
-enum class Change { GameInsert, BackUp, Restore };
+enum class Change { GameInsert, BackUp, Restore, SettingsWrite, TeamName, DataDirectory };
+
+// Files of the user's in a folder taken as the data directory.
+const char* const kUsersFolderFiles[] = {"QZCHANGE.JNL", "QZGS1.DAT.tmp-new", "CRQZ.INI.tmp-old",
+                                         "notes.txt"};
+
+// The changes of one file, as the windows make them.
+void ChangeOneFile(Change change, const std::string& usersFolder) {
+    switch (change) {
+        case Change::SettingsWrite:
+            OpenDataFile(kSettingsFile);
+            GetPutSettings("G", Vars().SettingsBuf);
+            Vars().SettingsBuf.GameTypeNames[0] = "Bowl";
+            GetPutSettings("P", Vars().SettingsBuf);
+            CloseDataFile(kSettingsFile);
+            break;
+        case Change::TeamName: {
+            OpenDataFile(kTeamsFile);
+            TeamRecord r;
+            r.TeamName = "Eagles";
+            r.ShortName = "EAG";
+            GetPutTeam("P", kTeam, r);
+            break;
+        }
+        default:
+            TakeDataDirectory(usersFolder);
+            break;
+    }
+}
 
 // Opens the team and chooses game 2, as the game list does before the game window inserts a
 // game in front of it.
@@ -112,9 +144,10 @@ class KillFixture : public StoreTest {
     std::string Away() const { return folder_.Path() + "away/"; }
 
     // The season in the data folder, an earlier back-up (beside the user's files), and the
-    // settings of a program whose data folder it is.
+    // settings of a program whose data folder it is; with usersFolder, files of the user's in
+    // Elsewhere().
     void Install(const SeasonFiles& season, const SeasonFiles& older, bool varied,
-                 bool usersFiles = false) {
+                 bool usersFiles = false, bool usersFolder = false) {
         fs::remove_all(Away());
         for (const std::string& f : {Data(), Backup(), Elsewhere(), SettingsFolder()}) {
             fs::remove_all(f);
@@ -134,6 +167,10 @@ class KillFixture : public StoreTest {
                   "notes.txt"}) {
                 WriteFileBytes(Backup() + name, TextBytes("the user's " + name));
             }
+        }
+        if (usersFolder) {
+            for (const std::string name : kUsersFolderFiles)
+                WriteFileBytes(Elsewhere() + name, TextBytes("the user's " + name));
         }
         WriteFileBytes(SettingsFolder() + "CRQZ.INI",
                        ToBytes(DefaultSettingsRecord(Data()), kSettingsLen));
@@ -162,8 +199,10 @@ class KillFixture : public StoreTest {
             SetSystemCalls(&calls);
             if (change == Change::GameInsert) {
                 SaveGame();
-            } else {
+            } else if (change == Change::BackUp || change == Change::Restore) {
                 CopyBackupFiles(change == Change::BackUp ? 'Y' : 'N', Backup());
+            } else {
+                ChangeOneFile(change, Elsewhere());
             }
             const int made = calls.Steps();
             ::write(counted[1], &made, sizeof made);
@@ -207,6 +246,7 @@ struct KillCase {
     Change What;
     bool Varied;              // the files are of every kind
     bool UsersFiles = false;  // the back-up folder holds files of the user's too
+    int LeastSteps = 6;       // the renames, removals and links that the change makes at least
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) {
@@ -232,19 +272,24 @@ const KillCase kEveryStepCases[] = {
     {"RestoreOfVariedFiles", Change::Restore, true},
     {"BackUpBesideTheUsersFiles", Change::BackUp, false, true},
     {"RestoreBesideTheUsersFiles", Change::Restore, false, true},
+    {"SettingsWrite", Change::SettingsWrite, false, false, 4},
+    {"TeamName", Change::TeamName, false, false, 4},
+    {"TeamNameOfVariedFiles", Change::TeamName, true, false, 4},
+    {"DataDirectory", Change::DataDirectory, false, false, 1},
 };
 
 TEST_P(KillAtEveryStepTest, AKilledChangeIsCompletedOrUndoneAtTheNextStart) {
     const KillCase& c = GetParam();
     // The whole change once: the new files, and how many renames and removals it makes.
-    Install(season_, older_, c.Varied, c.UsersFiles);
+    const bool usersFolder = c.What == Change::DataDirectory;
+    Install(season_, older_, c.Varied, c.UsersFiles, usersFolder);
     const FolderStates oldFiles = Take();
     int steps = 0;
     ASSERT_EQ(RunChild(c.What, 0, std::chrono::microseconds(-1), steps), 0);
     Restart();
     const FolderStates newFiles = Take();
     ASSERT_NE(newFiles, oldFiles);
-    ASSERT_GT(steps, 5);
+    ASSERT_GE(steps, c.LeastSteps);
     for (const auto& [path, state] : oldFiles) {
         if (!newFiles.count(path)) continue;
         EXPECT_EQ(newFiles.at(path).Mode, state.Mode) << path;
@@ -256,7 +301,7 @@ TEST_P(KillAtEveryStepTest, AKilledChangeIsCompletedOrUndoneAtTheNextStart) {
     int news = 0;
     int mixed = 0;
     for (int n = 1; n <= steps; ++n) {
-        Install(season_, older_, c.Varied, c.UsersFiles);
+        Install(season_, older_, c.Varied, c.UsersFiles, usersFolder);
         int made = 0;
         EXPECT_EQ(RunChild(c.What, n, std::chrono::microseconds(-1), made), -1) << n;
         Restart();
@@ -313,7 +358,7 @@ TEST_F(LinkedFolderAwayTest, AChangeWaitsForItsLinkedFolder) {
         Install(season_, older_, true);
         int made = 0;
         RunChild(Change::GameInsert, n, std::chrono::microseconds(-1), made);
-        if (OsIsFile(Data() + "QZCHANGE.JNL")) {
+        if (OsLeadsToNonFolder(Data() + "QZCHANGE.JNL")) {
             ++waited;
             fs::rename(Elsewhere(), Away());
             const FolderStates left = StatesOf({Data(), Away()});

@@ -209,8 +209,8 @@ TEST_F(OtherFolderTest, AFileInTheWayOfANewFileIsNamedAndLeft) {
 // An entry under the journal's name that is no file: recovery neither reads it (a FIFO would
 // wait for a writer, /dev/zero never ends) nor removes it, in the data folder as elsewhere; a
 // change that needs the journal there ends naming it, with the old files as they were. A regular
-// file far larger than any journal is damaged without being read whole: in the data folder it
-// is removed, elsewhere it stays.
+// file far larger than any journal is damaged without being read whole, and stays, in the data
+// folder as elsewhere.
 TEST_F(OtherFolderTest, AJournalThatIsNoFileIsNeitherReadNorRemoved) {
     for (const NoFileKind& kind : NoFileKinds()) {
         for (const std::string& folder : {DataFolder(), other_}) {
@@ -265,7 +265,7 @@ TEST_F(OtherFolderTest, AJournalThatIsNoFileIsNeitherReadNorRemoved) {
             std::chrono::seconds(5));
         ASSERT_TRUE(run.Finished) << folder;
         EXPECT_LT(run.Took, std::chrono::seconds(1)) << folder;
-        EXPECT_EQ(run.Output, where == ChangeFolder::Own ? "removed" : "kept") << folder;
+        EXPECT_EQ(run.Output, "kept") << folder;
     }
 }
 

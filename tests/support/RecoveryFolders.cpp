@@ -49,20 +49,6 @@ std::string In(const std::string& root, const std::string& name) {
     return fs::canonical(root).string() + "/" + name + "/";
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// A new or old file of one of the program's files, of its journal or of its record.
-bool IsLeftover(const std::string& name) {
-    for (const std::string suffix : {".tmp-new", ".tmp-old", ".tmp-copy"}) {
-        if (!EndsWith(name, suffix)) continue;
-        const std::string base = name.substr(0, name.size() - suffix.size());
-        return IsJournalFileName(base) || base == kJournalName || base == kFoldersInUseName;
-    }
-    return false;
-}
-
 }  // namespace
 
 LinkedChangeFolder::LinkedChangeFolder(const std::string& root)
@@ -160,9 +146,8 @@ bool CanReach(const std::string& folder, const ChangeStep& step) {
     return OsResolveLinks(path, target) == 0 && target == step.Path;
 }
 
-std::set<std::string> MayChange(const std::string& folder, ChangeFolder kind,
-                                const std::optional<ParsedJournal>& journal,
-                                const FolderStates& states) {
+std::set<std::string> MayChange(const std::string& folder, ChangeFolder,
+                                const std::optional<ParsedJournal>& journal, const FolderStates&) {
     std::set<std::string> paths;
     if (journal && !std::all_of(journal->Steps.begin(), journal->Steps.end(),
                                 [&](const ChangeStep& s) { return CanReach(folder, s); })) {
@@ -173,12 +158,6 @@ std::set<std::string> MayChange(const std::string& folder, ChangeFolder kind,
         for (const ChangeStep& s : journal->Steps)
             paths.insert({s.Path, NewContentPath(s.Path), OldContentPath(s.Path)});
         paths.insert({journalPath, NewContentPath(journalPath)});
-    }
-    if (kind == ChangeFolder::Own) {
-        paths.insert(journalPath);
-        for (const auto& [path, state] : states) {
-            if (FolderOf(path) == folder && IsLeftover(NameOf(path))) paths.insert(path);
-        }
     }
     return paths;
 }

@@ -62,11 +62,10 @@ class RecordedFolders {
 // (a file deleted may be one).
 bool CanReach(const std::string& folder, const ChangeStep& step);
 
-// What recovery of folder as kind may change, given the journal that was there (nothing when it
-// was damaged): with a whole journal every file of which can be reached, each file it names with
-// the new and old files beside it, and the journal with a new journal beside it. In the program's
-// own folders also, unless a file of a whole journal cannot be reached, a damaged journal and the
-// new and old files of the program's files in folder (listed in states).
+// What recovery of folder may change, given the journal that was there (nothing when it was
+// damaged): with a whole journal every file of which can be reached, each file it names with the
+// new and old files beside it, and the journal with a new journal beside it. The same in every
+// folder, whatever kind and the folder's states.
 std::set<std::string> MayChange(const std::string& folder, ChangeFolder kind,
                                 const std::optional<ParsedJournal>& journal,
                                 const FolderStates& states);

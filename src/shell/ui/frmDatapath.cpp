@@ -17,6 +17,19 @@
 #include "store/Host.h"
 #include "store/Shared.h"
 
+namespace {
+
+// The data directory window's messages may name a file: their text is the path's own bytes.
+void AskDirectoryError(const std::string& text) {
+    Message box;
+    box.Text = text;
+    box.Title = kDriveDirectoryError;
+    box.Utf8Text = true;
+    host().Ask(box);
+}
+
+}  // namespace
+
 frmDatapath::frmDatapath() : ChildForm(kFormDatapath) {
     setWindowTitle("Data Directory");
     auto* outer = new QVBoxLayout(this);
@@ -58,7 +71,7 @@ void frmDatapath::Form_Load() {
         Dir1->SetPath(QDir::currentPath());
         lblPathDesc->SetPath(Dir1->Path());
         cmdCancel->setEnabled(false);
-        Ask(kSelectValidDataDirectory, kDriveDirectoryError);
+        AskDirectoryError(SelectValidDataDirectoryText(v.TeamsFileFailure));
     }
 }
 
@@ -75,7 +88,7 @@ void frmDatapath::cmdOK_Click() {
     const QString folder = Dir1->Path();
     const std::string problem = DataDirectoryProblem(ToSystemPath(folder));
     if (!problem.empty()) {
-        Ask(problem, kDriveDirectoryError);
+        AskDirectoryError(problem);
         return;
     }
     TakeDataDirectory(ToSystemPath(folder));

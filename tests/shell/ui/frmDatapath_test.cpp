@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "platform/FolderPicker.h"
 #include "platform/HelpViewer.h"
@@ -27,6 +29,7 @@
 #include "shell/ui/frmSelectTeam.h"
 #include "store/DataFiles.h"
 #include "store/Shared.h"
+#include "support/FileKinds.h"
 #include "support_gui/RealEvents.h"
 #include "support_gui/WindowTest.h"
 
@@ -152,7 +155,8 @@ TEST_F(DatapathWindowTest, FoldersThatCannotBeTheDataDirectoryAreRefused) {
         {tooLong,
          "Drive/Directory Error: The path of this folder is too long to be kept as the data "
          "directory (at most 144 characters). Select a folder with a shorter path."},
-        {blocked, "Drive/Directory Error: Select valid data directory"},
+        {blocked, "Drive/Directory Error: Select valid data directory - " + blocked +
+                      "/QZTEAMS.DAT is not a file"},
     };
     frmDatapath& f = OpenFromMenu();
     const std::string data = Vars().DataPath;
@@ -235,6 +239,127 @@ TEST_F(DatapathWindowTest, StartUpWithoutATeamsFileWaitsForAValidDirectory) {
     EXPECT_TRUE(Find<frmSelectTeam>()->lstSelectTeam->item(0)->isSelected());
     EXPECT_TRUE(mdi_->mnuUpdateGames->isEnabled());
     EXPECT_TRUE(mdi_->mnuDataPath->isEnabled());
+}
+
+// A folder of the user's with a file under the journal's name and files named like the program's
+// temporary files: taking it as the data directory, from the File menu or from the window of the
+// start, changes none of them and makes only the teams file.
+class TakingAUsersFolderTest : public DatapathWindowTest {
+  protected:
+    void SetUp() override {
+        DatapathWindowTest::SetUp();
+        folder_ = fs::weakly_canonical(DataFolder() + "../users").string();
+        fs::create_directories(folder_);
+        for (const auto& [name, text] : kFiles)
+            WriteFileBytes(folder_ + "/" + name, TextBytes(text));
+    }
+    void TearDown() override {
+        if (!startFolder_.isEmpty()) QDir::setCurrent(startFolder_);
+        DatapathWindowTest::TearDown();
+    }
+    // Takes the folder with a real click on OK in the window.
+    void Take(frmDatapath& f) {
+        ASSERT_TRUE(f.Dir1->SetPath(QString::fromStdString(folder_)));
+        Click(f.cmdOK);
+        Settle();
+        ASSERT_EQ(Find<frmDatapath>(), nullptr);
+    }
+    // The folder holds the user's files as they were, and a new teams file of Team 1 .. Team 100.
+    void ExpectOnlyTheTeamsFileMade() {
+        std::map<std::string, Bytes> files;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            files[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
+        std::map<std::string, Bytes> expected;
+        for (const auto& [name, text] : kFiles)
+            expected[name] = TextBytes(text);
+        ASSERT_EQ(files.size(), expected.size() + 1);
+        ASSERT_EQ(files.count("QZTEAMS.DAT"), 1u);
+        EXPECT_EQ(files["QZTEAMS.DAT"].size(), 4000u);
+        files.erase("QZTEAMS.DAT");
+        EXPECT_EQ(files, expected);
+        EXPECT_EQ(Vars().DataPath, folder_ + "/");
+        EXPECT_EQ(ListedName(1), "Team 1");
+        EXPECT_EQ(ListedName(100), "Team 100");
+    }
+    const std::map<std::string, std::string> kFiles = {
+        {"QZCHANGE.JNL", "meeting notes"},
+        {"QZGS1.DAT.tmp-new", "games of the user's"},
+        {"CRQZ.INI.tmp-old", "settings of the user's"},
+        {"notes.txt", "notes of the user's"},
+    };
+    std::string folder_;
+    QString startFolder_;
+};
+
+TEST_F(TakingAUsersFolderTest, FromTheFileMenu) {
+    Take(OpenFromMenu());
+    ExpectOnlyTheTeamsFileMade();
+    EXPECT_TRUE(host_.Messages.empty());
+}
+
+TEST_F(TakingAUsersFolderTest, FromTheWindowOfTheStart) {
+    // The data folder is missing: the window opens on the program's working folder.
+    WriteFileBytes(GetWindowsDir() + "CRQZ.INI",
+                   ToBytes(DefaultSettingsRecord(DataFolder() + "gone/"), kSettingsLen));
+    startFolder_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder_)));
+    StartProgram();
+    frmDatapath* f = Find<frmDatapath>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Dir1->Path().toStdString(), folder_);
+    Take(*f);
+    ExpectOnlyTheTeamsFileMade();
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Drive/Directory Error: Select valid data directory"});
+}
+
+// Every message about a program file that cannot be read, written or used names the file: the
+// settings file ends the start with its message, a teams file that is no file opens the data
+// directory window with its message.
+TEST_F(DatapathWindowTest, MessagesAboutAFileNameTheFile) {
+    const std::string ini = GetWindowsDir() + "CRQZ.INI";
+    const std::string teams = DataFolder() + "QZTEAMS.DAT";
+    const std::string missing = DataFolder() + "elsewhere/gone";
+    const auto dangling = [&](const std::string& path) { fs::create_symlink(missing, path); };
+    struct Row {
+        std::string Case;
+        std::string Path;
+        std::function<void(const std::string&)> Make;
+        std::string Message;
+    };
+    std::vector<Row> rows = {
+        {"a link to a missing file as the settings file", ini, dangling,
+         "Error: Unrecoverable Error - Path not found: " + ini},
+        {"a link to a missing file as the teams file", teams, dangling,
+         "Drive/Directory Error: Select valid data directory - Path not found: " + teams},
+    };
+    for (const NoFileKind& kind : NoFileKinds()) {
+        rows.push_back({kind.Name + " as the settings file", ini, kind.Make,
+                        "Error: Unrecoverable Error - " + ini + " is not a file"});
+        rows.push_back(
+            {kind.Name + " as the teams file", teams, kind.Make,
+             "Drive/Directory Error: Select valid data directory - " + teams + " is not a file"});
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Case);
+        CloseProgram();
+        CloseAllFilesQuietly();
+        ResetVars();
+        host_.Messages.clear();
+        fs::remove_all(DataFolder());
+        fs::create_directories(DataFolder());
+        fs::remove(ini);
+        WriteFileBytes(ini, ToBytes(DefaultSettingsRecord(DataFolder()), kSettingsLen));
+        fs::remove(row.Path);
+        row.Make(row.Path);
+        try {
+            StartProgram();
+            EXPECT_NE(Find<frmDatapath>(), nullptr);
+        } catch (const ProgramEnded& end) {
+            EXPECT_EQ(end.Status, 1);
+        }
+        EXPECT_EQ(MessageLines(host_), std::vector<std::string>{row.Message});
+    }
 }
 
 // While the data directory window of the start-up waits for a valid folder, no command of the
