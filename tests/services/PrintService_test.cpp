@@ -12,6 +12,7 @@
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
+#include "support/CountedCalls.h"
 #include "support/FaultyCalls.h"
 #include "support/PrintTest.h"
 
@@ -138,20 +139,6 @@ TEST_F(PrintServiceTest, TheProgramsOwnFilesAreRecognised) {
     }
 }
 
-// Looks up of files by path, counted by path.
-class CountedLookups : public SystemCalls {
-  public:
-    int Stat(const std::string& path, struct stat& st) override {
-        ++Counts[path];
-        return SystemCalls::Stat(path, st);
-    }
-    int Lstat(const std::string& path, struct stat& st) override {
-        ++Counts[path];
-        return SystemCalls::Lstat(path, st);
-    }
-    std::map<std::string, int> Counts;
-};
-
 // The check of a print file's name costs little more than looking up the file once, however
 // many data files the folder holds: only the data files that are links are looked up.
 TEST_F(PrintServiceTest, TheOwnFileCheckLooksUpTheTargetOnceAndOnlyTheLinkedDataFiles) {
@@ -169,14 +156,14 @@ TEST_F(PrintServiceTest, TheOwnFileCheckLooksUpTheTargetOnceAndOnlyTheLinkedData
     const std::string report = outside + "report.txt";
     for (const bool exists : {false, true}) {
         if (exists) WriteFileBytes(report, TextBytes("old"));
-        CountedLookups calls;
+        CountedCalls calls;
         {
             const InstalledCalls installed(calls);
             EXPECT_FALSE(IsProgramFile(report));
         }
-        EXPECT_EQ(calls.Counts[report], 1) << exists;
+        EXPECT_EQ(calls.Looks[report], 1) << exists;
         int inData = 0;
-        for (const auto& [path, count] : calls.Counts) {
+        for (const auto& [path, count] : calls.Looks) {
             // The report formats file is one of the program's own files, looked up by name.
             if (path.starts_with(data) && path.ends_with(".DAT") && !path.ends_with("QZRPTFMT.DAT"))
                 inData += count;

@@ -19,6 +19,7 @@
 #include "store/Shared.h"
 #include "store/SystemCalls.h"
 #include "support/ChildRun.h"
+#include "support/CountedCalls.h"
 #include "support/FaultyCalls.h"
 #include "support/FileKinds.h"
 #include "support/Fixtures.h"
@@ -358,31 +359,6 @@ TEST_F(DataFilesTest, EntriesThatAreNoFilesAreNamed) {
     }
 }
 
-// Counts, by path, the opens and the looks at a name (stat, lstat), and every look at an open
-// file (fstat).
-class CountedOpens : public SystemCalls {
-  public:
-    std::map<std::string, int> Opens;
-    std::map<std::string, int> Looks;
-    int Fstats = 0;
-    int Open(const std::string& path, int flags, mode_t mode) override {
-        ++Opens[path];
-        return SystemCalls::Open(path, flags, mode);
-    }
-    int Stat(const std::string& path, struct stat& st) override {
-        ++Looks[path];
-        return SystemCalls::Stat(path, st);
-    }
-    int Lstat(const std::string& path, struct stat& st) override {
-        ++Looks[path];
-        return SystemCalls::Lstat(path, st);
-    }
-    int Fstat(int fd, struct stat& st) override {
-        ++Fstats;
-        return SystemCalls::Fstat(fd, st);
-    }
-};
-
 // A report opens hundreds of data files in a row: a data file that is a regular file costs one
 // open and no look at its name, and opened to read only, one look at what was opened, which
 // gives its length too.
@@ -393,7 +369,7 @@ TEST_F(DataFilesTest, ARegularDataFileIsOpenedWithoutALookAtItsName) {
         WriteFileBytes(path, Filled(DataFileRecordLength(which) * 3, 1));
         for (void (*open)(int) : {&OpenDataFile, &OpenDataFileToRead}) {
             SCOPED_TRACE(path + (open == &OpenDataFile ? ", to read and write" : ", to read"));
-            CountedOpens counted;
+            CountedCalls counted;
             {
                 InstalledCalls installed(counted);
                 open(which);

@@ -20,6 +20,7 @@
 #include "store/OsFiles.h"
 #include "store/Shared.h"
 #include "store/SystemCalls.h"
+#include "support/CountedCalls.h"
 #include "support/FaultyCalls.h"
 #include "support/FileKinds.h"
 #include "support/Fixtures.h"
@@ -123,7 +124,7 @@ TEST_F(FileSetChangeTest, CommitReplacesAndDeletesEveryFileAndLeavesNothingBesid
 }
 
 // Counts the system calls of each kind.
-class CountedCalls : public SystemCalls {
+class CallsByKind : public SystemCalls {
   public:
     std::map<std::string, int> Calls;
     int Open(const std::string& path, int flags, mode_t mode) override {
@@ -226,7 +227,7 @@ TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
     for (const Row& row : rows) {
         Put("QZGS1.DAT", kOldGames);
         Put("QZPS1.DAT", kOldResults);
-        CountedCalls counted;
+        CallsByKind counted;
         {
             InstalledCalls installed(counted);
             FileSetChange change(DataFolder());
@@ -347,20 +348,6 @@ TEST_F(FileSetChangeTest, RecoveryCompletesOrUndoesAChangeThatKeptItsOldFiles) {
     ExpectRecovered(rows);
 }
 
-// Notes every path that is looked up (stat or lstat).
-class CountedLookups : public SystemCalls {
-  public:
-    std::map<std::string, int> Looked;
-    int Stat(const std::string& path, struct stat& st) override {
-        ++Looked[path];
-        return SystemCalls::Stat(path, st);
-    }
-    int Lstat(const std::string& path, struct stat& st) override {
-        ++Looked[path];
-        return SystemCalls::Lstat(path, st);
-    }
-};
-
 // Recovery removes only what the program can show it made: in the data folder as outside it, only
 // what a whole journal names (the new and old files beside a target that a link of the folder
 // still leads to, too). Without such a journal the folders of the links' targets are not looked
@@ -407,7 +394,7 @@ TEST_F(FileSetChangeTest, RecoveryTouchesOnlyWhatTheProgramMade) {
     // A journal that names a file of the user's is damaged: it stays, and so does the file.
     Put("QZCHANGE.JNL", damagedJournal);
 
-    CountedLookups counted;
+    CountedCalls counted;
     {
         InstalledCalls installed(counted);
         RecoverFolder(DataFolder());
@@ -419,7 +406,7 @@ TEST_F(FileSetChangeTest, RecoveryTouchesOnlyWhatTheProgramMade) {
             EXPECT_FALSE(PathExists(path)) << row.Case << ": " << path;
     }
     EXPECT_EQ(ReadFileBytes(At("QZCHANGE.JNL")), damagedJournal);
-    for (const auto& [path, times] : counted.Looked) {
+    for (const auto& [path, times] : counted.Looks) {
         EXPECT_NE(path.rfind(outside, 0), 0u) << path;
         EXPECT_EQ(path.find("QZPN"), std::string::npos) << path;
     }
