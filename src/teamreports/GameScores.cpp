@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -113,12 +114,16 @@ struct ScoredGames {
     };
 
     bool LongForm = true;
-    FigureWidths Widths;
+    // Fitted to every game when a text line is first asked for: the grid needs none of them.
+    const FigureWidths& Widths() const;
     FixedText<25> TeamName;
     // The user's names of the game types by GameTypeIndex (blanks for 0), as they were when
     // the games were read.
     std::array<FixedText<10>, 8> TypeNames;
     std::vector<ScoredGame> Games;
+
+  private:
+    mutable std::optional<FigureWidths> widths_;
 };
 
 namespace {
@@ -203,7 +208,7 @@ class GameTexts {
             line.Add(" ");
             return;
         }
-        const ScoredGames::FigureWidths& widths = all_.Widths;
+        const ScoredGames::FigureWidths& widths = all_.Widths();
         line.Number(seq_, Width(widths.Ordinal), true).Add(". ").Add(Date()).Add(" ");
         line.Add(TypeName()).Add("  ").Add(View(g_.Game.Opponent));
         line.Number(g_.TeamTotal, Width(widths.TeamTotal), true).Add("-");
@@ -250,7 +255,7 @@ class GameTexts {
     // Quarters and overtime right-aligned in their fields (blanks for an overtime that was not
     // played), " -" and the total.
     void AddScorePart(LineText& line, const Side& side) const {
-        const auto& widths = all_.Widths.Long;
+        const auto& widths = all_.Widths().Long;
         for (std::size_t q = 0; q < 4; ++q)
             line.Number((*side.Scores)[q], Width(widths[q]), true);
         if (Overtime()) {
@@ -346,6 +351,15 @@ ScoredGames::FigureWidths FitFigureWidths(const std::vector<ScoredGame>& games) 
     return widths;
 }
 
+}  // namespace
+
+const ScoredGames::FigureWidths& ScoredGames::Widths() const {
+    if (!widths_) widths_ = FitFigureWidths(Games);
+    return *widths_;
+}
+
+namespace {
+
 // Grid rows and text lines per game in each form.
 constexpr int kLongRows = 4;
 constexpr int kLongLines = 6;
@@ -377,7 +391,6 @@ class ScoresBuilder {
                                                game.Comment.bytes.size());
                 longestComment = std::max(longestComment, TrimRightView(comment).size());
             }));
-        games->Widths = FitFigureWidths(games->Games);
         const int count = static_cast<int>(games->Games.size());
         const int lines = count * (Long() ? kLongLines : kShortLines);
         s_.ScoreLineCount = lines - 1;  // the separator after the last game is not printed
