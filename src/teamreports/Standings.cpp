@@ -54,9 +54,9 @@ std::vector<std::string> FieldTexts(const TeamStanding& t, bool anyTies, int bes
     return texts;
 }
 
-// The header, dash and team lines of the table, its fields fitted to the teams' texts
-// (BuildPrintedTable).
-void BuildStandingsLines(StandingsTable& table) {
+}  // namespace
+
+StandingsLines PrintedStandingsLines(const StandingsTable& table) {
     std::vector<std::string> names;
     std::vector<std::vector<std::string>> texts;
     for (const TeamStanding& t : table.Teams) {
@@ -65,17 +65,21 @@ void BuildStandingsLines(StandingsTable& table) {
     }
     PrintedTable printed =
         BuildPrintedTable("Team", kTeamNameWidth, PrintedFields(table.AnyTies), names, texts);
-    table.Header = std::move(printed.Header);
-    table.DashLine = std::string(table.Header.size(), '-');
+    StandingsLines lines;
+    lines.Header = std::move(printed.Header);
+    lines.DashLine = std::string(lines.Header.size(), '-');
     for (std::string& line : printed.Lines) {
         line.resize(kStandingsLineWidth + static_cast<std::size_t>(printed.Widened), ' ');
-        table.Lines.push_back(std::move(line));
+        lines.Lines.push_back(std::move(line));
     }
+    return lines;
 }
+
+namespace {
 
 class StandingsPrintout {
   public:
-    explicit StandingsPrintout(const StandingsTable& table) : t_(table) {}
+    explicit StandingsPrintout(const StandingsTable& table) : t_(PrintedStandingsLines(table)) {}
 
     bool Copy(ReportPrintout& out) {
         if (!Heading(out)) return false;
@@ -100,7 +104,7 @@ class StandingsPrintout {
         return out.Centred(kFormFeedLine) && Heading(out);
     }
 
-    const StandingsTable& t_;
+    const StandingsLines t_;
 };
 
 }  // namespace
@@ -193,7 +197,6 @@ StandingsTable ComputeStandings(const ReportQuery& query) {
     }
     table.Best = BestWonLessLost(table.Teams);
     OrderStandings(table.Teams);
-    BuildStandingsLines(table);
     if (const int first = query.FirstSelectedTeam(); first > 0) v.CurrentTeam = first;
     return table;
 }

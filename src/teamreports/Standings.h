@@ -49,19 +49,23 @@ struct StandingsTable {
     std::vector<TeamStanding> Teams;  // in standings order
     bool AnyTies = false;
     int Best = 0;
-    // The printed header, dash and team lines. A field is as wide as the table has it, but for
-    // a text that does not fit it, which widens it to the text's length and one blank, and a
-    // text that fills it where the field before it on its line ends in a printed character,
-    // which widens it by one; the team lines are padded to 76 characters and as many more as
-    // the fields are widened.
+};
+
+// The printed header, dash and team lines. A field is as wide as the table has it, but for a text
+// that does not fit it, which widens it to the text's length and one blank, and a text that fills
+// it where the field before it on its line ends in a printed character, which widens it by one;
+// the team lines are padded to 76 characters and as many more as the fields are widened.
+struct StandingsLines {
     std::string Header;
     std::string DashLine;
     std::vector<std::string> Lines;  // the printed line of each team
 };
+// The lines of the table, with the teams' names as they are now.
+StandingsLines PrintedStandingsLines(const StandingsTable& table);
 
 // Reads the games file of every team the query selects in turn (file 4, closed afterwards; a
 // team without a games file gets an empty one), counts the games its game selection counts,
-// orders and builds the lines. CurrentTeam is the first selected team afterwards, TeamFileNo the
+// and orders them. CurrentTeam is the first selected team afterwards, TeamFileNo the
 // last.
 StandingsTable ComputeStandings(const ReportQuery& query);
 // The same with the query of the shared variables.

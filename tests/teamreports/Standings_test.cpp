@@ -117,19 +117,20 @@ class StandingsTest : public TeamReportTest {};
 TEST_F(StandingsTest, ComputesOverTheSelectedTeamsFiles) {
     SelectTeams({1, 4, 5});
     const StandingsTable table = ComputeStandings();
+    const StandingsLines lines = PrintedStandingsLines(table);
     ASSERT_EQ(table.Teams.size(), 3u);
     EXPECT_EQ(table.Teams[0].Team, 5);  // Lions 1-0
     EXPECT_EQ(table.Teams[1].Team, 1);  // Eagles 10-2
     EXPECT_EQ(table.Teams[2].Team, 4);  // Bears, no games file
     EXPECT_FALSE(table.AnyTies);
     EXPECT_EQ(table.Best, 8);
-    EXPECT_EQ(table.Header,
+    EXPECT_EQ(lines.Header,
               "Team                       Won  Lost    Pct   Streak   PF    PA    GB");
-    EXPECT_EQ(table.DashLine, std::string(69, '-'));
-    ASSERT_EQ(table.Lines.size(), 3u);
-    EXPECT_EQ(table.Lines[1],
+    EXPECT_EQ(lines.DashLine, std::string(69, '-'));
+    ASSERT_EQ(lines.Lines.size(), 3u);
+    EXPECT_EQ(lines.Lines[1],
               "Eagles                      10     2   .833    Won 3  250   120   ___       ");
-    EXPECT_EQ(table.Lines[2],
+    EXPECT_EQ(lines.Lines[2],
               "Bears                        0     0   .000        -    0     0   4.0       ");
     // File 4 is closed, CurrentTeam is back on the first team, TeamFileNo on the last.
     EXPECT_FALSE(IsDataFileOpen(kGamesFile));
@@ -162,11 +163,12 @@ TEST_F(StandingsTest, ComputesOverTheSelectedTeamsFiles) {
 TEST_F(StandingsTest, ATieAnywhereAddsTheTiesColumnForEveryTeam) {
     SelectTeams({1, 2, 3});
     const StandingsTable table = ComputeStandings();
+    const StandingsLines lines = PrintedStandingsLines(table);
     EXPECT_TRUE(table.AnyTies);
-    EXPECT_EQ(table.Header,
+    EXPECT_EQ(lines.Header,
               "Team                       Won  Lost  Ties    Pct   Streak   PF    PA    GB");
-    EXPECT_EQ(table.DashLine, std::string(75, '-'));
-    EXPECT_EQ(table.Lines[0],
+    EXPECT_EQ(lines.DashLine, std::string(75, '-'));
+    EXPECT_EQ(lines.Lines[0],
               "Eagles                      10     2     0   .833    Won 3  250   120   ___ ");
     ReportGrid grid;
     ShowStandingsGrid(table, grid);
@@ -194,16 +196,17 @@ TEST_F(StandingsTest, PointsTooWideForTheirFieldWidenItInEveryLine) {
         {Result(1, 30000, 0), Result(2, 30000, 0), Result(3, 30000, 0), Result(4, 30000, 0)});
     SelectTeams({5, 6});
     const StandingsTable table = ComputeStandings();
+    const StandingsLines lines = PrintedStandingsLines(table);
     EXPECT_EQ(table.Teams[0].Team, 6);
     EXPECT_EQ(table.Teams[0].PointsFor, 120000);
     // The 5-character points field takes 7 in the header, the dash line and every team line:
     // the six digits and the blank that keeps them apart from the streak.
-    EXPECT_EQ(table.Header,
+    EXPECT_EQ(lines.Header,
               "Team                       Won  Lost    Pct   Streak     PF    PA    GB");
-    EXPECT_EQ(table.DashLine, std::string(71, '-'));
-    EXPECT_EQ(table.Lines[0],
+    EXPECT_EQ(lines.DashLine, std::string(71, '-'));
+    EXPECT_EQ(lines.Lines[0],
               "Team 6                       4     0  1.000    Won 4 120000     0   ___       ");
-    EXPECT_EQ(table.Lines[1],
+    EXPECT_EQ(lines.Lines[1],
               "Lions                        1     0  1.000    Won 1     14     7   1.5       ");
     ReportGrid grid;
     ShowStandingsGrid(table, grid);
@@ -216,17 +219,18 @@ TEST_F(StandingsTest, PointsThatFillTheirFieldAfterTheStreakWidenItByOne) {
     WriteGames(DataFolder(), 7, {Result(1, 9999, 0), Result(2, 5, 5)});
     SelectTeams({5, 6, 7});
     const StandingsTable table = ComputeStandings();
+    const StandingsLines lines = PrintedStandingsLines(table);
     EXPECT_EQ(table.Teams[0].PointsFor, 99999);
     // Five digits fill the field: the streak before them, "Won 4" or the "-" after a tie, ends
     // where it begins, so the field takes 6 in the header, the dash line and every team line.
-    EXPECT_EQ(table.Header,
+    EXPECT_EQ(lines.Header,
               "Team                       Won  Lost  Ties    Pct   Streak    PF    PA    GB");
-    EXPECT_EQ(table.DashLine, std::string(76, '-'));
-    EXPECT_EQ(table.Lines[0],
+    EXPECT_EQ(lines.DashLine, std::string(76, '-'));
+    EXPECT_EQ(lines.Lines[0],
               "Team 6                       4     0     0  1.000    Won 4 99999     0   ___ ");
-    EXPECT_EQ(table.Lines[1],
+    EXPECT_EQ(lines.Lines[1],
               "Lions                        1     0     0  1.000    Won 1    14     7   1.5 ");
-    EXPECT_EQ(table.Lines[2],
+    EXPECT_EQ(lines.Lines[2],
               "Team 7                       1     0     1   .750        - 10004     5   1.5 ");
 }
 
