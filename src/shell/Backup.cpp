@@ -72,7 +72,7 @@ std::string CopyProblem(const std::string& folder, char backupMode) {
     if (!OsIsFolder(data)) return "The data directory " + data + " no longer exists. " + nothing;
     for (const bool isData : {true, false}) {
         const std::string& at = isData ? data : folder;
-        const std::string blocker = RecoveryBlocker(at, FolderKindOf(at));
+        const std::string blocker = RecoveryBlocker(at);
         if (blocker.empty()) continue;
         std::string text = isData ? "The data directory " + data : "The folder " + folder;
         text +=
@@ -105,7 +105,7 @@ std::string CopyProblem(const std::string& folder, char backupMode) {
     if (FolderKindOf(to) == ChangeFolder::Other && !record.empty()) {
         return "The program can not replace the file " + record + ". " + nothing;
     }
-    const std::string blocker = ReplaceBlocker(to, names, FolderKindOf(to));
+    const std::string blocker = ReplaceBlocker(to, names);
     if (!blocker.empty()) {
         return backUp ? "The program can not replace the file " + blocker + ". " + nothing + another
                       : "The program can not replace the data file " + blocker + ". " + nothing;

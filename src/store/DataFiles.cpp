@@ -206,8 +206,7 @@ bool RecoverBeforeOpening(const std::string& folder, bool always) {
         return true;
     }
     std::string unreachable;
-    const std::vector<std::string> changed =
-        RecoverFolder(folder, &unreachable, FolderKindOf(folder));
+    const std::vector<std::string> changed = RecoverFolder(folder, &unreachable);
     std::vector<std::pair<int, OpenFile>> reopen;
     for (const auto& [number, f] : OpenFiles()) {
         if (std::find(changed.begin(), changed.end(), f.Path) != changed.end()) {

@@ -337,8 +337,7 @@ bool JournalNames(const std::string& folder, const std::string& name) {
                        [&](const ChangeStep& s) { return s.Name == name; });
 }
 
-std::vector<std::string> RecoverFolder(const std::string& folder, std::string* unreachable,
-                                       ChangeFolder) {
+std::vector<std::string> RecoverFolder(const std::string& folder, std::string* unreachable) {
     std::vector<std::string> changed;
     if (folder.empty() || folder.front() != '/') return changed;
     // While a journal stays, the new and old files it names stay too, and so does the journal
@@ -347,7 +346,7 @@ std::vector<std::string> RecoverFolder(const std::string& folder, std::string* u
     return changed;
 }
 
-std::string RecoveryBlocker(const std::string& folder, ChangeFolder) {
+std::string RecoveryBlocker(const std::string& folder) {
     std::string journal = folder + kJournalName;
     // Recovery leaves anything under the journal's name that is no whole journal.
     if (!OsLeadsToRegularFile(journal)) return {};
@@ -365,8 +364,7 @@ std::string RecoveryBlocker(const std::string& folder, ChangeFolder) {
     return run.Blocker;
 }
 
-std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names,
-                           ChangeFolder) {
+std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names) {
     // What a whole journal of the folder names is the program's: the change settles it first.
     const std::string journal = folder + kJournalName;
     std::vector<std::string> named;

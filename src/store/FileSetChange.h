@@ -125,15 +125,14 @@ class FileSetChange final : public ChangeInProgress {
 // journal names, stay as they are. The folders of its links' targets are not looked at. A journal
 // under the journal's name that is no regular file is neither read nor removed. Returns the paths
 // (in folder) of the files it replaced, restored or deleted. A folder without a journal costs two
-// look-ups. kind makes no difference.
+// look-ups.
 //
 // When a file that the journal names cannot be reached (ParsedJournal::Unreachable: a link's
 // target on a drive that is not there), nothing is changed: the journal and every file it names
 // stay until a later recovery can complete or undo the change, and *unreachable (when given)
 // is that file's path.
 std::vector<std::string> RecoverFolder(const std::string& folder,
-                                       std::string* unreachable = nullptr,
-                                       ChangeFolder kind = ChangeFolder::Own);
+                                       std::string* unreachable = nullptr);
 
 // True when folder holds an entry under the journal's name (one look-up, for checks before every
 // open).
@@ -152,10 +151,9 @@ bool JournalNames(const std::string& folder, const std::string& name);
 // completing or undoing the change that folder's whole journal records (another user's file in a
 // shared folder, a file it may not read, a file it cannot reach), or empty when there is none or
 // no whole journal.
-std::string RecoveryBlocker(const std::string& folder, ChangeFolder kind = ChangeFolder::Own);
+std::string RecoveryBlocker(const std::string& folder);
 // The path of the first file that keeps this process from replacing the files named names in
 // folder, with their new files beside them and the journal of the change, or empty. A file under a
 // name the change needs that no whole journal of the program's names is one (it is never
 // touched).
-std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names,
-                           ChangeFolder kind = ChangeFolder::Own);
+std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names);

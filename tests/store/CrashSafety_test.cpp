@@ -128,7 +128,7 @@ class CrashSafetyTest : public StoreTest,
         InstalledCalls installed(noFlush);
         for (const std::string& folder : {DataFolder(), SettingsFolder()})
             RecoverFolder(folder);
-        RecoverFolder(Backup(), nullptr, ChangeFolder::Other);
+        RecoverFolder(Backup());
     }
 
     // Runs an operation; true when it ended the program with a failure.

@@ -297,7 +297,7 @@ void FuzzTest::RecoverJournal(const Bytes& input) {
     const FolderStates before = StatesOf(folders);
     std::optional<ProgramEnded> ended;
     try {
-        RecoverFolder(folder, nullptr, kind);
+        RecoverFolder(folder);
     } catch (const ProgramEnded& e) {
         ended = e;
     }

@@ -104,7 +104,7 @@ TEST_F(OtherFolderTest, RecoveryThereTouchesOnlyWhatAWholeJournalNames) {
     };
     for (const Row& row : rows) {
         Plant(With(kUsersFiles, row.Present));
-        RecoverFolder(other_, nullptr, ChangeFolder::Other);
+        RecoverFolder(other_);
         EXPECT_EQ(Contents(), With(kUsersFiles, row.Expected)) << row.Case;
     }
     EXPECT_TRUE(host_.Messages.empty());
@@ -126,7 +126,7 @@ TEST_F(OtherFolderTest, AChangeThereNamesItsNewFilesFirstAndTouchesNoOtherFile) 
         EXPECT_NE(text.find(" QZPS2.DAT\n"), std::string::npos) << text;
         EXPECT_NE(text.find(" QZGS2.DAT\n"), std::string::npos) << text;
         // Abandoned as a kill would leave it: recovery removes the new files it names.
-        RecoverFolder(other_, nullptr, ChangeFolder::Other);
+        RecoverFolder(other_);
         EXPECT_EQ(Contents(), With(kUsersFiles, {{"QZPS2.DAT", kOld}}));
     }
     FileSetChange change(other_, ChangeFolder::Other);
@@ -195,7 +195,7 @@ TEST_F(OtherFolderTest, AFileInTheWayOfANewFileIsNamedAndLeft) {
          {"QZPS2.DAT.tmp-new", "QZCHANGE.JNL", "QZCHANGE.JNL.tmp-new"}) {
         const Files before = With(kUsersFiles, {{"QZPS2.DAT", kOld}, {inTheWay, kNotes}});
         Plant(before);
-        EXPECT_EQ(ReplaceBlocker(other_, {"QZPS2.DAT"}, ChangeFolder::Other), other_ + inTheWay);
+        EXPECT_EQ(ReplaceBlocker(other_, {"QZPS2.DAT"}), other_ + inTheWay);
         host_.Messages.clear();
         FileSetChange change(other_, ChangeFolder::Other);
         EXPECT_THROW(change.CopyFiles({"QZPS2.DAT"}, DataFolder()), ProgramEnded) << inTheWay;
@@ -225,10 +225,9 @@ TEST_F(OtherFolderTest, AJournalThatIsNoFileIsNeitherReadNorRemoved) {
                 folder == DataFolder() ? ChangeFolder::Own : ChangeFolder::Other;
             const ChildRun run = RunInChild(
                 [&] {
-                    RecoverFolder(folder, nullptr, where);
+                    RecoverFolder(folder);
                     return std::string(JournalNames(folder, "QZGS2.DAT") ? "named" : "") +
-                           RecoveryBlocker(folder, where) +
-                           (HasWholeJournal(folder) ? "whole" : "");
+                           RecoveryBlocker(folder) + (HasWholeJournal(folder) ? "whole" : "");
                 },
                 std::chrono::seconds(5));
             ASSERT_TRUE(run.Finished);
@@ -256,10 +255,9 @@ TEST_F(OtherFolderTest, AJournalThatIsNoFileIsNeitherReadNorRemoved) {
         fs::create_directories(folder);
         const std::string journal = folder + "QZCHANGE.JNL";
         MakeSparseFile(journal, std::uintmax_t{1} << 30);
-        const ChangeFolder where = folder == DataFolder() ? ChangeFolder::Own : ChangeFolder::Other;
         const ChildRun run = RunInChild(
             [&] {
-                RecoverFolder(folder, nullptr, where);
+                RecoverFolder(folder);
                 return std::string(PathExists(journal) ? "kept" : "removed");
             },
             std::chrono::seconds(5));
