@@ -1,8 +1,6 @@
 #include "shell/Backup.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -48,12 +46,15 @@ bool FilesToCopy(const std::string& folder, std::vector<std::string>& names) {
     return true;
 }
 
-// The path of the first of those files that cannot be opened for reading, or empty.
+// The path of the first of those files that cannot be opened for reading (a link that is not
+// followed is named itself), or empty.
 std::string UnreadableFile(const std::string& folder, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        const int fd = ::open((folder + name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return folder + name;
-        ::close(fd);
+        int fd = -1;
+        std::int64_t length = 0;
+        const FileError e = OsOpenToRead(folder + name, fd, length);
+        if (e) return e == kErrLinkRefused ? e.Path : folder + name;
+        OsClose(fd, folder + name);
     }
     return {};
 }
@@ -101,14 +102,15 @@ std::string CopyProblem(const std::string& folder, char backupMode) {
                    ? "The program can not write to the folder " + folder + ". " + nothing + another
                    : "The program can not write to the data directory " + data + ". " + nothing;
     }
-    const std::string record = FoldersInUseBlocker();
-    if (FolderKindOf(to) == ChangeFolder::Other && !record.empty()) {
-        return "The program can not replace the file " + record + ". " + nothing;
-    }
     const std::string blocker = ReplaceBlocker(to, names);
     if (!blocker.empty()) {
         return backUp ? "The program can not replace the file " + blocker + ". " + nothing + another
                       : "The program can not replace the data file " + blocker + ". " + nothing;
+    }
+    // A copy into a folder of the user's is noted in the settings folder while it runs.
+    const std::string settings = FoldersInUseBlocker();
+    if (FolderKindOf(to) == ChangeFolder::Other && !settings.empty()) {
+        return "The program can not write to the folder " + settings + ". " + nothing;
     }
     return {};
 }

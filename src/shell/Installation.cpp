@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "store/DataFiles.h"
+#include "store/FileSetChange.h"
 #include "store/OsFiles.h"
 #include "store/ProgramFiles.h"
 
@@ -91,14 +92,17 @@ bool InstallDefaultSettingsIfMissing() {
     if (length > 0) return true;
     const std::string dataFolder = DefaultDataFolder();
     if (!MakeFolderPath(folder) || !MakeFolderPath(dataFolder)) return false;
-    // The settings file is made whole under its name, so that an interruption leaves none or the
-    // whole one. An empty one (or a link to an empty file, whose target is left as it was) is
-    // deleted first; the new file keeps the mode of the file it replaces.
+    const Bytes content = ToBytes(DefaultSettingsRecord(dataFolder), kSettingsLen);
+    if (!OsExists(path)) return !OsMakeWholeFile(path, content);
+    // An empty file (or a link to an empty file, whose target is left as it was) is replaced in
+    // one change, so that an interruption leaves it or the whole new one; the new file keeps the
+    // mode of the file it replaces.
     std::string file;
     FileFacts facts;
     if (OsResolveLinks(path, file, facts) != 0) return false;
     const FileKeep keep{facts.Mode, facts.Owner, facts.Group};
-    if (OsExists(path) && OsDelete(path) != 0) return false;
-    return !OsMakeWholeFile(path, ToBytes(DefaultSettingsRecord(dataFolder), kSettingsLen),
-                            facts.Exists ? &keep : nullptr);
+    FileSetChange change(folder);
+    change.ReplaceEntry(kSettingsFileName, content, facts.Exists ? &keep : nullptr);
+    change.Commit();
+    return true;
 }

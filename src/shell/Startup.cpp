@@ -86,11 +86,10 @@ Bytes TeamsFileContent(Bytes records) {
     return records;
 }
 
-// A teams file of a wrong length is renewed whole: every whole record of the first 100 is kept as
-// it is, the records missing from the file take the new-file values. A file that holds bytes is
-// replaced in one step (an interruption leaves the old file or the new). An empty file, or a
-// link, is deleted and made anew whole with the mode of the file it was (an interruption leaves
-// it, no file or the new one), so that a link's target is left as it was.
+// A teams file of a wrong length is renewed whole, in one change (an interruption leaves the old
+// file or the new): every whole record of the first 100 is kept as it is, the records missing
+// from the file take the new-file values. A link is itself replaced by a file of the data folder
+// with the mode of the file it leads to, so that its target is left as it was.
 void RenewTeamsFile() {
     Bytes kept;
     ForEachDataRecord(kTeamsFile, 1, [&](int recordNo, std::span<const std::uint8_t> record) {
@@ -100,7 +99,7 @@ void RenewTeamsFile() {
     });
     const Bytes content = TeamsFileContent(std::move(kept));
     const std::string path = DataFileName(kTeamsFile);
-    if (DataFileLength(kTeamsFile) > 0 && !OsIsLink(path)) {
+    if (!OsIsLink(path)) {
         ReplaceDataFile(kTeamsFile, content);
         return;
     }
@@ -109,8 +108,9 @@ void RenewTeamsFile() {
     const bool known = OsResolveLinks(path, file, facts) == 0 && facts.IsRegular;
     const FileKeep keep{facts.Mode, facts.Owner, facts.Group};
     CloseDataFile(kTeamsFile);
-    DeleteDataFile(kTeamsFile);
-    CreateDataFile(kTeamsFile, content, known ? &keep : nullptr);
+    FileSetChange change(FolderOf(path));
+    change.ReplaceEntry(NameOf(path), content, known ? &keep : nullptr);
+    change.Commit();
     OpenDataFile(kTeamsFile);
 }
 
@@ -199,7 +199,7 @@ void DeleteEmptyDataFiles(const std::string& folder) {
     // The files of a change that is not yet completed or undone are not touched.
     const bool journal = HasJournal(folder);
     for (const std::string& name : names) {
-        if (!IsDataFileName(name) || (journal && JournalNames(folder, name))) continue;
+        if (!IsDataFileName(name) || (journal && !JournalNaming(folder, name).empty())) continue;
         const std::string path = folder + name;
         int fd = -1;
         std::int64_t length = 0;

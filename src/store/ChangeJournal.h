@@ -1,9 +1,12 @@
 #pragma once
 // The journal of a change of several files (store/FileSetChange.h): one line per file, the file's
-// new content by length and checksum, and an END line with the checksum of everything before it.
-// A journal is whole or damaged; a damaged one is never carried out. A journal is put in place
-// whole (written beside its place and renamed there), and read only when it is a regular file of
-// at most kMostJournalBytes.
+// new content by length and checksum, the names of its new and old files beside it, and an END
+// line with the checksum of everything before it. A journal is whole or damaged; a damaged one is
+// never carried out. A journal lies in the folder of its change under a free name
+// (store/WorkingFiles.h), is put in place whole (written without a name and named once whole, or
+// written beside its place and renamed there), and is read only when it is a regular file (no
+// link) of at most kMostJournalBytes. Only a journal that belongs to the user running the program
+// is ever carried out, undone or removed.
 
 #include <cstddef>
 #include <optional>
@@ -33,6 +36,10 @@ struct ChangeStep {
     OldFile Old = OldFile::None;
     std::string Name;  // in the journal's folder
     std::string Path;  // the file itself: the folder and Name, or the target of the link Name
+    // Beside Path: the new file (Replace, WriteInPlace) and the old file kept (Kept, and the saved
+    // old content of WriteInPlace); empty where the step has none.
+    std::string NewPath;
+    std::string OldPath;
     FileDigest New;
     FileDigest Saved;  // WriteInPlace: the old content saved beside the file
 };
@@ -57,7 +64,7 @@ bool IsJournalFileName(const std::string& name);
 // What a journal records: a change, or new files that are only to be removed.
 enum class JournalKind { Change, Discard };
 
-// The text of the journal of steps in folder (ending with '/').
+// The text of the journal of steps in folder (ending with '/'), whose new and old files are named.
 std::string JournalText(const std::string& folder, const std::vector<ChangeStep>& steps,
                         JournalKind kind = JournalKind::Change);
 
@@ -70,21 +77,18 @@ std::optional<ParsedJournal> ParseJournal(const std::string& folder, const Bytes
 // under the journal's name is damaged (it is not read).
 constexpr std::size_t kMostJournalBytes = std::size_t{16} * 1024 * 1024;
 
-// Reads the journal at path (folder's journal, or a new journal beside it): journal is empty
-// when it is damaged (also when it is too large to be one). Returns 0 or the error code: a file
-// that is not there, an entry that is no regular file (kErrNotAFile), a failed read.
+// Reads the journal at path (a journal of folder, or a new journal beside its place): journal is
+// empty when it is damaged (also when it is too large to be one); own tells whether it belongs to
+// the user running the program. Returns 0 or the error code: a file that is not there, an entry
+// that is no regular file or is a link (kErrNotAFile), a failed read.
 FileError ReadJournalFile(const std::string& folder, const std::string& path,
-                          std::optional<ParsedJournal>& journal);
-// True when path holds a whole journal of folder's.
-bool IsWholeJournalFile(const std::string& folder, const std::string& path);
+                          std::optional<ParsedJournal>& journal, bool* own = nullptr);
+// True when path holds a whole journal of folder's that belongs to the user running the program.
+bool IsOwnWholeJournalFile(const std::string& folder, const std::string& path);
 
-// Where a journal goes: under a free name (the name taken by anything is kErrNameTaken, or
-// kErrNotAFile), or over the folder's journal, which is the change's own.
-enum class JournalPlace { FreeName, OverJournal };
-
-// Puts a journal of text in place in folder, whole: it is written beside its place, under a
-// free name that it gets only once it is whole (OsWriteNewContentWhole), and renamed there. A new
-// journal beside its place that is whole was never put in place (its change never began): it goes
-// first; any other file there is never touched (kErrNameTaken). Returns 0 or the error code; a
-// failure leaves the journal that was there.
-FileError PutJournal(const std::string& folder, const std::string& text, JournalPlace place);
+// Puts a journal of text in place in folder, whole. With journal empty, it is made under a free
+// name (store/WorkingFiles.h), written without a name and named only once whole, and journal
+// gets its path; otherwise it replaces the journal at that path (the change's own): it is written
+// beside it, under a free name, and renamed over it. Returns 0 or the error code; a failure leaves
+// the journal that was there.
+FileError PutJournal(const std::string& folder, const std::string& text, std::string& journal);

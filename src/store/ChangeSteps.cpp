@@ -26,8 +26,8 @@ bool Has(const std::string& path) {
 
 // The steps of one file toward the new state.
 bool Forward(const ChangeStep& s, Runner& run) {
-    const std::string newFile = NewContentPath(s.Path);
-    const std::string oldFile = OldContentPath(s.Path);
+    const std::string& newFile = s.NewPath;
+    const std::string& oldFile = s.OldPath;
     switch (s.Kind) {
         case StepKind::Replace:
             if (!Has(newFile)) return true;
@@ -48,15 +48,15 @@ bool Forward(const ChangeStep& s, Runner& run) {
 // Once every file is in place: the old files go (one already gone is no error, so they are not
 // looked up first).
 bool Finish(const ChangeStep& s, Runner& run) {
-    if (s.Kind == StepKind::WriteInPlace && !run.Remove(NewContentPath(s.Path))) return false;
-    if (s.Old == OldFile::Kept && !run.Remove(OldContentPath(s.Path))) return false;
+    if (s.Kind == StepKind::WriteInPlace && !run.Remove(s.NewPath)) return false;
+    if (s.Old == OldFile::Kept && !run.Remove(s.OldPath)) return false;
     return true;
 }
 
 // The steps of one file back to the old state (the new file beside it again).
 bool Back(const ChangeStep& s, Runner& run) {
-    const std::string newFile = NewContentPath(s.Path);
-    const std::string oldFile = OldContentPath(s.Path);
+    const std::string& newFile = s.NewPath;
+    const std::string& oldFile = s.OldPath;
     switch (s.Kind) {
         case StepKind::Replace:
             if (s.Old == OldFile::Kept) {
@@ -83,9 +83,9 @@ bool Back(const ChangeStep& s, Runner& run) {
 // their names goes, a link as a link; a folder is left.
 bool Discard(const ChangeStep& s, Runner& run) {
     if (s.Kind == StepKind::Delete) return true;
-    for (const std::string& temp : {NewContentPath(s.Path), OldContentPath(s.Path)}) {
-        if (temp == OldContentPath(s.Path) && s.Kind != StepKind::WriteInPlace) continue;
-        if ((Has(temp) || OsIsLink(temp)) && !run.Remove(temp)) return false;
+    for (const std::string* temp : {&s.NewPath, &s.OldPath}) {
+        if (temp == &s.OldPath && s.Kind != StepKind::WriteInPlace) continue;
+        if ((Has(*temp) || OsIsLink(*temp)) && !run.Remove(*temp)) return false;
     }
     return true;
 }
@@ -93,8 +93,8 @@ bool Discard(const ChangeStep& s, Runner& run) {
 // True when some file's old content is already deleted: every file was in place.
 bool PastUndoing(const std::vector<ChangeStep>& steps) {
     for (const ChangeStep& s : steps) {
-        const bool hasNew = Has(NewContentPath(s.Path));
-        const bool hasOld = Has(OldContentPath(s.Path));
+        const bool hasNew = Has(s.NewPath);
+        const bool hasOld = Has(s.OldPath);
         if (s.Kind == StepKind::WriteInPlace && (!hasNew || !hasOld)) return true;
         if (s.Kind == StepKind::Replace && s.Old == OldFile::Kept && !hasNew && !hasOld)
             return true;
@@ -124,14 +124,37 @@ bool SyncAll(const std::string& folder, const std::vector<ChangeStep>& steps, Ru
 // Brings every old file back, then replaces the journal by one that names only the new files to
 // remove, and removes them before it: a change whose new files are partly removed is never taken
 // for one in place, and no new file is left without a journal that names it.
-bool TakeBack(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run) {
+bool TakeBack(const std::string& journal, const std::vector<ChangeStep>& steps, Runner& run) {
+    const std::string folder = FolderOf(journal);
     for (auto s = steps.rbegin(); s != steps.rend(); ++s) {
         if (!Back(*s, run)) return false;
     }
     run.EveryFileInPlace();
     return SyncAll(folder, steps, run) &&
-           run.WriteJournal(folder, JournalText(folder, steps, JournalKind::Discard)) &&
-           run.Sync(folder) && DiscardNewFiles(folder, steps, run);
+           run.WriteJournal(journal, JournalText(folder, steps, JournalKind::Discard)) &&
+           run.Sync(folder) && DiscardNewFiles(journal, steps, run);
+}
+
+// A step whose new file is gone (nothing under its name) was made only when its file holds the new
+// content: a file that does not (changed since, or not the one the change made) shows nothing of
+// the change, and nothing of it may be removed. Anything else under a new file's name is a new
+// file that is not ready. False when a look failed; altered is then empty.
+bool FindAltered(const std::vector<ChangeStep>& steps, Runner& run, std::string& altered) {
+    altered.clear();
+    for (const ChangeStep& s : steps) {
+        if (s.Kind == StepKind::Delete || OsExists(s.NewPath)) continue;
+        if (!Has(s.Path)) {
+            altered = s.Path;
+            return true;
+        }
+        FileDigest digest;
+        if (!run.Digest(s.Path, digest)) return false;
+        if (digest != s.New) {
+            altered = s.Path;
+            return true;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -166,8 +189,11 @@ bool MakingRunner::Digest(const std::string& path, FileDigest& digest) {
     return Run([&] { return OsDigestFile(path, digest); });
 }
 
-bool MakingRunner::WriteJournal(const std::string& folder, const std::string& text) {
-    return Run([&] { return PutJournal(folder, text, JournalPlace::OverJournal); });
+bool MakingRunner::WriteJournal(const std::string& journal, const std::string& text) {
+    return Run([&] {
+        std::string placed = journal;
+        return PutJournal(FolderOf(journal), text, placed);
+    });
 }
 
 bool CheckRunner::Rename(const std::string& from, const std::string& to) {
@@ -191,11 +217,8 @@ bool CheckRunner::Digest(const std::string& path, FileDigest& digest) {
     return May(path, OsDigestFile(path, digest) == 0);
 }
 
-bool CheckRunner::WriteJournal(const std::string& folder, const std::string&) {
-    const std::string journal = folder + kJournalName;
-    const std::string temp = NewContentPath(journal);
-    return May(journal, OsMayCreateIn(folder) && (!OsExists(journal) || OsMayChange(journal))) &&
-           May(temp, !OsExists(temp) || (OsMayChange(temp) && IsWholeJournalFile(folder, temp)));
+bool CheckRunner::WriteJournal(const std::string& journal, const std::string&) {
+    return May(journal, OsMayCreateIn(FolderOf(journal)) && OsMayChange(journal));
 }
 
 bool CheckRunner::May(const std::string& path, bool may) {
@@ -203,34 +226,45 @@ bool CheckRunner::May(const std::string& path, bool may) {
     return may;
 }
 
-bool CarryOut(const std::string& folder, const std::vector<ChangeStep>& steps,
+bool CarryOut(const std::string& journal, const std::vector<ChangeStep>& steps,
               const std::vector<bool>& ready, Runner& run) {
+    const std::string folder = FolderOf(journal);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (ready[i] && !Forward(steps[i], run)) return false;
     }
     run.EveryFileInPlace();
     if (!SyncAll(folder, steps, run)) return false;
+    std::vector<ChangeStep> torn;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (!Finish(steps[i], run)) return false;
-        // A new file that was not ready to go in place (torn, or no plain file) is left under a
-        // name the journal gives: it goes before the journal does.
-        if (!ready[i] && steps[i].Kind == StepKind::Replace &&
-            !run.Remove(NewContentPath(steps[i].Path))) {
+        if (!ready[i]) {
+            torn.push_back(steps[i]);
+        } else if (!Finish(steps[i], run)) {
             return false;
         }
     }
-    return run.Remove(folder + kJournalName) && run.Sync(folder);
+    if (torn.empty()) return run.Remove(journal) && run.Sync(folder);
+    // The new files that were not ready to go in place (torn, or no plain file) were not put in
+    // place: the journal becomes one that names them as new files only to be removed, so that a
+    // step whose new file is gone always shows its file in place.
+    return run.WriteJournal(journal, JournalText(folder, torn, JournalKind::Discard)) &&
+           run.Sync(folder) && DiscardNewFiles(journal, torn, run);
 }
 
-bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run,
-            Prefer prefer) {
+bool Settle(const std::string& journal, const std::vector<ChangeStep>& steps, Runner& run,
+            Prefer prefer, std::string* altered) {
+    std::string changed;
+    if (!FindAltered(steps, run, changed)) return false;
+    if (!changed.empty()) {
+        if (altered) *altered = changed;
+        return false;
+    }
     // Which new files are ready to go in place, and whether every file can go back.
     std::vector<bool> ready;
     bool allReady = true;
     bool undoable = !PastUndoing(steps);
     for (const ChangeStep& s : steps) {
-        const std::string newFile = NewContentPath(s.Path);
-        const std::string oldFile = OldContentPath(s.Path);
+        const std::string& newFile = s.NewPath;
+        const std::string& oldFile = s.OldPath;
         bool isReady = true;
         // Anything but a plain file under a new file's name is no new content (and is not read).
         if (s.Kind != StepKind::Delete && OsExists(newFile)) {
@@ -252,8 +286,8 @@ bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Run
         }
     }
     bool forward = !undoable || (allReady && prefer == Prefer::Completing);
-    const auto carryOut = [&](Runner& r) { return CarryOut(folder, steps, ready, r); };
-    const auto takeBack = [&](Runner& r) { return TakeBack(folder, steps, r); };
+    const auto carryOut = [&](Runner& r) { return CarryOut(journal, steps, ready, r); };
+    const auto takeBack = [&](Runner& r) { return TakeBack(journal, steps, r); };
     if (undoable && allReady) {
         CheckRunner chosen;
         CheckRunner other;
@@ -265,9 +299,10 @@ bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Run
     return forward ? carryOut(run) : takeBack(run);
 }
 
-bool DiscardNewFiles(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run) {
+bool DiscardNewFiles(const std::string& journal, const std::vector<ChangeStep>& steps,
+                     Runner& run) {
     for (const ChangeStep& s : steps) {
         if (!Discard(s, run)) return false;
     }
-    return run.Remove(folder + kJournalName) && run.Sync(folder);
+    return run.Remove(journal) && run.Sync(FolderOf(journal));
 }

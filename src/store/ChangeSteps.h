@@ -8,9 +8,12 @@
 //   Replace without an old file: N beside nothing; N moved to P.
 //   WriteInPlace: N and O beside P; N's bytes written into P; N and O deleted.
 //   Delete, its old file kept: P moved to O; O deleted.
-// Each state tells from the files which steps are done, so that the change can be carried on or
-// taken back from any of them. A deleted O (or N of WriteInPlace) shows that every file was in
-// place: the change is then past undoing and is completed. N and O count only as plain files:
+// N and O lie under the names the journal gives them. Each state tells from the files which steps
+// are done, so that the change can be carried on or taken back from any of them: a step whose N is
+// gone was made, which its file shows by holding the new content (when it does not, the file was
+// changed since, and nothing of the change is touched). A deleted O (or N of WriteInPlace) shows
+// that every file was in place: the change is then past undoing and is completed. N and O count
+// only as plain files:
 // anything else under their names (a link, a folder) is never read and never moved into P's place.
 // So a link that a change deletes, once moved to O, counts as gone: the change is then completed.
 //
@@ -42,8 +45,9 @@ class Runner {
     virtual bool WriteInPlace(const std::string& path, const std::string& from) = 0;
     virtual bool Sync(const std::string& folder) = 0;
     virtual bool Digest(const std::string& path, FileDigest& digest) = 0;
-    // Puts a journal of text in place in folder, whole (written beside its place and renamed).
-    virtual bool WriteJournal(const std::string& folder, const std::string& text) = 0;
+    // Puts a journal of text in place of the journal at journal, whole (written beside it and
+    // renamed over it).
+    virtual bool WriteJournal(const std::string& journal, const std::string& text) = 0;
     // Every file of the change is in place: the steps that follow only tidy up.
     virtual void EveryFileInPlace() {}
 };
@@ -65,7 +69,7 @@ class MakingRunner : public Runner {
     bool WriteInPlace(const std::string& path, const std::string& from) override;
     bool Sync(const std::string& folder) override;
     bool Digest(const std::string& path, FileDigest& digest) override;
-    bool WriteJournal(const std::string& folder, const std::string& text) override;
+    bool WriteJournal(const std::string& journal, const std::string& text) override;
     // From here on a failing step is tried again quietly, a few times, and then left (a folder
     // that cannot be flushed stops nothing).
     void EveryFileInPlace() override { inPlace_ = true; }
@@ -87,16 +91,17 @@ class CheckRunner : public Runner {
     bool WriteInPlace(const std::string& path, const std::string& from) override;
     bool Sync(const std::string& folder) override;
     bool Digest(const std::string& path, FileDigest& digest) override;
-    bool WriteJournal(const std::string& folder, const std::string& text) override;
+    bool WriteJournal(const std::string& journal, const std::string& text) override;
 
   private:
     bool May(const std::string& path, bool may);
 };
 
+// The journal of a change is the file at journal; the change's folder is its folder.
+
 // Puts every file whose new content is ready (ready[i] for steps[i]) in place, then removes the
-// old files, the new files that were not ready and the journal of folder. False when a step
-// stopped it.
-bool CarryOut(const std::string& folder, const std::vector<ChangeStep>& steps,
+// old files, the new files that were not ready and the journal. False when a step stopped it.
+bool CarryOut(const std::string& journal, const std::vector<ChangeStep>& steps,
               const std::vector<bool>& ready, Runner& run);
 
 // Which way a change goes when it can be completed or undone.
@@ -105,11 +110,13 @@ enum class Prefer { Completing, Undoing };
 // Completes or undoes the change of a whole journal. It is completed when it is past undoing or
 // cannot be undone; otherwise it is undone when prefer says so or when a new file is not
 // complete. When both ways are open and this process may not make the steps of the one chosen
-// (another user's file), it takes the other. False when a step stopped it.
-bool Settle(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run,
-            Prefer prefer);
+// (another user's file), it takes the other. False when a step stopped it, or when a step whose new
+// file is gone shows a file that does not hold the new content (nothing is touched then, and
+// *altered, when given, is that file).
+bool Settle(const std::string& journal, const std::vector<ChangeStep>& steps, Runner& run,
+            Prefer prefer, std::string* altered = nullptr);
 
 // Removes the new files of steps (and the old contents saved beside the files written in place),
-// then the journal of folder: the recovery of a journal whose change is not in place
+// then the journal: the recovery of a journal whose change is not in place
 // (ParsedJournal::Discard). False when a step stopped it.
-bool DiscardNewFiles(const std::string& folder, const std::vector<ChangeStep>& steps, Runner& run);
+bool DiscardNewFiles(const std::string& journal, const std::vector<ChangeStep>& steps, Runner& run);

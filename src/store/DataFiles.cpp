@@ -188,25 +188,51 @@ std::set<std::string>& FoldersWithJournal() {
     return Vars().FoldersWithJournal;
 }
 
-void TellUnreachable(const std::string& path) {
+// Tells why a change stays in its folder: a file it names cannot be reached, its journal is
+// another user's, or a file it made has been changed since. A step of tidying up left for later
+// is told nothing.
+void TellStanding(const StandingChange& left) {
     Message box;
-    box.Text = "The last change of the data files could not be completed, because the file " +
-               NameOf(path) + " in the folder " + FolderOf(path) +
-               " cannot be reached. It will be completed when that folder is back.";
     box.Utf8Text = true;  // the text holds the path
+    switch (left.Why) {
+        case StandingWhy::Unreachable:
+            box.Text =
+                "The last change of the data files could not be completed, because the "
+                "file " +
+                NameOf(left.File) + " in the folder " + FolderOf(left.File) +
+                " cannot be reached. It will be completed when that folder is back.";
+            break;
+        case StandingWhy::OtherUser:
+            box.Text = "Another user's change of the data files in the folder " +
+                       FolderOf(left.Journal) + " is unfinished: its journal " + left.Journal +
+                       " belongs to that user. The files it names cannot be opened until that "
+                       "user's program completes the change.";
+            break;
+        case StandingWhy::Altered:
+            box.Text =
+                "The last change of the data files could not be completed, because the "
+                "file " +
+                NameOf(left.File) + " in the folder " + FolderOf(left.File) +
+                " no longer holds what that change wrote. The files of the change are "
+                "kept as they are, with its journal " +
+                left.Journal + ".";
+            break;
+        case StandingWhy::Left:
+            return;
+    }
     host().Ask(box);
 }
 
 // Completes a change that an interrupted run left in a folder. A file of the change that is
-// open here is opened again, so that it shows the content the change gave it. False when the
-// folder's journal stays.
+// open here is opened again, so that it shows the content the change gave it. False when a whole
+// journal stays in the folder.
 bool RecoverBeforeOpening(const std::string& folder, bool always) {
     if (!always && !HasJournal(folder)) {
         FoldersWithJournal().erase(folder);
         return true;
     }
-    std::string unreachable;
-    const std::vector<std::string> changed = RecoverFolder(folder, &unreachable);
+    std::vector<StandingChange> standing;
+    const std::vector<std::string> changed = RecoverFolder(folder, &standing);
     std::vector<std::pair<int, OpenFile>> reopen;
     for (const auto& [number, f] : OpenFiles()) {
         if (std::find(changed.begin(), changed.end(), f.Path) != changed.end()) {
@@ -217,28 +243,31 @@ bool RecoverBeforeOpening(const std::string& folder, bool always) {
         CloseNumber(number);
         OpenRetrying(number, f.Path, f.RecordLength);
     }
-    if (!HasJournal(folder)) {
+    if (standing.empty()) {
         FoldersWithJournal().erase(folder);
         return true;
     }
-    if (FoldersWithJournal().insert(folder).second && !unreachable.empty()) {
-        TellUnreachable(unreachable);
+    if (FoldersWithJournal().insert(folder).second) {
+        for (const StandingChange& left : standing)
+            TellStanding(left);
     }
     return false;
 }
 
 // A file that a change not yet completed or undone names: nothing may open, create or delete it
 // until that change is settled. Its step fails as a disk that is not ready (the file that cannot
-// be reached lies on one), so that Retry looks again.
-int HeldError(const std::string& path) {
-    return JournalNames(FolderOf(path), NameOf(path)) ? kErrDiskNotReady : 0;
+// be reached lies on one), naming the journal that holds it, so that Retry looks again.
+FileError HeldError(const std::string& path) {
+    const std::string journal = JournalNaming(FolderOf(path), NameOf(path));
+    if (journal.empty()) return {};
+    return {kErrDiskNotReady, journal};
 }
 
 // Completes a change left in the folder of a file before the file is opened (always for the
 // teams and settings files, which also removes a whole journal never put in place; else only
 // when there is a journal).
 // Returns kErrDiskNotReady when the file is one that the change still names.
-int RecoverFolderOf(int which) {
+FileError RecoverFolderOf(int which) {
     const std::string path = DataFileName(which);
     if (path.empty() || path.front() != '/') return 0;
     if (RecoverBeforeOpening(FolderOf(path), which == kTeamsFile || which == kSettingsFile)) {
@@ -332,7 +361,7 @@ std::size_t DataFileRecordLength(int which) {
 FileError TryOpenDataFile(int which) {
     const std::size_t length = DataFileRecordLength(which);
     if (length == 0) return {};
-    if (int err = RecoverFolderOf(which)) return err;
+    if (FileError err = RecoverFolderOf(which)) return err;
     if (FileError err = OpenUnder(which, DataFileName(which), length)) return err;
     RefuseIfOverlong(which);
     return {};
@@ -342,7 +371,7 @@ void OpenDataFile(int which) {
     const std::size_t length = DataFileRecordLength(which);
     if (length == 0) return;
     Retrying([&]() -> FileError {
-        if (int err = RecoverFolderOf(which)) return err;
+        if (FileError err = RecoverFolderOf(which)) return err;
         return OpenUnder(which, DataFileName(which), length);
     });
     RefuseIfOverlong(which);
@@ -403,7 +432,7 @@ void CreateDataFile(int which, const Bytes& content, const FileKeep* keep) {
     if (DataFileRecordLength(which) == 0) return;
     const std::string path = DataFileName(which);
     Retrying([&]() -> FileError {
-        if (int err = RecoverFolderOf(which)) return err;
+        if (FileError err = RecoverFolderOf(which)) return err;
         if (path.empty() || path.front() != '/') return kErrPathNotFound;
         if (OsExists(path)) return {};
         return OsMakeWholeFile(path, content, keep);
@@ -427,7 +456,7 @@ void DeleteDataFile(int which) {
             if (f.Path == path) return kErrFileAlreadyOpen;
         }
         if (HasJournal(FolderOf(path))) {
-            if (int err = HeldError(path)) return err;
+            if (FileError err = HeldError(path)) return err;
         }
         // Anything under the name but a file or a link is never deleted.
         if (OsIsNeitherFileNorLink(path)) return {kErrNotAFile, path};
@@ -446,8 +475,7 @@ ChangeFolder FolderKindOf(const std::string& folder) {
 
 bool DataFileWaits(int which) {
     const std::string path = DataFileName(which);
-    return !path.empty() && path.front() == '/' && HasJournal(FolderOf(path)) &&
-           HeldError(path) != 0;
+    return !path.empty() && path.front() == '/' && HasJournal(FolderOf(path)) && HeldError(path);
 }
 
 void CopyDataFile(const std::string& source, const std::string& target) {

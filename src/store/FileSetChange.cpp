@@ -6,48 +6,114 @@
 #include "store/ChangeSteps.h"
 #include "store/FileErrors.h"
 #include "store/FoldersInUse.h"
+#include "store/Shared.h"
+#include "store/WorkingFiles.h"
 
 namespace {
 
-// Removes a whole journal beside folder's journal that was never put in place (its change never
-// began, or the journal in place records what is to be done); anything else there is left.
-void DropUnplacedJournal(const std::string& folder) {
-    const std::string temp = NewContentPath(folder + kJournalName);
-    if (OsExists(temp) && IsWholeJournalFile(folder, temp)) OsDelete(temp);
+// The folders where a journal may lie under another name than the first one free.
+void NoteJournalFolder(const std::string& folder, bool mayHold) {
+    if (mayHold) {
+        Vars().JournalFolders.insert(folder);
+    } else {
+        Vars().JournalFolders.erase(folder);
+    }
 }
 
-// Completes, undoes or drops the change of folder's journal. False when a whole journal stays: a
-// file it names cannot be reached (*unreachable names it), or a step of tidying up is left for a
-// later recovery. What is under the journal's name and no whole journal stays as it is: anything
-// but a regular file, and a damaged journal, which nothing shows to be the program's (a journal is
-// put in place whole). change is the change under way that needs the folder's journal, if any.
-bool SettleJournal(const std::string& folder, std::vector<std::string>& changed,
-                   std::string* unreachable, ChangeInProgress* change) {
-    const std::string journal = folder + kJournalName;
-    if (!OsLeadsToRegularFile(journal)) return true;
+// The entries of a folder under the journals' names and beside them, from one listing: symbolic
+// links are none of the program's.
+struct JournalEntries {
+    std::vector<std::string> Journals;
+    std::vector<std::string> Unplaced;  // new journals beside their places
+};
+
+JournalEntries ListJournalEntries(const std::string& folder) {
+    JournalEntries found;
+    std::vector<FolderEntry> entries;
+    if (OsListFolder(folder, entries) != 0) return found;
+    for (const FolderEntry& entry : entries) {
+        if (entry.IsLink) continue;
+        std::string place;
+        if (IsJournalName(entry.Name)) {
+            found.Journals.push_back(folder + entry.Name);
+        } else if (IsNameBesidePlace(entry.Name, place) && IsJournalName(place)) {
+            found.Unplaced.push_back(folder + entry.Name);
+        }
+    }
+    return found;
+}
+
+// Reads a journal, asking the file-error handling to retry a read that fails (one that is gone
+// meanwhile is none). change is the change under way, if any.
+std::optional<ParsedJournal> ReadJournalRetrying(const std::string& journal, bool& own,
+                                                 ChangeInProgress* change) {
     std::optional<ParsedJournal> parsed;
-    bool gone = false;
     RunFileStep(
         [&]() -> FileError {
-            const FileError e = ReadJournalFile(folder, journal, parsed);
-            gone = e == kErrFileNotFound;
-            return gone ? FileError{} : e;
+            const FileError e = ReadJournalFile(FolderOf(journal), journal, parsed, &own);
+            // Anything else under the name (a FIFO put there meanwhile) is no journal.
+            return e == kErrFileNotFound || e == kErrNotAFile ? FileError{} : e;
         },
         change);
-    if (gone || !parsed) return true;
+    return parsed;
+}
+
+// Completes, undoes or drops the change of a whole journal of the user's own. False when it
+// stays: standing says why. change is the change under way that needs the folder, if any.
+bool SettleJournal(const std::string& journal, const ParsedJournal& parsed,
+                   std::vector<std::string>& changed, StandingChange& standing,
+                   ChangeInProgress* change) {
+    standing = {journal, {}, StandingWhy::Left};
     MakingRunner run(OnFailure::AskRetry, change);
-    if (!parsed->Unreachable.empty()) {
-        if (unreachable) *unreachable = parsed->Unreachable;
+    if (!parsed.Unreachable.empty()) {
+        standing = {journal, parsed.Unreachable, StandingWhy::Unreachable};
         return false;
     }
-    if (parsed->Discard) {
+    if (parsed.Discard) {
         run.EveryFileInPlace();
-        return DiscardNewFiles(folder, parsed->Steps, run);
+        return DiscardNewFiles(journal, parsed.Steps, run);
     }
-    const bool settled = Settle(folder, parsed->Steps, run, Prefer::Completing);
-    for (const ChangeStep& s : parsed->Steps)
+    std::string altered;
+    const bool settled = Settle(journal, parsed.Steps, run, Prefer::Completing, &altered);
+    if (!altered.empty()) {
+        standing = {journal, altered, StandingWhy::Altered};
+        return false;
+    }
+    const std::string folder = FolderOf(journal);
+    for (const ChangeStep& s : parsed.Steps)
         changed.push_back(folder + s.Name);
     return settled;
+}
+
+std::vector<std::string> Recover(const std::string& folder, std::vector<StandingChange>* standing,
+                                 ChangeInProgress* change) {
+    std::vector<std::string> changed;
+    if (folder.empty() || folder.front() != '/') return changed;
+    const JournalEntries entries = ListJournalEntries(folder);
+    std::vector<std::string> stays;
+    for (const std::string& journal : entries.Journals) {
+        bool own = false;
+        const std::optional<ParsedJournal> parsed = ReadJournalRetrying(journal, own, change);
+        // A damaged journal is nothing the program can show it made: it stays as it is.
+        if (!parsed) continue;
+        StandingChange left{journal, journal, StandingWhy::OtherUser};
+        if (own && SettleJournal(journal, *parsed, changed, left, change)) continue;
+        // A step of tidying up that failed may have left the journal: it stays for later.
+        if (left.Why == StandingWhy::Left && !OsExists(journal)) continue;
+        stays.push_back(NameOf(journal));
+        if (standing) standing->push_back(left);
+    }
+    // A whole journal of the user's beside its place was never put in place: the change it
+    // records never began, or the journal in place records what is to be done. While that journal
+    // stays, so does the one beside it.
+    for (const std::string& unplaced : entries.Unplaced) {
+        std::string place;
+        IsNameBesidePlace(NameOf(unplaced), place);
+        if (std::find(stays.begin(), stays.end(), place) != stays.end()) continue;
+        if (IsOwnWholeJournalFile(folder, unplaced)) OsDelete(unplaced);
+    }
+    NoteJournalFolder(folder, !stays.empty());
+    return changed;
 }
 
 }  // namespace
@@ -69,6 +135,19 @@ void FileSetChange::Replace(const std::vector<NamedContent>& files) {
         entries_.push_back(std::move(e));
     }
     RunFileStep([this] { return WritePending(); }, this);
+}
+
+void FileSetChange::ReplaceEntry(const std::string& name, const Bytes& content,
+                                 const FileKeep* keep) {
+    Entry e;
+    e.Step.Name = name;
+    e.Content = &content;
+    e.Itself = true;
+    if (keep) {
+        e.Keep = *keep;
+        e.Exists = true;
+    }
+    Add(std::move(e));
 }
 
 void FileSetChange::CopyFiles(const std::vector<std::string>& names, const std::string& fromFolder,
@@ -97,20 +176,30 @@ void FileSetChange::Add(Entry entry) {
     RunFileStep([this] { return WritePending(); }, this);
 }
 
-// Writes every new content not written yet, each named first by a journal (recovery removes
-// nothing else). Several new files are written without a flush each and brought to the disk
-// together at the end (one flush of each file system they lie on), so that they are there before
-// the journal that puts them in place is written. After a failure nothing of this change stays
-// beside its file, so that a Cancel leaves the folder as it was, and Retry writes everything again.
+// Writes every new content not written yet. A name found free can be taken before the new file
+// gets it: the files are then written again under other free names.
 FileError FileSetChange::WritePending() {
+    constexpr int kMostRounds = 3;
+    for (int round = 1;; ++round) {
+        FileError err = WritePendingOnce();
+        if (err != kErrNameTaken || round == kMostRounds) return err;
+    }
+}
+
+// Writes every new content not written yet, each named first by a journal (recovery removes
+// nothing else), under names that are free. Several new files are written without a flush each
+// and brought to the disk together at the end (one flush of each file system they lie on), so that
+// they are there before the journal that puts them in place is written. After a failure nothing of
+// this change stays beside its file, so that a Cancel leaves the folder as it was, and Retry writes
+// everything again.
+FileError FileSetChange::WritePendingOnce() {
     std::vector<Entry*> pending;
     for (Entry& e : entries_) {
         if (e.Step.Kind != StepKind::Delete && !e.Written) pending.push_back(&e);
     }
     FileError err;
     for (Entry* e : pending) {
-        if (!(err = ResolveEntry(*e))) err = FreeNewNames(*e);
-        if (err) break;
+        if ((err = ResolveEntry(*e))) break;
     }
     if (!err && !pending.empty()) err = NameNewFiles();
     const NewFileFlush flush = pending.size() > 1 ? NewFileFlush::Later : NewFileFlush::Now;
@@ -130,30 +219,32 @@ FileError FileSetChange::WritePending() {
     return err;
 }
 
-// The file an entry replaces (a link's target), what it keeps and whether it is written in place.
+// The file an entry replaces (a link's target), what it keeps, whether it is written in place, and
+// the free names of its new and old files.
 FileError FileSetChange::ResolveEntry(Entry& e) {
     ChangeStep& s = e.Step;
-    FileFacts facts;
-    if (const int err = OsResolveLinks(folder_ + s.Name, s.Path, facts)) return err;
+    if (e.Itself) {
+        s.Path = folder_ + s.Name;
+        if (OsIsNeitherFileNorLink(s.Path)) return {kErrNotAFile, s.Path};
+        s.Kind = StepKind::Replace;
+        s.Old = OldFile::None;
+    } else {
+        FileFacts facts;
+        if (FileError err = OsResolveLinks(folder_ + s.Name, s.Path, facts)) return err;
+        if (facts.Exists && !facts.IsRegular) return {kErrNotAFile, s.Path};
+        e.Keep = FileKeep{facts.Mode, facts.Owner, facts.Group};
+        e.Exists = facts.Exists;
+        s.Kind = facts.Exists && facts.Links > 1 ? StepKind::WriteInPlace : StepKind::Replace;
+        s.Old = facts.Exists ? OldFile::Kept : OldFile::None;
+    }
     // The journal names the file on one line.
     if (s.Path.find('\n') != std::string::npos) return kErrBadFileName;
-    if (facts.Exists && !facts.IsRegular) return {kErrNotAFile, s.Path};
-    e.Keep = FileKeep{facts.Mode, facts.Owner, facts.Group};
-    e.Exists = facts.Exists;
-    s.Kind = facts.Exists && facts.Links > 1 ? StepKind::WriteInPlace : StepKind::Replace;
-    s.Old = facts.Exists ? OldFile::Kept : OldFile::None;
-    return {};
-}
-
-// The names of an entry's new files must be free before a journal names them: a file there is
-// not the program's (recovery removed any that a journal of the program's named), and it is never
-// touched.
-FileError FileSetChange::FreeNewNames(const Entry& e) const {
-    const ChangeStep& s = e.Step;
-    for (const std::string& temp : {NewContentPath(s.Path), OldContentPath(s.Path)}) {
-        if (temp == OldContentPath(s.Path) && s.Kind != StepKind::WriteInPlace) continue;
-        if (OsExists(temp))
-            return {OsIsNeitherFileNorLink(temp) ? kErrNotAFile : kErrNameTaken, temp};
+    // The old file kept beside a file replaced is named when the change is committed; the saved
+    // old content of a file written in place is written with its new file.
+    s.NewPath = FreePathBeside(s.Path, kNewTail);
+    s.OldPath = s.Kind == StepKind::WriteInPlace ? FreePathBeside(s.Path, kOldTail) : std::string();
+    if (s.NewPath.empty() || (s.Kind == StepKind::WriteInPlace && s.OldPath.empty())) {
+        return {kErrNameTaken, s.Path + std::string(kNewTail)};
     }
     return {};
 }
@@ -172,28 +263,30 @@ FileError FileSetChange::NameNewFiles() {
         if (e.Step.Kind != StepKind::Delete) steps.push_back(e.Step);
     }
     const std::string text = JournalText(folder_, steps, JournalKind::Discard);
-    if (FileError err = PutJournal(
-            folder_, text, discardJournal_ ? JournalPlace::OverJournal : JournalPlace::FreeName)) {
-        return err;
-    }
+    if (FileError err = PutJournal(folder_, text, journal_)) return err;
+    NoteJournalFolder(folder_, true);
     discardJournal_ = true;
     return OsSyncFolder(folder_);
 }
 
-// A journal that the folder holds before this change put one there is an earlier change's: it is
-// completed or undone first when it can be; while it waits, this change cannot begin (Retry
-// looks again). Anything else under the journal's name is never replaced: the change cannot
-// begin, and its message names that file.
+// The journals that the folder holds before this change puts one there are earlier changes':
+// they are completed or undone first when they can be. While one that names a file of this
+// change stays (it waits for a file it cannot reach, or it is another user's), this change cannot
+// begin: its step fails as a disk that is not ready, and Retry looks again.
 FileError FileSetChange::FreeJournal() {
-    if (discardJournal_ || journalInPlace_) return {};
-    const std::string journal = folder_ + kJournalName;
-    if (!OsExists(journal)) return {};
-    if (!OsLeadsToRegularFile(journal)) return {kErrNotAFile, journal};
-    std::vector<std::string> changed;
-    SettleJournal(folder_, changed, nullptr, this);
-    if (!OsExists(journal)) return {};
-    if (HasWholeJournal(folder_)) return kErrDiskNotReady;
-    return {kErrNameTaken, journal};
+    if (discardJournal_ || journalInPlace_ || !HasJournal(folder_)) return {};
+    std::vector<StandingChange> standing;
+    Recover(folder_, &standing, this);
+    for (const StandingChange& left : standing) {
+        std::optional<ParsedJournal> parsed;
+        if (ReadJournalFile(folder_, left.Journal, parsed) || !parsed) continue;
+        for (const ChangeStep& s : parsed->Steps) {
+            for (const Entry& e : entries_) {
+                if (e.Step.Name == s.Name) return {kErrDiskNotReady, left.Journal};
+            }
+        }
+    }
+    return {};
 }
 
 // A file to delete that is there must be a regular file or a link (deleted itself): anything else
@@ -207,17 +300,17 @@ FileError FileSetChange::CheckDeletions() const {
     return {};
 }
 
-// Writes the new content of one file beside the file it replaces, under a free name only: beside
-// a link's target, with the mode and owner of the file it replaces; for a file of several hard
-// links, with a copy of its old content.
+// Writes the new content of one file beside the file it replaces: beside a link's target, with
+// the mode and owner of the file it replaces; for a file of several hard links, with a copy of its
+// old content.
 FileError FileSetChange::WriteEntry(Entry& e, NewFileFlush flush) {
     ChangeStep& s = e.Step;
     const FileKeep* kept = e.Exists ? &e.Keep : nullptr;
-    FileError err = e.Content ? OsWriteNewContent(s.Path, *e.Content, s.New, kept, flush)
-                              : OsCopyNewContent(s.Path, e.Source, s.New, kept, flush);
+    FileError err = e.Content ? OsWriteNewContent(s.Path, s.NewPath, *e.Content, s.New, kept, flush)
+                              : OsCopyNewContent(s.NewPath, e.Source, s.New, kept, flush);
     if (err || s.Kind != StepKind::WriteInPlace) return err;
-    if (FileError saveErr = OsSaveOldContent(s.Path, s.Saved, flush)) {
-        OsDelete(NewContentPath(s.Path));
+    if (FileError saveErr = OsSaveOldContent(s.Path, s.OldPath, s.Saved, flush)) {
+        OsDelete(s.NewPath);
         return saveErr;
     }
     return {};
@@ -229,22 +322,23 @@ void FileSetChange::DiscardWritten() {
     bool allGone = true;
     for (Entry& e : entries_) {
         if (!e.Written) continue;
-        for (const std::string& temp : {NewContentPath(e.Step.Path), OldContentPath(e.Step.Path)}) {
-            if (temp == OldContentPath(e.Step.Path) && e.Step.Kind != StepKind::WriteInPlace) {
-                continue;
-            }
-            if (OsDelete(temp) != 0 && OsExists(temp)) allGone = false;
+        for (const std::string* temp : {&e.Step.NewPath, &e.Step.OldPath}) {
+            if (temp == &e.Step.OldPath && e.Step.Kind != StepKind::WriteInPlace) continue;
+            if (OsDelete(*temp) != 0 && OsExists(*temp)) allGone = false;
         }
         e.Written = false;
     }
-    if (discardJournal_ && allGone && OsDelete(folder_ + kJournalName) == 0) {
+    if (discardJournal_ && allGone && OsDelete(journal_) == 0) {
         discardJournal_ = false;
+        journal_.clear();
     }
 }
 
 // Once the change is made or taken back, the record of the folders in use keeps the folder only
 // while it holds a journal.
 void FileSetChange::ForgetFolder() {
+    if (!journal_.empty() && OsExists(journal_)) NoteJournalFolder(folder_, true);
+    journal_.clear();
     if (!noted_) return;
     ForgetFoldersInUse(MayHoldAChange);
     noted_ = false;
@@ -269,34 +363,50 @@ void FileSetChange::Commit() {
         entries_.size() > 1 || std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
             return e.Step.Kind == StepKind::WriteInPlace;
         });
+    // The old files kept while a journaled change runs take names that are free now.
+    for (Entry& e : entries_) {
+        ChangeStep& s = e.Step;
+        if (!journaled || s.Kind == StepKind::WriteInPlace || s.Old != OldFile::Kept) continue;
+        RunFileStep(
+            [&]() -> FileError {
+                s.OldPath = FreePathBeside(s.Path, kOldTail);
+                if (s.OldPath.empty()) return {kErrNameTaken, s.Path + std::string(kOldTail)};
+                return {};
+            },
+            this);
+    }
     MakingRunner run(OnFailure::AskRetry, this);
     const std::vector<ChangeStep> steps = Steps();
-    const std::string journal = folder_ + kJournalName;
     if (!journaled) {
         const ChangeStep& s = steps.front();
         if (s.Kind == StepKind::Delete) {
             run.Remove(s.Path);
         } else {
-            run.Rename(NewContentPath(s.Path), s.Path);
+            run.Rename(s.NewPath, s.Path);
         }
         // The file is in place: the change is made, whatever the flushes report.
         run.EveryFileInPlace();
         run.Sync(FolderOf(s.Path));
-        if (discardJournal_ && run.Remove(journal)) run.Sync(folder_);
+        if (discardJournal_ && run.Remove(journal_)) {
+            journal_.clear();
+            run.Sync(folder_);
+        }
     } else {
-        // The journal is written beside its place and renamed there: it is whole or absent.
+        // The journal is written beside its place and renamed there, or made under a free name
+        // once whole: it is whole or absent.
         const std::string text = JournalText(folder_, steps);
         RunFileStep(
             [&] {
                 if (FileError err = FreeJournal()) return err;
-                return PutJournal(
-                    folder_, text,
-                    discardJournal_ ? JournalPlace::OverJournal : JournalPlace::FreeName);
+                return PutJournal(folder_, text, journal_);
             },
             this);
+        NoteJournalFolder(folder_, true);
         journalInPlace_ = true;
         run.Sync(folder_);
-        CarryOut(folder_, steps, std::vector<bool>(steps.size(), true), run);
+        if (CarryOut(journal_, steps, std::vector<bool>(steps.size(), true), run)) {
+            journal_.clear();
+        }
         journalInPlace_ = false;
     }
     discardJournal_ = false;
@@ -305,10 +415,9 @@ void FileSetChange::Commit() {
 }
 
 void FileSetChange::Abandon() {
-    const std::string journal = folder_ + kJournalName;
-    if (journalInPlace_ && OsExists(journal)) {
+    if (journalInPlace_ && OsExists(journal_)) {
         MakingRunner run(OnFailure::StopQuietly);
-        Settle(folder_, Steps(), run, Prefer::Undoing);
+        Settle(journal_, Steps(), run, Prefer::Undoing);
     } else {
         DiscardWritten();
     }
@@ -318,83 +427,81 @@ void FileSetChange::Abandon() {
     ForgetFolder();
 }
 
+std::vector<FolderJournal> WholeJournals(const std::string& folder) {
+    std::vector<FolderJournal> journals;
+    for (const std::string& path : ListJournalEntries(folder).Journals) {
+        std::optional<ParsedJournal> parsed;
+        bool own = false;
+        if (ReadJournalFile(folder, path, parsed, &own) || !parsed) continue;
+        journals.push_back({path, own, std::move(*parsed)});
+    }
+    return journals;
+}
+
+std::vector<std::string> RecoverFolder(const std::string& folder,
+                                       std::vector<StandingChange>* standing) {
+    return Recover(folder, standing, nullptr);
+}
+
 bool HasJournal(const std::string& folder) {
-    return OsExists(folder + kJournalName);
+    return OsExists(folder + kJournalName) || Vars().JournalFolders.count(folder) != 0;
 }
 
 bool HasWholeJournal(const std::string& folder) {
-    return IsWholeJournalFile(folder, folder + kJournalName);
+    const std::vector<FolderJournal> journals = WholeJournals(folder);
+    return std::any_of(journals.begin(), journals.end(),
+                       [](const FolderJournal& j) { return j.Own; });
 }
 
 bool MayHoldAChange(const std::string& folder) {
     return !OsIsFolder(folder) || HasWholeJournal(folder);
 }
 
-bool JournalNames(const std::string& folder, const std::string& name) {
-    std::optional<ParsedJournal> journal;
-    if (ReadJournalFile(folder, folder + kJournalName, journal) || !journal) return false;
-    return std::any_of(journal->Steps.begin(), journal->Steps.end(),
-                       [&](const ChangeStep& s) { return s.Name == name; });
-}
-
-std::vector<std::string> RecoverFolder(const std::string& folder, std::string* unreachable) {
-    std::vector<std::string> changed;
-    if (folder.empty() || folder.front() != '/') return changed;
-    // While a journal stays, the new and old files it names stay too, and so does the journal
-    // beside it that was never put in place.
-    if (SettleJournal(folder, changed, unreachable, nullptr)) DropUnplacedJournal(folder);
-    return changed;
+std::string JournalNaming(const std::string& folder, const std::string& name) {
+    for (const FolderJournal& j : WholeJournals(folder)) {
+        for (const ChangeStep& s : j.Journal.Steps) {
+            if (s.Name == name) return j.Path;
+        }
+    }
+    return {};
 }
 
 std::string RecoveryBlocker(const std::string& folder) {
-    std::string journal = folder + kJournalName;
-    // Recovery leaves anything under the journal's name that is no whole journal.
-    if (!OsLeadsToRegularFile(journal)) return {};
-    std::optional<ParsedJournal> parsed;
-    if (ReadJournalFile(folder, journal, parsed)) return journal;
-    if (!parsed) return {};
-    if (!OsMayChange(journal)) return journal;
-    if (!parsed->Unreachable.empty()) return parsed->Unreachable;
-    CheckRunner run;
-    if (parsed->Discard) {
-        DiscardNewFiles(folder, parsed->Steps, run);
-    } else {
-        Settle(folder, parsed->Steps, run, Prefer::Completing);
+    for (const std::string& path : ListJournalEntries(folder).Journals) {
+        std::optional<ParsedJournal> parsed;
+        bool own = false;
+        const FileError e = ReadJournalFile(folder, path, parsed, &own);
+        // Recovery leaves anything under a journal's name that is no whole journal as it is.
+        if (e == kErrFileNotFound || e == kErrNotAFile || (!e && !parsed)) continue;
+        if (e) return path;
+        if (!own || !OsMayChange(path)) return path;
+        if (!parsed->Unreachable.empty()) return parsed->Unreachable;
+        CheckRunner run;
+        std::string altered;
+        if (parsed->Discard) {
+            DiscardNewFiles(path, parsed->Steps, run);
+        } else {
+            Settle(path, parsed->Steps, run, Prefer::Completing, &altered);
+        }
+        if (!altered.empty()) return altered;
+        if (!run.Blocker.empty()) return run.Blocker;
     }
-    return run.Blocker;
+    return {};
 }
 
 std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names) {
-    // What a whole journal of the folder names is the program's: the change settles it first.
-    const std::string journal = folder + kJournalName;
-    std::vector<std::string> named;
-    std::optional<ParsedJournal> parsed;
-    if (!ReadJournalFile(folder, journal, parsed) && parsed) {
-        for (const ChangeStep& s : parsed->Steps) {
-            named.push_back(NewContentPath(s.Path));
-            named.push_back(OldContentPath(s.Path));
-        }
-    }
-    const auto isNamed = [&](const std::string& path) {
-        return std::find(named.begin(), named.end(), path) != named.end();
-    };
+    // The change's journal goes in the folder.
+    if (!OsMayCreateIn(folder)) return folder;
     for (const std::string& name : names) {
         std::string path;
         FileFacts facts;
-        if (OsResolveLinks(folder + name, path, facts) != 0) return folder + name;
+        if (const FileError e = OsResolveLinks(folder + name, path, facts)) {
+            return e.Path.empty() ? folder + name : e.Path;
+        }
         if ((facts.Exists && !facts.IsRegular) || !OsMayCreateIn(FolderOf(path))) return path;
         if (facts.Exists && !(facts.Links > 1 ? OsMayWrite(path) : OsMayChange(path))) {
             return path;
         }
-        for (const std::string& temp : {NewContentPath(path), OldContentPath(path)}) {
-            if (!OsExists(temp)) continue;
-            if (!OsMayChange(temp) || !isNamed(temp)) return temp;
-        }
-    }
-    for (const std::string& path : {journal, NewContentPath(journal)}) {
-        if (!OsExists(path)) continue;
-        if (!OsLeadsToRegularFile(path) || !OsMayChange(path)) return path;
-        if (!IsWholeJournalFile(folder, path)) return path;
     }
     return {};
 }

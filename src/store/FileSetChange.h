@@ -1,16 +1,16 @@
 #pragma once
 // Changes to several files of one folder made all or nothing.
 //
-// Each new content is written beside its file (NewContentPath) and flushed to the disk as it is
-// added. Commit then records the intended change durably in a journal file of the folder, puts
-// every new file in place, deletes the files to be deleted, flushes the folders and removes the
-// journal. Until the change is complete, every old file is kept beside its place
-// (OldContentPath), so that the change can be undone as well as completed. A change interrupted
-// before its journal is complete leaves the old files; one interrupted after it is completed or
-// undone by RecoverFolder, which the store runs before it opens the files of a folder. A change
-// of a single file needs no journal: its rename is one step. Files added together (the copies of
-// CopyFiles) are written first and then flushed together, by one flush of their file system,
-// before the journal that puts them in place can be written.
+// Each new content is written beside its file, under a free name (store/WorkingFiles.h), and
+// flushed to the disk as it is added. Commit then records the intended change durably in a journal
+// file of the folder, puts every new file in place, deletes the files to be deleted, flushes the
+// folders and removes the journal. Until the change is complete, every old file is kept beside its
+// place, under a free name, so that the change can be undone as well as completed. A change
+// interrupted before its journal is complete leaves the old files; one interrupted after it is
+// completed or undone by RecoverFolder, which the store runs before it opens the files of a
+// folder. A change of a single file needs no journal: its rename is one step. Files added together
+// (the copies of CopyFiles) are written first and then flushed together, by one flush of their
+// file system, before the journal that puts them in place can be written.
 //
 // A replaced file keeps its mode (and its owner and group where the process may set them). A file
 // that is a symbolic link is replaced at the link's target: the new file is written beside the
@@ -20,15 +20,15 @@
 //
 // In every folder, the program removes only what a whole journal of its own names. So before the
 // first new file is written (in the data folder, in a folder of the user's, beside a link's
-// target), a journal that names the new files (ParsedJournal::Discard) is put in place, and a new
-// file is made only under a free name: every file the program makes is named by a journal while it
-// exists, and no file it did not make is touched (one that stands in the way of a change is named
-// in its message). A journal is put in place only where the name is free or holds the change's own
-// journal.
+// target), a journal that names the new files (ParsedJournal::Discard) is put in place, and every
+// new file, old file and journal takes a name that is free when it is made: every file the program
+// makes is named by a journal while it exists, and no file it did not make is ever in the way of a
+// change, read as the program's or touched. A journal lies under "QZCHANGE.JNL" where that name is
+// free, and under "QZCHANGE.<tag>.JNL" otherwise; recovery finds every journal by its name.
 //
-// A folder holds one journal at a time: a change that needs one while the folder still holds
-// an earlier change's journal (one that waits for a file it cannot reach) first settles that
-// change when it can; otherwise its step fails as a disk that is not ready.
+// A journal that belongs to another user is never acted on: while it stands, the files it names
+// are held, as those of a change that waits for a file it cannot reach are (a change of them
+// fails as a disk that is not ready). A change of other files goes on beside it.
 //
 // Every failed step goes to the file-error handling: Retry repeats that step (what it needs is
 // kept until the step succeeds or the program ends). Before the program ends, the change is taken
@@ -63,6 +63,10 @@ class FileSetChange final : public ChangeInProgress {
 
     // The file named name gets content (which must stay alive until Commit returns).
     void Replace(const std::string& name, const Bytes& content);
+    // The entry named name itself, whatever it is (a symbolic link is replaced itself, and its
+    // target is left as it was), is replaced by a new file of content, with keep's mode, owner and
+    // group when keep is given. Nothing of the entry is kept.
+    void ReplaceEntry(const std::string& name, const Bytes& content, const FileKeep* keep);
     // The same for several files, written together (one journal names them all first).
     struct NamedContent {
         std::string Name;
@@ -90,13 +94,14 @@ class FileSetChange final : public ChangeInProgress {
         ChangeStep Step;
         const Bytes* Content = nullptr;
         std::string Source;
-        FileKeep Keep;        // of the file replaced
+        FileKeep Keep;        // of the file replaced, or the one given
         bool Exists = false;  // there is a file to replace
+        bool Itself = false;  // the entry itself is replaced, a link included (ReplaceEntry)
         bool Written = false;
     };
     FileError WritePending();
+    FileError WritePendingOnce();
     FileError ResolveEntry(Entry& e);
-    FileError FreeNewNames(const Entry& e) const;
     FileError NameNewFiles();
     FileError FreeJournal();
     FileError CheckDeletions() const;
@@ -112,48 +117,70 @@ class FileSetChange final : public ChangeInProgress {
     std::function<void(const std::string& source)> beforeCopy_;
     // The folder is noted in the record of the folders in use.
     bool noted_ = false;
+    // The journal of this change, once one is in place.
+    std::string journal_;
     // The journal that names the new files is in place.
     bool discardJournal_ = false;
     bool journalInPlace_ = false;
 };
 
-// Completes or undoes a change that an interrupted run left in folder: a whole journal whose new
-// files are complete is carried out; otherwise the change is undone with the old files kept
-// beside their places; a journal of new files only to be removed has them removed. Nothing is
-// touched but what a whole journal names (and a whole new journal that was never put in place),
-// in any folder: a damaged journal, and files named like the program's new and old files that no
-// journal names, stay as they are. The folders of its links' targets are not looked at. A journal
-// under the journal's name that is no regular file is neither read nor removed. Returns the paths
-// (in folder) of the files it replaced, restored or deleted. A folder without a journal costs two
-// look-ups.
-//
-// When a file that the journal names cannot be reached (ParsedJournal::Unreachable: a link's
-// target on a drive that is not there), nothing is changed: the journal and every file it names
-// stay until a later recovery can complete or undo the change, and *unreachable (when given)
-// is that file's path.
-std::vector<std::string> RecoverFolder(const std::string& folder,
-                                       std::string* unreachable = nullptr);
+// A whole journal of the program's in a folder, whatever its name.
+struct FolderJournal {
+    std::string Path;
+    bool Own = false;  // it belongs to the user running the program
+    ParsedJournal Journal;
+};
+// The whole journals in folder, from one listing of it (none when it cannot be listed).
+std::vector<FolderJournal> WholeJournals(const std::string& folder);
 
-// True when folder holds an entry under the journal's name (one look-up, for checks before every
-// open).
+// Why recovery leaves a whole journal in a folder, with the file that keeps it there.
+enum class StandingWhy {
+    Unreachable,  // a file it names cannot be reached (File)
+    OtherUser,    // it belongs to another user (File: the journal)
+    Altered,  // a step whose new file is gone shows a file that does not hold its content (File)
+    Left,     // a step of tidying up is left for a later recovery
+};
+struct StandingChange {
+    std::string Journal;
+    std::string File;
+    StandingWhy Why = StandingWhy::Left;
+};
+
+// Completes or undoes every change that an interrupted run left in folder: a whole journal of the
+// program's own (under any of the journal's names) whose new files are complete is carried out;
+// otherwise the change is undone with the old files kept beside their places; a journal of new
+// files only to be removed has them removed. Nothing is touched but what a whole journal of the
+// user running the program names (and a whole new journal of that user's that was never put in
+// place), in any folder: a damaged journal, another user's journal, and files named like the
+// program's working files that no journal names stay as they are. The folders of its links'
+// targets are not looked at. Anything under a journal's name that is no regular file, or is a
+// symbolic link, is neither read nor removed. Returns the paths (in folder) of the files it
+// replaced, restored or deleted; standing (when given) gets the whole journals that stay, each
+// with why (every file such a journal names stays too).
+std::vector<std::string> RecoverFolder(const std::string& folder,
+                                       std::vector<StandingChange>* standing = nullptr);
+
+// True when folder may hold a journal: an entry under "QZCHANGE.JNL" (one look-up, for checks
+// before every open), or a journal under another name that this run put there or found there.
 bool HasJournal(const std::string& folder);
-// True when folder holds a whole journal of the program's.
+// True when folder holds a whole journal of the program's own.
 bool HasWholeJournal(const std::string& folder);
-// True while a change may still be under way in folder: it holds a whole journal, or it is not
-// there (a drive that is not mounted).
+// True while a change may still be under way in folder: it holds a whole journal of the program's
+// own, or it is not there (a drive that is not mounted).
 bool MayHoldAChange(const std::string& folder);
 
-// True when folder holds a whole journal that names the file named name (in folder): a file of
-// a change not yet completed or undone, which nothing may open, create or delete meanwhile.
-bool JournalNames(const std::string& folder, const std::string& name);
+// The path of a whole journal of folder (the user's own or another user's) that names the file
+// named name (in folder): a file of a change not yet completed or undone, which nothing may open,
+// create or delete meanwhile. Empty when there is none.
+std::string JournalNaming(const std::string& folder, const std::string& name);
 
 // Looks without changing anything. The path of the first file that keeps this process from
-// completing or undoing the change that folder's whole journal records (another user's file in a
-// shared folder, a file it may not read, a file it cannot reach), or empty when there is none or
-// no whole journal.
+// completing or undoing the changes that folder's whole journals record (another user's journal,
+// another user's file in a shared folder, a file it may not read, a file it cannot reach), or
+// empty when there is none or no whole journal.
 std::string RecoveryBlocker(const std::string& folder);
 // The path of the first file that keeps this process from replacing the files named names in
-// folder, with their new files beside them and the journal of the change, or empty. A file under a
-// name the change needs that no whole journal of the program's names is one (it is never
-// touched).
+// folder, with their new files beside them and the journal of the change, or empty: a file under
+// such a name that is no regular file, one it may not replace, a link it does not follow, or a
+// folder it may not write to.
 std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names);

@@ -6,36 +6,35 @@
 
 #include "store/FileErrors.h"
 #include "store/OsFiles.h"
+#include "store/WorkingFiles.h"
 
 namespace {
 
 constexpr const char* kRecordHeader = "TALLYARD FOLDERS 1";
 
-std::string RecordPath() {
-    return GetWindowsDir() + kFoldersInUseName;
-}
+using Folders = std::vector<std::string>;
 
-std::string RecordText(const std::vector<std::string>& folders) {
+std::string RecordText(const Folders& folders) {
     std::string text = std::string(kRecordHeader) + "\n";
     for (const std::string& folder : folders)
         text += folder + "\n";
     return text;
 }
 
-using Folders = std::vector<std::string>;
-
 // Reads the file at path: record holds its folders when it is a record of the program's (a
-// regular file of at most kMostFoldersInUseBytes whose first line is the record's header), and
-// nothing when there is no file or anything else under the name. Returns a read that failed.
+// regular file, no link, of the user running the program, of at most kMostFoldersInUseBytes,
+// whose first line is the record's header), and nothing when there is no file or anything else
+// under the name. Returns a read that failed.
 FileError ReadRecord(const std::string& path, std::optional<Folders>& record) {
     record.reset();
     Bytes bytes;
-    FileError e = OsReadFile(path, kMostFoldersInUseBytes, bytes);
+    bool own = false;
+    FileError e = OsReadFile(path, kMostFoldersInUseBytes, bytes, &own);
     if (e == kErrFileNotFound || e == kErrNotAFile || e == kErrOverflow) return {};
     if (e) return e;
     std::istringstream lines(std::string(bytes.begin(), bytes.end()));
     std::string line;
-    if (!std::getline(lines, line) || line != kRecordHeader || lines.eof()) return {};
+    if (!own || !std::getline(lines, line) || line != kRecordHeader || lines.eof()) return {};
     record.emplace();
     while (std::getline(lines, line)) {
         if (line.size() > 1 && line.front() == '/' && line.back() == '/') record->push_back(line);
@@ -43,36 +42,48 @@ FileError ReadRecord(const std::string& path, std::optional<Folders>& record) {
     return {};
 }
 
-// The record's path, or the path beside it where a new record is written, when a file there is no
-// record of the program's (or cannot be read to tell): it is never replaced or removed (so no
-// folder can be noted). Or empty.
-std::string Blocker() {
-    const std::string path = RecordPath();
-    for (const std::string& at : {path, NewContentPath(path)}) {
+// The records of the program's in the settings folder, under any of the record's names, and the
+// new records beside their places that were never put there.
+struct Record {
+    std::string Path;
+    Folders Noted;
+};
+struct Records {
+    std::vector<Record> Placed;
+    std::vector<std::string> Unplaced;
+};
+
+FileError FindRecords(Records& found) {
+    found = {};
+    const std::string folder = GetWindowsDir();
+    std::vector<FolderEntry> entries;
+    if (OsListFolder(folder, entries) != 0) return {};
+    for (const FolderEntry& entry : entries) {
+        std::string place;
+        const bool placed = IsRecordName(entry.Name);
+        if (entry.IsLink ||
+            !(placed || (IsNameBesidePlace(entry.Name, place) && IsRecordName(place)))) {
+            continue;
+        }
         std::optional<Folders> record;
-        if (OsExists(at) && (ReadRecord(at, record) || !record)) return at;
+        if (FileError e = ReadRecord(folder + entry.Name, record)) return e;
+        if (!record) continue;
+        if (placed) {
+            found.Placed.push_back({folder + entry.Name, std::move(*record)});
+        } else {
+            found.Unplaced.push_back(folder + entry.Name);
+        }
     }
     return {};
 }
 
-// Puts a record of folders in place, or removes it when there is none; only over a record of the
-// program's or where there is none. The new record is written whole beside its place and renamed
-// there; a record beside it is one that was never put in place, and goes first.
-FileError WriteRecord(Folders folders) {
-    const std::string path = RecordPath();
-    const std::string temp = NewContentPath(path);
-    for (const std::string& at : {path, temp}) {
-        std::optional<Folders> record;
-        if (FileError e = ReadRecord(at, record)) return e;
-        if (OsExists(at) && !record) {
-            return {OsLeadsToRegularFile(at) ? kErrNameTaken : kErrNotAFile, at};
-        }
-    }
-    if (OsExists(temp)) {
-        if (const int e = OsDelete(temp)) return e;
-    }
+// Puts a record of folders in place of the record at path (the program's own), or removes it
+// when there is none; with path empty, makes a new record under a free name. The new record is
+// written whole beside its place, under a free name, and renamed there, or made under its free
+// name once whole.
+FileError WriteRecord(const std::string& path, Folders folders) {
     if (folders.empty()) {
-        const int e = OsDelete(path);
+        const int e = path.empty() ? 0 : OsDelete(path);
         return e == kErrFileNotFound ? 0 : e;
     }
     std::string text = RecordText(folders);
@@ -80,9 +91,15 @@ FileError WriteRecord(Folders folders) {
         folders.erase(folders.begin());
         text = RecordText(folders);
     }
-    if (FileError e = OsWriteNewContentWhole(path, Bytes(text.begin(), text.end()))) return e;
-    if (const int e = OsRename(temp, path)) {
-        OsDelete(temp);
+    const Bytes bytes(text.begin(), text.end());
+    const std::string place = path.empty()
+                                  ? FreeWorkingPath(GetWindowsDir(), kRecordStem, kJournalTail)
+                                  : FreePathBeside(path, kNewTail);
+    if (place.empty()) return {kErrNameTaken, GetWindowsDir() + std::string(kRecordStem)};
+    if (FileError e = OsMakeWholeFile(place, bytes)) return e;
+    if (path.empty()) return {};
+    if (const int e = OsRename(place, path)) {
+        OsDelete(place);
         return e;
     }
     return {};
@@ -91,50 +108,59 @@ FileError WriteRecord(Folders folders) {
 }  // namespace
 
 std::vector<std::string> FoldersInUse() {
-    std::optional<Folders> record;
-    ReadRecord(RecordPath(), record);
-    return record.value_or(Folders{});
+    Records found;
+    FindRecords(found);
+    Folders all;
+    for (const Record& record : found.Placed) {
+        for (const std::string& folder : record.Noted) {
+            if (std::find(all.begin(), all.end(), folder) == all.end()) all.push_back(folder);
+        }
+    }
+    return all;
 }
 
 std::string FoldersInUseBlocker() {
-    return Blocker();
+    const std::string folder = GetWindowsDir();
+    return OsMayCreateIn(folder) ? std::string() : folder;
 }
 
 FileError NoteFolderInUse(const std::string& folder) {
-    std::optional<Folders> read;
-    if (FileError e = ReadRecord(RecordPath(), read)) return e;
-    Folders record = read.value_or(Folders{});
     // A path of several lines cannot be recorded; no change is made in such a folder either (its
     // journal names every file on one line).
-    if (folder.find('\n') != std::string::npos ||
-        std::find(record.begin(), record.end(), folder) != record.end()) {
-        return {};
+    if (folder.find('\n') != std::string::npos) return {};
+    Records found;
+    if (FileError e = FindRecords(found)) return e;
+    for (const Record& record : found.Placed) {
+        if (std::find(record.Noted.begin(), record.Noted.end(), folder) != record.Noted.end()) {
+            return {};
+        }
     }
-    record.push_back(folder);
-    if (FileError e = WriteRecord(record)) return e;
+    Folders noted = found.Placed.empty() ? Folders{} : found.Placed.front().Noted;
+    noted.push_back(folder);
+    const std::string path = found.Placed.empty() ? std::string() : found.Placed.front().Path;
+    if (FileError e = WriteRecord(path, noted)) return e;
     // The record is in place: a folder that cannot be flushed stops nothing.
     OsSyncFolder(GetWindowsDir());
     return {};
 }
 
 void ForgetFoldersInUse(const std::function<bool(const std::string& folder)>& stillInUse) {
-    const std::string path = RecordPath();
+    Records found;
+    if (!TryFileStepQuietly([&] { return FindRecords(found); })) return;
     // A record beside its place was never put in place.
-    const std::string temp = NewContentPath(path);
-    std::optional<Folders> unplaced;
-    if (OsExists(temp) && TryFileStepQuietly([&] { return ReadRecord(temp, unplaced); }) &&
-        unplaced) {
+    for (const std::string& unplaced : found.Unplaced) {
         TryFileStepQuietly([&] {
-            const int e = OsDelete(temp);
+            const int e = OsDelete(unplaced);
             return e == kErrFileNotFound ? 0 : e;
         });
     }
-    std::optional<Folders> record;
-    if (!TryFileStepQuietly([&] { return ReadRecord(path, record); }) || !record) return;
-    Folders kept;
-    std::copy_if(record->begin(), record->end(), std::back_inserter(kept), stillInUse);
-    if (!kept.empty() && kept.size() == record->size()) return;
-    if (TryFileStepQuietly([&] { return WriteRecord(kept); })) {
-        TryFileStepQuietly([] { return OsSyncFolder(GetWindowsDir()); });
+    bool written = false;
+    for (const Record& record : found.Placed) {
+        Folders kept;
+        std::copy_if(record.Noted.begin(), record.Noted.end(), std::back_inserter(kept),
+                     stillInUse);
+        if (!kept.empty() && kept.size() == record.Noted.size()) continue;
+        written = TryFileStepQuietly([&] { return WriteRecord(record.Path, kept); }) || written;
     }
+    if (written) TryFileStepQuietly([] { return OsSyncFolder(GetWindowsDir()); });
 }

@@ -5,11 +5,13 @@
 // completed or undone wherever it was writing. The record only says where to look: recovery in
 // such a folder acts on what a whole journal there names, never on the record's word.
 //
-// The record is a small file of the program's own beside the settings file: "TALLYARD FOLDERS
-// 1", then one folder per line (ending with '/'). It is written whole beside its place and renamed
-// there, so it is whole or absent. Only a regular file of at most kMostFoldersInUseBytes that
-// begins with that line is a record of the program's: anything else under its name (or beside it)
-// is never replaced or removed, and names no folder.
+// The record is a small file of the program's own in the settings folder: "TALLYARD FOLDERS 1",
+// then one folder per line (ending with '/'). It lies under "QZCOPY.JNL" where that name is free,
+// and under "QZCOPY.<tag>.JNL" otherwise (store/WorkingFiles.h); it is written whole beside its
+// place and renamed there, or made under its free name once whole, so it is whole or absent. Only
+// a regular file (no link) of the user running the program, of at most kMostFoldersInUseBytes,
+// that begins with that line is a record of the program's: anything else under its names (or
+// beside them) is never read as one, replaced or removed, and names no folder.
 
 #include <cstddef>
 #include <functional>
@@ -25,12 +27,11 @@ constexpr std::size_t kMostFoldersInUseBytes = std::size_t{64} * 1024;
 // The recorded folders.
 std::vector<std::string> FoldersInUse();
 
-// The path of a file under the record's name, or beside it where a new record is written, that is
-// no record of the program's (so that no folder can be noted: it is never replaced), or empty.
+// The settings folder when the program cannot make files there (so that no folder can be noted),
+// or empty.
 std::string FoldersInUseBlocker();
 
-// Records folder (ending with '/') before a change writes there. A file that is no record of the
-// program's in the way fails, naming it.
+// Records folder (ending with '/') before a change writes there.
 FileError NoteFolderInUse(const std::string& folder);
 
 // Keeps in the record only the folders for which stillInUse holds. Nothing is reported: a record

@@ -11,19 +11,13 @@
 #include <memory>
 
 #include "store/SystemCalls.h"
+#include "store/WorkingFiles.h"
 
 namespace {
 
-constexpr const char* kNewContentSuffix = ".tmp-new";
-constexpr const char* kCopySuffix = ".tmp-copy";
-constexpr const char* kOldContentSuffix = ".tmp-old";
 constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
 
 FileFaultHook faultHook;
-
-// How a new file is made: over a left-over under its name (a copy of the program-folder set-up,
-// OsCopy), or only under a free name (a file that is there is never touched).
-enum class NewFileMode { Overwrite, Exclusive };
 
 int Injected(FileStep step, const std::string& path) {
     return faultHook ? faultHook(step, path) : 0;
@@ -32,14 +26,21 @@ int Injected(FileStep step, const std::string& path) {
 // The helpers below return 0 or the reason a step failed: an errno, or one of these reasons of
 // this file's own about the path the helper was given. A public operation turns the reason into
 // a FileError (Fail), naming the path where the entry under it is what failed.
-constexpr int kNotRegular = -1;  // the entry under a name is no regular file
-constexpr int kNameTaken = -2;   // a file is there where a new file was to be made
+constexpr int kNotRegular = -1;   // the entry under a name is no regular file
+constexpr int kNameTaken = -2;    // a file is there where a new file was to be made
+constexpr int kLinkRefused = -3;  // a link that is not followed (see MayFollow)
 
 FileError Fail(int reason, const std::string& path) {
     if (reason == kNotRegular) return {kErrNotAFile, path};
     if (reason == kNameTaken) return {kErrNameTaken, path};
+    if (reason == kLinkRefused) return {kErrLinkRefused, path};
     return FileErrorFromErrno(reason);
 }
+
+// Follows the symbolic links from path as OsResolveLinks does: 0 with target the file they lead
+// to, or the reason (kLinkRefused with refused the link not followed).
+int FollowLinks(const std::string& path, std::string& target, struct stat* targetStat,
+                std::string* refused);
 
 // The facts st of an open file: 0 when it is a regular file, else the reason (a failed look, or
 // anything else under its name).
@@ -53,10 +54,21 @@ int RegularFacts(int fd, struct stat& st) {
 // FIFO would wait for a writer). A data file is opened many times in a row, so the name is not
 // looked at before: the one look at what was opened decides, and only a failed open (a folder
 // opened to write, a socket, a FIFO without a reader opened to write) looks at the name, to tell
-// an entry that is no file from any other failure. Returns the descriptor with st its facts, or
-// -1 with the reason in err.
-int OpenRegular(const std::string& path, int flags, struct stat& st, int& err) {
-    const int fd = Sys().Open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+// an entry that is no file from any other failure. The open follows no link: only when the name
+// is one are its links looked at, and followed where MayFollow allows (the file they lead to is
+// then opened, itself without following a link). Returns the descriptor with st its facts, or -1
+// with the reason in err (kLinkRefused with refused the link).
+int OpenRegular(const std::string& path, int flags, struct stat& st, int& err,
+                std::string* refused = nullptr) {
+    constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = Sys().Open(path, flags | kOpenFlags, 0);
+    if (fd < 0 && errno == ELOOP) {
+        // The name is a link (or a loop of links).
+        std::string target;
+        struct stat targetStat {};
+        if ((err = FollowLinks(path, target, &targetStat, refused)) != 0) return -1;
+        fd = Sys().Open(target, flags | kOpenFlags, 0);
+    }
     if (fd < 0) {
         err = errno;
         if (err != ENOENT && Sys().Stat(path, st) == 0 && !S_ISREG(st.st_mode)) {
@@ -130,30 +142,19 @@ void ApplyKeep(int fd, const struct stat& st, const FileKeep& keep) {
     Sys().Fchmod(fd, keep.Mode);
 }
 
-// Creates a file (or empties a left-over of the program's own under its name), lets fill write
-// it, flushes it to the disk (unless a flush of its file system will) and closes it; a file that
-// fails is removed again. Exclusive, only a free name is taken: a file that is there is never
-// touched (kNameTaken). A file that takes the place of another is private until it has that one's
-// mode (keep); a copy, until it has its source's permission bits (mode). A symbolic link at path is
-// not followed: the program never writes through a link it did not make; and anything else but a
-// regular file there is neither written nor removed.
+// Creates a file under a free name only (a file that is there is never touched: kNameTaken), lets
+// fill write it, flushes it to the disk (unless a flush of its file system will) and closes it; a
+// file that fails is removed again. A file that takes the place of another is private until it
+// has that one's mode (keep); a copy, until it has its source's permission bits (mode).
 int WriteNewFile(const std::string& path, const std::function<int(int fd)>& fill,
-                 const FileKeep* keep, const mode_t* mode, NewFileMode creation,
-                 NewFileFlush flush) {
-    const bool exclusive = creation == NewFileMode::Exclusive;
-    const int fd = Sys().Open(path,
-                              O_WRONLY | O_CREAT | (exclusive ? O_EXCL : O_TRUNC) | O_NOFOLLOW |
-                                  O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                              keep || mode ? 0600 : 0644);
-    if (fd < 0) return exclusive && errno == EEXIST ? kNameTaken : errno;
-    // A file made here is a regular file; one emptied is looked at first.
+                 const FileKeep* keep, const mode_t* mode, NewFileFlush flush) {
+    const int fd = Sys().Open(
+        path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+        keep || mode ? 0600 : 0644);
+    if (fd < 0) return errno == EEXIST ? kNameTaken : errno;
     struct stat st {};
     int e = 0;
-    if ((keep || !exclusive) && Sys().Fstat(fd, st) != 0) e = errno;
-    if (e == 0 && !exclusive && !S_ISREG(st.st_mode)) {
-        Sys().Close(fd);
-        return kNotRegular;
-    }
+    if (keep && Sys().Fstat(fd, st) != 0) e = errno;
     if (e == 0) e = fill(fd);
     if (e == 0 && keep) ApplyKeep(fd, st, *keep);
     if (e == 0 && mode && !keep) Sys().Fchmod(fd, *mode);
@@ -184,13 +185,13 @@ int CopyBlocks(int in, int out, FileDigest& digest, std::int64_t& length) {
 // keeps no file's mode takes its source's permission bits (never readable by more users than its
 // source).
 FileError CopyInto(const std::string& source, const std::string& target, FileDigest& digest,
-                   const FileKeep* keep, bool sourceMode, NewFileMode creation,
-                   NewFileFlush flush) {
+                   const FileKeep* keep, bool sourceMode, NewFileFlush flush) {
     digest = FileDigest{};
     struct stat st {};
     int e = 0;
-    const int in = OpenRegular(source, O_RDONLY, st, e);
-    if (in < 0) return Fail(e, source);
+    std::string refused;
+    const int in = OpenRegular(source, O_RDONLY, st, e, &refused);
+    if (in < 0) return Fail(e, e == kLinkRefused ? refused : source);
     const mode_t mode = st.st_mode & 0777;
     e = WriteNewFile(
         target,
@@ -198,7 +199,7 @@ FileError CopyInto(const std::string& source, const std::string& target, FileDig
             std::int64_t length = 0;
             return CopyBlocks(in, out, digest, length);
         },
-        keep, sourceMode && !keep ? &mode : nullptr, creation, flush);
+        keep, sourceMode && !keep ? &mode : nullptr, flush);
     Sys().Close(in);
     return Fail(e, target);
 }
@@ -296,6 +297,8 @@ std::string FileErrorDescription(int code) {
             return "Not a file";
         case kErrNameTaken:
             return "File already exists";
+        case kErrLinkRefused:
+            return "Link not followed";
         default:
             return "Application-defined or object-defined error";
     }
@@ -306,14 +309,17 @@ FileError OsOpen(const std::string& path, int& fd) {
     if (path.empty()) return kErrBadFileName;
     struct stat st {};
     int e = 0;
-    fd = OpenRegular(path, O_RDWR, st, e);
+    std::string refused;
+    fd = OpenRegular(path, O_RDWR, st, e, &refused);
+    if (fd < 0 && e == kLinkRefused) return Fail(e, refused);
     if (fd < 0 && e == ENOENT) {
         // A missing file is created, but never through a symbolic link whose target is missing
         // (a link to a drive that is not there): O_EXCL does not follow a link.
         fd = Sys().Open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         e = fd < 0 ? errno : 0;
         if (fd < 0 && e == EEXIST) {
-            fd = OpenRegular(path, O_RDWR, st, e);
+            fd = OpenRegular(path, O_RDWR, st, e, &refused);
+            if (fd < 0 && e == kLinkRefused) return Fail(e, refused);
             if (fd < 0 && e == ENOENT && OsIsLink(path)) return {kErrPathNotFound, path};
         }
     }
@@ -327,8 +333,9 @@ FileError OsOpenToRead(const std::string& path, int& fd, std::int64_t& length) {
     if (path.empty()) return kErrBadFileName;
     struct stat st {};
     int e = 0;
-    fd = OpenRegular(path, O_RDONLY, st, e);
-    if (fd < 0) return Fail(e, path);
+    std::string refused;
+    fd = OpenRegular(path, O_RDONLY, st, e, &refused);
+    if (fd < 0) return Fail(e, e == kLinkRefused ? refused : path);
     length = st.st_size;
     return {};
 }
@@ -395,24 +402,17 @@ void FileDigest::Add(const std::uint8_t* data, std::size_t n) {
     Length += static_cast<std::int64_t>(n);
 }
 
-std::string NewContentPath(const std::string& path) {
-    return path + kNewContentSuffix;
-}
-
-std::string OldContentPath(const std::string& path) {
-    return path + kOldContentSuffix;
-}
-
-FileError OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
-                            const FileKeep* keep, NewFileFlush flush) {
+FileError OsWriteNewContent(const std::string& path, const std::string& newPath,
+                            const Bytes& content, FileDigest& digest, const FileKeep* keep,
+                            NewFileFlush flush) {
     if (int e = Injected(FileStep::Replace, path)) return FileErrorFromErrno(e);
     digest = FileDigest{};
     digest.Add(content.data(), content.size());
-    const std::string temp = NewContentPath(path);
-    return Fail(WriteNewFile(
-                    temp, [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); },
-                    keep, nullptr, NewFileMode::Exclusive, flush),
-                temp);
+    return Fail(
+        WriteNewFile(
+            newPath, [&](int fd) { return WriteFully(fd, 0, content.data(), content.size()); },
+            keep, nullptr, flush),
+        newPath);
 }
 
 FileError OsMakeWholeFile(const std::string& path, const Bytes& content, const FileKeep* keep) {
@@ -420,9 +420,7 @@ FileError OsMakeWholeFile(const std::string& path, const Bytes& content, const F
     // A file system without files that have no name (or a system without /proc to name one):
     // the file is made under its name and written there.
     const auto underItsName = [&] {
-        return Fail(
-            WriteNewFile(path, fill, keep, nullptr, NewFileMode::Exclusive, NewFileFlush::Now),
-            path);
+        return Fail(WriteNewFile(path, fill, keep, nullptr, NewFileFlush::Now), path);
     };
     const int fd = Sys().OpenUnnamed(FolderOf(path), keep ? 0600 : 0644);
     if (fd < 0) {
@@ -454,25 +452,19 @@ FileError OsMakeWholeFile(const std::string& path, const Bytes& content, const F
     return Fail(e == EEXIST ? kNameTaken : e, path);
 }
 
-FileError OsWriteNewContentWhole(const std::string& path, const Bytes& content) {
-    if (int e = Injected(FileStep::Replace, path)) return FileErrorFromErrno(e);
-    return OsMakeWholeFile(NewContentPath(path), content);
-}
-
-FileError OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
-                           const FileKeep* keep, NewFileFlush flush) {
+FileError OsCopyNewContent(const std::string& newPath, const std::string& source,
+                           FileDigest& digest, const FileKeep* keep, NewFileFlush flush) {
     if (int e = Injected(FileStep::Copy, source)) return FileErrorFromErrno(e);
-    return CopyInto(source, NewContentPath(path), digest, keep, true, NewFileMode::Exclusive,
-                    flush);
+    return CopyInto(source, newPath, digest, keep, true, flush);
 }
 
-FileError OsSaveOldContent(const std::string& path, FileDigest& digest, NewFileFlush flush) {
+FileError OsSaveOldContent(const std::string& path, const std::string& oldPath, FileDigest& digest,
+                           NewFileFlush flush) {
     if (int e = Injected(FileStep::Copy, path)) return FileErrorFromErrno(e);
     struct stat st {};
     if (Sys().Stat(path, st) != 0) return FileErrorFromErrno(errno);
     const FileKeep keep = KeepOf(st);
-    return CopyInto(path, OldContentPath(path), digest, &keep, false, NewFileMode::Exclusive,
-                    flush);
+    return CopyInto(path, oldPath, digest, &keep, false, flush);
 }
 
 FileSystemFlush::~FileSystemFlush() {
@@ -523,12 +515,24 @@ FileError OsWriteInPlace(const std::string& path, const std::string& source) {
     return FileErrorFromErrno(e);
 }
 
-FileError OsReadFile(const std::string& path, std::size_t mostBytes, Bytes& content) {
+FileError OsReadFile(const std::string& path, std::size_t mostBytes, Bytes& content, bool* own) {
     content.clear();
+    const int fd = Sys().Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        // A symbolic link, or a FIFO or socket that cannot be opened, is no file of the program's.
+        struct stat st {};
+        const int err = errno;
+        if (err == ELOOP || (err != ENOENT && Sys().Lstat(path, st) == 0 && !S_ISREG(st.st_mode)))
+            return {kErrNotAFile, path};
+        return Fail(err, path);
+    }
     struct stat st {};
-    int e = 0;
-    const int fd = OpenRegular(path, O_RDONLY, st, e);
-    if (fd < 0) return Fail(e, path);
+    int e = RegularFacts(fd, st);
+    if (e != 0) {
+        Sys().Close(fd);
+        return Fail(e, path);
+    }
+    if (own) *own = st.st_uid == ::geteuid();
     if (static_cast<std::uint64_t>(st.st_size) > mostBytes) {
         Sys().Close(fd);
         return kErrOverflow;
@@ -561,11 +565,12 @@ FileError OsDigestFile(const std::string& path, FileDigest& digest) {
 
 FileError OsCopy(const std::string& source, const std::string& target) {
     if (int e = Injected(FileStep::Copy, source)) return FileErrorFromErrno(e);
-    // Copy through a file beside the target, so the target is replaced whole or not at all.
-    const std::string temp = target + kCopySuffix;
+    // Copy through a file beside the target, under a free name, so the target is replaced whole or
+    // not at all.
+    const std::string temp = FreePathBeside(target, kCopyTail);
+    if (temp.empty()) return {kErrNameTaken, target + std::string(kCopyTail)};
     FileDigest digest;
-    FileError e =
-        CopyInto(source, temp, digest, nullptr, false, NewFileMode::Overwrite, NewFileFlush::Now);
+    FileError e = CopyInto(source, temp, digest, nullptr, false, NewFileFlush::Now);
     if (!e && Sys().Rename(temp, target) != 0) e = FileErrorFromErrno(errno);
     if (e) {
         Sys().Unlink(temp);
@@ -654,40 +659,40 @@ FileFacts FactsOf(const struct stat& st) {
     return facts;
 }
 
-// A link in a folder open to all with the sticky bit is followed only when it is the process's
-// own or the folder owner's, as systems that protect such links do.
+// A link in a folder that other users may write is followed only when it is the running user's
+// own or the folder owner's, as systems that protect links in shared folders do, whatever they are
+// set to.
 bool MayFollow(const std::string& link, const struct stat& linkStat) {
     struct stat folder {};
     if (Sys().Stat(FolderOf(link), folder) != 0) return false;
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return !shared || linkStat.st_uid == ::geteuid() || linkStat.st_uid == folder.st_uid;
+    const bool othersMayWrite = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return !othersMayWrite || linkStat.st_uid == ::geteuid() || linkStat.st_uid == folder.st_uid;
 }
 
-}  // namespace
-
-int OsResolveLinks(const std::string& path, std::string& target) {
-    FileFacts facts;
-    return OsResolveLinks(path, target, facts);
-}
-
-int OsResolveLinks(const std::string& path, std::string& target, FileFacts& facts) {
+int FollowLinks(const std::string& path, std::string& target, struct stat* targetStat,
+                std::string* refused) {
     constexpr int kMostLinks = 40;
     std::string at = path;
-    facts = FileFacts{};
+    bool found = false;
     for (int followed = 0;; ++followed) {
         struct stat st {};
         if (Sys().Lstat(at, st) != 0) break;
         if (!S_ISLNK(st.st_mode)) {
-            facts = FactsOf(st);
+            if (targetStat) *targetStat = st;
+            found = true;
             break;
         }
-        if (followed == kMostLinks) return FileErrorFromErrno(ELOOP);
-        if (!MayFollow(at, st)) return FileErrorFromErrno(EACCES);
+        if (followed == kMostLinks) return ELOOP;
+        if (!MayFollow(at, st)) {
+            if (refused) *refused = at;
+            return kLinkRefused;
+        }
         std::string text;
-        if (Sys().Readlink(at, text) != 0) return FileErrorFromErrno(errno);
-        if (text.empty()) return FileErrorFromErrno(ENOENT);
+        if (Sys().Readlink(at, text) != 0) return errno;
+        if (text.empty()) return ENOENT;
         at = text.front() == '/' ? text : FolderOf(at).append(text);
     }
+    if (!found && targetStat) *targetStat = {};
     if (at == path) {
         target = path;
         return 0;
@@ -696,7 +701,7 @@ int OsResolveLinks(const std::string& path, std::string& target, FileFacts& fact
     const std::string name = NameOf(at);
     const bool whole = name.empty() || name == "." || name == "..";
     char* real = ::realpath((whole ? at : FolderOf(at)).c_str(), nullptr);
-    if (!real) return FileErrorFromErrno(errno);
+    if (!real) return errno;
     std::string folder = real;
     std::free(real);
     if (whole) {
@@ -706,6 +711,22 @@ int OsResolveLinks(const std::string& path, std::string& target, FileFacts& fact
     if (folder.back() != '/') folder += '/';
     target = folder + name;
     return 0;
+}
+
+}  // namespace
+
+FileError OsResolveLinks(const std::string& path, std::string& target) {
+    FileFacts facts;
+    return OsResolveLinks(path, target, facts);
+}
+
+FileError OsResolveLinks(const std::string& path, std::string& target, FileFacts& facts) {
+    struct stat st {};
+    std::string refused;
+    facts = FileFacts{};
+    if (const int e = FollowLinks(path, target, &st, &refused)) return Fail(e, refused);
+    if (st.st_mode != 0) facts = FactsOf(st);
+    return {};
 }
 
 bool OsMayCreateIn(const std::string& folder) {

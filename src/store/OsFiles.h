@@ -52,6 +52,9 @@ enum FileErrorCode : int {
     // touched. Their failures name the file.
     kErrNotAFile = 1001,
     kErrNameTaken = 1002,
+    // A symbolic link that is not followed: in a folder that other users may write, it belongs
+    // neither to the user running the program nor to the folder's owner. Its failure names it.
+    kErrLinkRefused = 1003,
 };
 
 // A failed file step: the program's error code (0 for none) and, where the entry under a file's
@@ -83,7 +86,8 @@ void SetFileFaultHook(FileFaultHook hook);
 // Read and write; a missing file is created, but not through a symbolic link whose target is
 // missing (that is a path not found, naming the link). Here and below, a file that is there is
 // opened only when it is a regular file (or a link leads to one), and no open waits: anything
-// else under its name is kErrNotAFile.
+// else under its name is kErrNotAFile. A symbolic link is followed only as OsResolveLinks
+// follows it; the open of a file that is no link looks at nothing more.
 FileError OsOpen(const std::string& path, int& fd);
 // Opens an existing file for reading only and gives its length, from one size check. A missing
 // file is kErrFileNotFound (nothing is created).
@@ -128,13 +132,13 @@ struct FileKeep {
 // new files durable with one flush.
 enum class NewFileFlush { Now, Later };
 
-// The new content of a file is written beside it, under NewContentPath(path), and flushed to the
-// disk before it is put in place. A new file is made only under a free name: a file that is
-// there is never touched (kErrNameTaken, naming it). A failed write leaves nothing beside the
-// file. With keep, the new file gets that mode, and that owner and group where the process may
-// set them (it is private to the process's user until then).
-std::string NewContentPath(const std::string& path);
-FileError OsWriteNewContent(const std::string& path, const Bytes& content, FileDigest& digest,
+// The new content of the file at path is written beside it, under a free name newPath
+// (store/WorkingFiles.h), and flushed to the disk before it is put in place. A new file is made
+// only under a free name: a file that is there is never touched (kErrNameTaken, naming it). A
+// failed write leaves nothing there. With keep, the new file gets that mode, and that owner and
+// group where the process may set them (it is private to the process's user until then).
+FileError OsWriteNewContent(const std::string& path, const std::string& newPath,
+                            const Bytes& content, FileDigest& digest,
                             const FileKeep* keep = nullptr, NewFileFlush flush = NewFileFlush::Now);
 // Makes a small new file at path, under a free name, that never holds a part of its content: the
 // content is written to a file without a name in the folder, flushed, and only then named, so
@@ -143,16 +147,14 @@ FileError OsWriteNewContent(const std::string& path, const Bytes& content, FileD
 // that mode, and that owner and group where the process may set them.
 FileError OsMakeWholeFile(const std::string& path, const Bytes& content,
                           const FileKeep* keep = nullptr);
-// The same beside path, under NewContentPath(path).
-FileError OsWriteNewContentWhole(const std::string& path, const Bytes& content);
 // The same with the bytes of another file as the new content. Without keep, the new file gets
 // the source's permission bits.
-FileError OsCopyNewContent(const std::string& path, const std::string& source, FileDigest& digest,
-                           const FileKeep* keep = nullptr, NewFileFlush flush = NewFileFlush::Now);
-// A copy of a file's present content beside it, under OldContentPath(path), with the file's mode
+FileError OsCopyNewContent(const std::string& newPath, const std::string& source,
+                           FileDigest& digest, const FileKeep* keep = nullptr,
+                           NewFileFlush flush = NewFileFlush::Now);
+// A copy of a file's present content beside it, under a free name oldPath, with the file's mode
 // and owner; a failed copy leaves nothing.
-std::string OldContentPath(const std::string& path);
-FileError OsSaveOldContent(const std::string& path, FileDigest& digest,
+FileError OsSaveOldContent(const std::string& path, const std::string& oldPath, FileDigest& digest,
                            NewFileFlush flush = NewFileFlush::Now);
 
 // Makes the files written in folders since they were watched durable together: one flush of each
@@ -183,10 +185,13 @@ class FileSystemFlush {
 // Writes the bytes of source over the file at path, in place (the file keeps its identity, so
 // every hard link to it sees them), cuts it to their length and flushes it to the disk.
 FileError OsWriteInPlace(const std::string& path, const std::string& source);
-// Reads a whole small file of the program's own: one larger than mostBytes is not read
-// (kErrOverflow). And the digest of any file (not through a symbolic link: a link gives an
+// Reads a whole small file of the program's own (a journal, a record): a regular file that is
+// no symbolic link (anything else under its name is kErrNotAFile), of at most mostBytes (a larger
+// one is not read: kErrOverflow). own (when given) tells whether the file belongs to the user
+// running the program. And the digest of any file (not through a symbolic link: a link gives an
 // error).
-FileError OsReadFile(const std::string& path, std::size_t mostBytes, Bytes& content);
+FileError OsReadFile(const std::string& path, std::size_t mostBytes, Bytes& content,
+                     bool* own = nullptr);
 FileError OsDigestFile(const std::string& path, FileDigest& digest);
 // The names in a folder, in the order the system lists them ("." and ".." left out).
 int OsListFolder(const std::string& folder, std::vector<std::string>& names);
@@ -223,11 +228,13 @@ struct FileFacts {
 
 // The file that path names once its symbolic links are followed: path itself when it is no link;
 // otherwise the last link's target, its folder given without links (the target itself may be
-// missing). A link loop fails; so does another user's link in a shared folder open to all, with
-// the sticky bit (which systems that protect such links do not follow either).
-int OsResolveLinks(const std::string& path, std::string& target);
+// missing). A link loop fails; so does a link in a folder that other users may write that
+// belongs neither to the user running the program nor to the folder's owner (kErrLinkRefused,
+// naming that link): such a link is never followed, whatever the system's own protection of
+// links is set to.
+FileError OsResolveLinks(const std::string& path, std::string& target);
 // The same with what the target is, from the look-up that found it is no link (no second look).
-int OsResolveLinks(const std::string& path, std::string& target, FileFacts& facts);
+FileError OsResolveLinks(const std::string& path, std::string& target, FileFacts& facts);
 
 // Whether this process may create files in a folder; rename or delete the entry at path (a
 // folder it may write to, and in a folder with the sticky bit an entry of its own or in a folder

@@ -93,6 +93,10 @@ struct Shared {
     // The folders whose journal stayed when they were recovered in this run (a change that waits
     // for a file it cannot reach): each is told once.
     std::set<std::string> FoldersWithJournal;
+    // The folders that may hold a journal under another name than "QZCHANGE.JNL" (one that this
+    // run put there, or a whole journal that stayed when a folder was recovered): a look for
+    // journals there lists the folder.
+    std::set<std::string> JournalFolders;
 
     // Team selection.
     std::array<char, kTeamCount + 1> TeamSelected{};  // 'Y' / 'N'

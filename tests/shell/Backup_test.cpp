@@ -217,14 +217,15 @@ TEST_F(BackupTest, ABackUpIntoAFolderOfTheUsersFilesTouchesNoneOfThem) {
     EXPECT_TRUE(host_.Messages.empty());
 }
 
-// What stands where a back-up must make a file of its own, and is not the program's, is named
-// and never touched: the back-up is refused before anything is written. A restore only reads
-// that folder: a file of the user's under the journal's name there stops nothing.
+// What stands under a data file's name where a back-up must replace it, and is no file, is named
+// and never touched: the back-up is refused before anything is written. What stands under a name
+// the program would give one of its own working files (a journal, a new file, the record of the
+// folders in use) is not the program's and stops nothing: the back-up and the restore take other
+// names and leave it as it is.
 TEST_F(BackupTest, FilesInTheWayOfABackUpAreNamedAndLeftAlone) {
     WriteFixture();
     const auto text = [](const std::string& p) { WriteFileBytes(p, TextBytes("the user's")); };
     const auto fifo = [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); };
-    const std::string again = ". Nothing was backed up. Select another folder.";
     struct Case {
         std::string What;
         std::string Path;
@@ -233,46 +234,55 @@ TEST_F(BackupTest, FilesInTheWayOfABackUpAreNamedAndLeftAlone) {
     };
     const std::string record = SettingsFolder() + "QZCOPY.JNL";
     const std::vector<Case> cases = {
-        {"a text under the journal's name", other_ + "QZCHANGE.JNL", text,
-         "The program can not replace the file " + other_ + "QZCHANGE.JNL" + again},
-        {"a FIFO under the journal's name", other_ + "QZCHANGE.JNL", fifo,
-         "The program can not replace the file " + other_ + "QZCHANGE.JNL" + again},
-        {"a file under the journal's new file's name", other_ + "QZCHANGE.JNL.tmp-new", text,
-         "The program can not replace the file " + other_ + "QZCHANGE.JNL.tmp-new" + again},
-        {"a file under a copy's new file's name", other_ + "QZGS1.DAT.tmp-new", text,
-         "The program can not replace the file " + other_ + "QZGS1.DAT.tmp-new" + again},
+        {"a text under the journal's name", other_ + "QZCHANGE.JNL", text, ""},
+        {"a FIFO under the journal's name", other_ + "QZCHANGE.JNL", fifo, ""},
+        {"a file under the journal's new file's name", other_ + "QZCHANGE.JNL.tmp-new", text, ""},
+        {"a file under a copy's new file's name", other_ + "QZGS1.DAT.tmp-new", text, ""},
+        {"a file under a copy's old file's name", other_ + "QZGS1.DAT.tmp-old", text, ""},
+        {"a text under the record's name", record, text, ""},
+        {"a FIFO under the record's name", record, fifo, ""},
         {"a FIFO under a data file's name", other_ + "QZGS1.DAT", fifo,
-         "The program can not replace the file " + other_ + "QZGS1.DAT" + again},
-        {"a FIFO under the record's name", record, fifo,
-         "The program can not replace the file " + record + ". Nothing was backed up."},
+         "The program can not replace the file " + other_ +
+             "QZGS1.DAT. Nothing was backed up. Select another folder."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
+        for (const auto& entry : fs::directory_iterator(other_))
+            fs::remove(entry.path());
+        // An earlier back-up there, so that the back-up replaces files and keeps the old ones.
+        if (c.Problem.empty()) EXPECT_EQ(CopyBackupFiles('Y', other_), 5);
         c.Make(c.Path);
         const FolderStates before = StatesOf({other_, SettingsFolder()});
         // In a child: a FIFO that were opened would keep it waiting.
-        const ChildRun run =
-            RunInChild([&] { return BackupFolderProblem(other_, 'Y'); }, std::chrono::seconds(10));
+        const ChildRun run = RunInChild(
+            [&] {
+                std::string problem = BackupFolderProblem(other_, 'Y');
+                if (problem.empty()) {
+                    CopyBackupFiles('Y', other_);
+                    CopyBackupFiles('N', other_);
+                }
+                return problem;
+            },
+            std::chrono::seconds(10));
         ASSERT_TRUE(run.Finished);
         EXPECT_EQ(run.Output, c.Problem);
         EXPECT_EQ(StatesOf({other_, SettingsFolder()}), before);
         fs::remove(c.Path);
     }
 
-    text(other_ + "QZCHANGE.JNL");
-    WriteFileBytes(other_ + "QZPN1.DAT", Filled(201, 7));
-    EXPECT_EQ(BackupFolderProblem(other_, 'N'), "");
-    EXPECT_EQ(CopyBackupFiles('N', other_), 1);
-    EXPECT_EQ(ReadFileBytes(DataFolder() + "QZPN1.DAT"), Filled(201, 7));
-    EXPECT_EQ(ReadFileBytes(other_ + "QZCHANGE.JNL"), TextBytes("the user's"));
-
     // A restore into a data folder where a FIFO stands under the journal's name.
     fifo(DataFolder() + "QZCHANGE.JNL");
-    const ChildRun run =
-        RunInChild([&] { return BackupFolderProblem(other_, 'N'); }, std::chrono::seconds(10));
+    WriteFileBytes(other_ + "QZPN1.DAT", Filled(201, 7));
+    const ChildRun run = RunInChild(
+        [&] {
+            const std::string problem = BackupFolderProblem(other_, 'N');
+            return problem.empty() ? std::to_string(CopyBackupFiles('N', other_)) : problem;
+        },
+        std::chrono::seconds(10));
     ASSERT_TRUE(run.Finished);
-    EXPECT_EQ(run.Output, "The program can not replace the data file " + DataFolder() +
-                              "QZCHANGE.JNL. Nothing was restored.");
+    EXPECT_EQ(run.Output, "1");
+    EXPECT_EQ(ReadFileBytes(DataFolder() + "QZPN1.DAT"), Filled(201, 7));
+    EXPECT_TRUE(fs::is_fifo(DataFolder() + "QZCHANGE.JNL"));
     EXPECT_TRUE(host_.Messages.empty());
 }
 

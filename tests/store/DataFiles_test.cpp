@@ -404,31 +404,43 @@ TEST_F(DataFilesTest, AFailedReplaceLeavesTheOldContent) {
     EXPECT_EQ(g.GameNo, 0x0101);
 }
 
-// A file of the user's under the journal's name, or under a name of a new file of the program's,
-// is not the program's: a change of the data files that needs that name leaves it as it is, and
-// its message names it; the data files keep their old content.
-TEST_F(DataFilesTest, AFileOfTheUsersInAChangesWayIsNamedAndLeftAsItIs) {
+// A file of the user's under any name the program gives its working files (the journal, a file's
+// new or old content, a new journal beside its place) is not the program's: a change of the data
+// files, of one file or of two, goes on beside it under other names and leaves it as it is, and
+// nothing is said of it.
+TEST_F(DataFilesTest, AFileOfTheUsersUnderAWorkingNameIsNeverInAChangesWay) {
     const Bytes notes = TextBytes("meeting notes");
     const Bytes oldGames = Filled(kGameLen, 'g');
-    for (const char* name : {"QZCHANGE.JNL", "QZGS2.DAT.tmp-new", "QZCHANGE.JNL.tmp-new"}) {
-        SCOPED_TRACE(name);
-        CloseAllFilesQuietly();
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::create_directories(DataFolder());
-        WriteFileBytes(DataFolder() + name, notes);
-        WriteFileBytes(DataFolder() + "QZGS2.DAT", oldGames);
-        host_.Messages.clear();
-        Vars().TeamFileNo = "2";
-        OpenDataFile(kGamesFile);
-        EXPECT_THROW(ReplaceDataFile(kGamesFile, Filled(2 * kGameLen, 'G')), ProgramEnded);
-        EXPECT_EQ(MessageLines(host_),
-                  std::vector<std::string>{"Error: Unrecoverable Error - " + DataFolder() + name +
-                                           " already exists"});
-        EXPECT_EQ(ReadFileBytes(DataFolder() + name), notes);
-        EXPECT_EQ(ReadFileBytes(DataFolder() + "QZGS2.DAT"), oldGames);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()),
-                                std::filesystem::directory_iterator{}),
-                  2);
+    const Bytes newGames = Filled(2 * kGameLen, 'G');
+    const Bytes oldResults = Filled(kResultLen, 'r');
+    const Bytes newResults = Filled(2 * kResultLen, 'R');
+    for (const char* name : {"QZCHANGE.JNL", "QZGS2.DAT.tmp-new", "QZGS2.DAT.tmp-old",
+                             "QZPS2.DAT.tmp-old", "QZCHANGE.JNL.tmp-new"}) {
+        for (const bool both : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (both ? ", two files" : ", one file"));
+            CloseAllFilesQuietly();
+            std::filesystem::remove_all(DataFolder());
+            std::filesystem::create_directories(DataFolder());
+            WriteFileBytes(DataFolder() + name, notes);
+            WriteFileBytes(DataFolder() + "QZGS2.DAT", oldGames);
+            WriteFileBytes(DataFolder() + "QZPS2.DAT", oldResults);
+            host_.Messages.clear();
+            Vars().TeamFileNo = "2";
+            OpenDataFile(kGamesFile);
+            OpenDataFile(kResultsFile);
+            if (both) {
+                ReplaceDataFiles({{kGamesFile, &newGames}, {kResultsFile, &newResults}});
+            } else {
+                ReplaceDataFile(kGamesFile, newGames);
+            }
+            EXPECT_TRUE(host_.Messages.empty());
+            EXPECT_EQ(ReadFileBytes(DataFolder() + name), notes);
+            EXPECT_EQ(ReadFileBytes(DataFolder() + "QZGS2.DAT"), newGames);
+            EXPECT_EQ(ReadFileBytes(DataFolder() + "QZPS2.DAT"), both ? newResults : oldResults);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()),
+                                    std::filesystem::directory_iterator{}),
+                      3);
+        }
     }
 }
 

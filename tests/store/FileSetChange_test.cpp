@@ -187,14 +187,15 @@ class CallsByKind : public SystemCalls {
 
 // What a change of one file and of two files costs: each file is looked up once before its new
 // content is written (the look-up that finds it is no link tells its mode and owner), and so is
-// the name of its new file, which must be free; the old files kept during a journaled change
-// are removed without looking them up first; a change looks once for a journal that an earlier
-// change left before it puts in place the journal that names its new files. The flushes are those
-// that the change needs: that journal and the folder after it, each new file (two together, by one
-// flush of their file system, which is not counted), the journal of a change of two files, and the
-// folder after that journal is in place, after the files are, and after the journal is gone. A
-// journal is written without a name and named once it is whole (a link), so that no part of it ever
-// stands under a name.
+// the name of its new file, which must be free, and in a journaled change the name of the old file
+// it keeps; those old files are removed without looking them up first; a change looks once for a
+// journal that an earlier change left before it puts in place the journal that names its new
+// files. The flushes are those that the change needs: that journal and the folder after it, each
+// new file (two together, by one flush of their file system, which is not counted), the journal of
+// a change of two files, and the folder after that journal is in place, after the files are, and
+// after the journal is gone. A journal is written without a name and named once it is whole (a
+// link, which fails where the name is taken), so that no part of it ever stands under a name; the
+// journal that replaces it is renamed over it.
 TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
     struct Row {
         std::vector<std::string> Names;
@@ -209,18 +210,18 @@ TEST_F(FileSetChangeTest, AChangeMakesOnlyTheSystemCallsItNeeds) {
           {"fchmod", 1},
           {"fsync", 5},
           {"close", 5},
-          {"rename", 2},
+          {"rename", 1},
           {"link", 1},
           {"unlink", 1}}},
         {{"QZGS1.DAT", "QZPS1.DAT"},
-         {{"lstat", 11},
+         {{"lstat", 13},
           {"open", 9},
           {"write", 4},
           {"fstat", 2},
           {"fchmod", 2},
           {"fsync", 6},
           {"close", 9},
-          {"rename", 6},
+          {"rename", 5},
           {"link", 2},
           {"unlink", 3}}},
     };
@@ -657,17 +658,19 @@ TEST_F(FileSetChangeTest, AJournalWhoseFileCannotBeReachedWaits) {
         StopAsTheLinkedGamesMove(DataFolder(), linked, {{"QZPS1.DAT", &kNewResults}});
         row.Hide();
         const FolderStates left = StatesOf({DataFolder(), linked, elsewhere});
-        std::string unreachable;
-        RecoverFolder(DataFolder(), &unreachable);
-        EXPECT_EQ(unreachable, linked + "games") << row.Case;
+        std::vector<StandingChange> standing;
+        RecoverFolder(DataFolder(), &standing);
+        ASSERT_EQ(standing.size(), 1u) << row.Case;
+        EXPECT_EQ(standing[0].File, linked + "games") << row.Case;
+        EXPECT_EQ(standing[0].Why, StandingWhy::Unreachable) << row.Case;
         EXPECT_EQ(StatesOf({DataFolder(), linked, elsewhere}), left) << row.Case;
         EXPECT_EQ(RecoveryBlocker(DataFolder()), linked + "games") << row.Case;
-        EXPECT_TRUE(JournalNames(DataFolder(), "QZGS1.DAT")) << row.Case;
-        EXPECT_TRUE(JournalNames(DataFolder(), "QZPS1.DAT")) << row.Case;
-        EXPECT_FALSE(JournalNames(DataFolder(), "QZPN1.DAT")) << row.Case;
+        EXPECT_EQ(JournalNaming(DataFolder(), "QZGS1.DAT"), At("QZCHANGE.JNL")) << row.Case;
+        EXPECT_EQ(JournalNaming(DataFolder(), "QZPS1.DAT"), At("QZCHANGE.JNL")) << row.Case;
+        EXPECT_EQ(JournalNaming(DataFolder(), "QZPN1.DAT"), "") << row.Case;
 
         row.Show();
-        RecoverFolder(DataFolder(), &unreachable);
+        RecoverFolder(DataFolder());
         EXPECT_EQ(ReadFileBytes(linked + "games"), kNewGames) << row.Case;
         EXPECT_EQ(ReadFileBytes(At("QZPS1.DAT")), kNewResults) << row.Case;
         EXPECT_EQ(ReadFileBytes(elsewhere + "games"), kOldGames) << row.Case;
@@ -680,8 +683,8 @@ TEST_F(FileSetChangeTest, AJournalWhoseFileCannotBeReachedWaits) {
 // While a change waits for a file it cannot reach, nothing opens, creates or deletes the files it
 // names: the start says which file it waits for; opening one fails as a disk that is not ready,
 // and Retry looks again (once the folder is back, the change is completed and the file opened);
-// the exit's sweep of empty files leaves them; and a change of other files that needs a journal
-// waits too, rather than take the earlier journal's place.
+// the exit's sweep of empty files leaves them; a change of one of them waits too, while a change
+// of other files goes on beside the earlier journal, which it leaves as it is.
 TEST_F(FileSetChangeTest, TheFilesOfAWaitingChangeAreLeftAlone) {
     const std::string linked = LinkTheGamesFile();
     const std::string away = Away();
@@ -703,18 +706,36 @@ TEST_F(FileSetChangeTest, TheFilesOfAWaitingChangeAreLeftAlone) {
     DeleteEmptyDataFiles(DataFolder());
     EXPECT_TRUE(PathExists(At("QZPI1.DAT")));
 
+    const Bytes heldResults = ReadFileBytes(At("QZPS1.DAT"));
     host_.Will(Answer::Cancel);
     EXPECT_THROW(
         {
-            FileSetChange other(DataFolder());
-            other.Replace("QZGS2.DAT", kNewGames);
-            other.Replace("QZPS2.DAT", kNewResults);
-            other.Commit();
+            FileSetChange held(DataFolder());
+            held.Replace("QZPS1.DAT", kOldResults);
+            held.Replace("QZPS2.DAT", kNewResults);
+            held.Commit();
         },
         ProgramEnded);
     EXPECT_EQ(ReadFileBytes(At("QZCHANGE.JNL")), journal);
-    EXPECT_EQ(ReadFileBytes(At("QZGS2.DAT")), kOldGames);
-    EXPECT_FALSE(PathExists(At("QZGS2.DAT.tmp-new")));
+    EXPECT_EQ(ReadFileBytes(At("QZPS1.DAT")), heldResults);
+    EXPECT_EQ(ReadFileBytes(At("QZPS2.DAT")), kOldResults);
+    EXPECT_FALSE(PathExists(At("QZPS2.DAT.tmp-new")));
+    {
+        FileSetChange other(DataFolder());
+        other.Replace("QZGS2.DAT", kNewGames);
+        other.Replace("QZPS2.DAT", kNewResults);
+        other.Commit();
+    }
+    EXPECT_EQ(ReadFileBytes(At("QZCHANGE.JNL")), journal);
+    EXPECT_EQ(ReadFileBytes(At("QZGS2.DAT")), kNewGames);
+    EXPECT_EQ(ReadFileBytes(At("QZPS2.DAT")), kNewResults);
+    // Its journal and working files are gone.
+    for (const auto& [name, bytes] : Folder()) {
+        EXPECT_TRUE(name == "QZCHANGE.JNL" ||
+                    (!name.starts_with("QZCHANGE.") && !name.starts_with("QZGS2.DAT.") &&
+                     !name.starts_with("QZPS2.DAT.")))
+            << name;
+    }
 
     // A report's pass over the files, which looks for a change once before it opens them.
     Vars().TeamFileNo = "1";
@@ -799,7 +820,7 @@ TEST_F(FileSetChangeTest, ANewFileBesideALinksTargetIsNamedBeforeItIsWritten) {
             if (!alone) change.Replace("QZPS1.DAT", kNewResults);
             EXPECT_THROW(change.Replace("QZGS1.DAT", kNewGames), Stopped);
         }
-        EXPECT_NE(stop.JournalThen.find("TALLYARD DISCARD 2\n"), std::string::npos);
+        EXPECT_NE(stop.JournalThen.find("TALLYARD DISCARD 3\n"), std::string::npos);
         EXPECT_NE(stop.JournalThen.find(" QZGS1.DAT " + elsewhere + "games\n"), std::string::npos)
             << stop.JournalThen;
         WriteFileBytes(elsewhere + "games.tmp-new", Filled(10, 'G'));  // written part way
@@ -818,7 +839,8 @@ TEST_F(FileSetChangeTest, ANewFileBesideALinksTargetIsNamedBeforeItIsWritten) {
 }
 
 // Which files keep an ordinary user from replacing files in a shared folder (open to all, with
-// the sticky bit) or from finishing the change that its journal records.
+// the sticky bit) or from finishing the change that its journal records: the files to replace,
+// and another user's journal; never a file under the name of a working file.
 TEST_F(FileSetChangeTest, AnotherUsersFilesInASharedFolderBlockAChangeBeforeItBegins) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to own files that the test user cannot change";
@@ -835,8 +857,9 @@ TEST_F(FileSetChangeTest, AnotherUsersFilesInASharedFolderBlockAChangeBeforeItBe
     };
     expectBlockers("", "");
 
-    WriteFileBytes(shared + "QZPN5.DAT.tmp-new", kRoster);  // the root user's left-over
-    expectBlockers(shared + "QZPN5.DAT.tmp-new", "");
+    // The root user's file under a name of a new file's: the change takes another name.
+    WriteFileBytes(shared + "QZPN5.DAT.tmp-new", kRoster);
+    expectBlockers("", "");
     fs::remove(shared + "QZPN5.DAT.tmp-new");
 
     WriteFileBytes(shared + "QZTEAMS.DAT", Filled(4000, 'o'));  // the root user's own file
@@ -860,11 +883,12 @@ TEST_F(FileSetChangeTest, AnotherUsersFilesInASharedFolderBlockAChangeBeforeItBe
     EXPECT_EQ(ReadFileBytes(shared + "QZTEAMS.DAT"), Filled(4000, 'o'));
     EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
 
-    // The root user's journal: it cannot be removed.
+    // The root user's journal is another user's: it is never acted on, and a change beside it
+    // takes another journal's name.
     WriteFileBytes(shared + "QZCHANGE.JNL", JournalImage({"D N QZPN5.DAT", "D N QZPN6.DAT"}));
     expectBlockers(shared + "QZTEAMS.DAT", shared + "QZCHANGE.JNL");
     fs::remove(shared + "QZTEAMS.DAT");
-    expectBlockers(shared + "QZCHANGE.JNL", shared + "QZCHANGE.JNL");
+    expectBlockers("", shared + "QZCHANGE.JNL");
     EXPECT_TRUE(host_.Messages.empty());
 }
 

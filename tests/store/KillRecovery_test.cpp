@@ -272,9 +272,9 @@ const KillCase kEveryStepCases[] = {
     {"RestoreOfVariedFiles", Change::Restore, true},
     {"BackUpBesideTheUsersFiles", Change::BackUp, false, true},
     {"RestoreBesideTheUsersFiles", Change::Restore, false, true},
-    {"SettingsWrite", Change::SettingsWrite, false, false, 4},
-    {"TeamName", Change::TeamName, false, false, 4},
-    {"TeamNameOfVariedFiles", Change::TeamName, true, false, 4},
+    {"SettingsWrite", Change::SettingsWrite, false, false, 3},
+    {"TeamName", Change::TeamName, false, false, 3},
+    {"TeamNameOfVariedFiles", Change::TeamName, true, false, 3},
     {"DataDirectory", Change::DataDirectory, false, false, 1},
 };
 

@@ -122,7 +122,7 @@ TEST_F(OtherFolderTest, AChangeThereNamesItsNewFilesFirstAndTouchesNoOtherFile) 
         change.CopyFiles({"QZPS2.DAT", "QZGS2.DAT"}, DataFolder());
         const Bytes journal = ReadFileBytes(other_ + "QZCHANGE.JNL");
         const std::string text(journal.begin(), journal.end());
-        EXPECT_EQ(text.rfind("TALLYARD DISCARD 2\n", 0), 0u) << text;
+        EXPECT_EQ(text.rfind("TALLYARD DISCARD 3\n", 0), 0u) << text;
         EXPECT_NE(text.find(" QZPS2.DAT\n"), std::string::npos) << text;
         EXPECT_NE(text.find(" QZGS2.DAT\n"), std::string::npos) << text;
         // Abandoned as a kill would leave it: recovery removes the new files it names.
@@ -136,9 +136,9 @@ TEST_F(OtherFolderTest, AChangeThereNamesItsNewFilesFirstAndTouchesNoOtherFile) 
     EXPECT_TRUE(host_.Messages.empty());
 }
 
-// A journal's new file is written without a name and named only once it is whole, so that a kill
-// while it is written leaves no part of it under the name, where nothing would prove it the
-// program's. Where the file system makes no file without a name, it is written under its name.
+// A journal is written without a name and named only once it is whole, so that a kill while it
+// is written leaves no part of it under a name, where nothing would prove it the program's. Where
+// the file system makes no file without a name, it is written under its name.
 class JournalWrites : public SystemCalls {
   public:
     bool Unnamed = true;  // the file system makes files without a name
@@ -150,12 +150,15 @@ class JournalWrites : public SystemCalls {
     }
     ssize_t PWrite(int fd, const void* buf, std::size_t n, off_t offset) override {
         const std::string text(static_cast<const char*>(buf), std::min<std::size_t>(n, 18));
-        if (text.rfind("TALLYARD", 0) == 0 && PathExists(folder + "QZCHANGE.JNL.tmp-new")) {
+        // A file without a name shows as deleted among the process's open files.
+        std::error_code error;
+        const std::string open =
+            fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error).string();
+        if (text.rfind("TALLYARD", 0) == 0 && open.find("(deleted)") == std::string::npos) {
             ++NamedWhileWritten;
         }
         return SystemCalls::PWrite(fd, buf, n, offset);
     }
-    std::string folder;
 };
 
 TEST_F(OtherFolderTest, AJournalIsNamedOnlyOnceItIsWhole) {
@@ -173,42 +176,42 @@ TEST_F(OtherFolderTest, AJournalIsNamedOnlyOnceItIsWhole) {
         Plant(With(kUsersFiles, {{"QZPS2.DAT", kOld}}));
         JournalWrites calls;
         calls.Unnamed = unnamed;
-        calls.folder = other_;
         {
             InstalledCalls installed(calls);
             FileSetChange change(other_, ChangeFolder::Other);
             change.CopyFiles({"QZPS2.DAT", "QZGS2.DAT"}, DataFolder());
             change.Commit();
         }
-        EXPECT_EQ(calls.NamedWhileWritten, unnamed ? 0 : 2) << unnamed;
+        // Without files without a name: the two journals and the record of the folders in use.
+        EXPECT_EQ(calls.NamedWhileWritten, unnamed ? 0 : 3) << unnamed;
         EXPECT_EQ(Contents(), With(kUsersFiles, {{"QZPS2.DAT", kNew}, {"QZGS2.DAT", kNew}}))
             << unnamed;
     }
     EXPECT_TRUE(host_.Messages.empty());
 }
 
-// A file that stands where the change must make one of its own is never touched: the change
-// ends with a message that names it, and leaves the folder as it was.
-TEST_F(OtherFolderTest, AFileInTheWayOfANewFileIsNamedAndLeft) {
+// A file of the user's under a name that the change would give one of its own is never touched:
+// the change takes other names, goes on without a word and leaves that file as it was.
+TEST_F(OtherFolderTest, AFileUnderAWorkingFilesNameIsLeftAsItIs) {
     WriteFileBytes(DataFolder() + "QZPS2.DAT", kNew);
-    for (const std::string inTheWay :
-         {"QZPS2.DAT.tmp-new", "QZCHANGE.JNL", "QZCHANGE.JNL.tmp-new"}) {
+    WriteFileBytes(DataFolder() + "QZGS2.DAT", kNew);
+    for (const std::string inTheWay : {"QZPS2.DAT.tmp-new", "QZPS2.DAT.tmp-old", "QZCHANGE.JNL",
+                                       "QZCHANGE.JNL.tmp-new", "QZGS2.DAT.tmp-new"}) {
         const Files before = With(kUsersFiles, {{"QZPS2.DAT", kOld}, {inTheWay, kNotes}});
         Plant(before);
-        EXPECT_EQ(ReplaceBlocker(other_, {"QZPS2.DAT"}), other_ + inTheWay);
+        EXPECT_EQ(ReplaceBlocker(other_, {"QZPS2.DAT", "QZGS2.DAT"}), "") << inTheWay;
         host_.Messages.clear();
         FileSetChange change(other_, ChangeFolder::Other);
-        EXPECT_THROW(change.CopyFiles({"QZPS2.DAT"}, DataFolder()), ProgramEnded) << inTheWay;
-        EXPECT_EQ(MessageLines(host_),
-                  std::vector<std::string>{"Error: Unrecoverable Error - " + other_ + inTheWay +
-                                           " already exists"});
-        EXPECT_EQ(Contents(), before) << inTheWay;
+        change.CopyFiles({"QZPS2.DAT", "QZGS2.DAT"}, DataFolder());
+        change.Commit();
+        EXPECT_TRUE(host_.Messages.empty()) << inTheWay;
+        EXPECT_EQ(Contents(), With(before, {{"QZPS2.DAT", kNew}, {"QZGS2.DAT", kNew}})) << inTheWay;
     }
 }
 
 // An entry under the journal's name that is no file: recovery neither reads it (a FIFO would
 // wait for a writer, /dev/zero never ends) nor removes it, in the data folder as elsewhere; a
-// change that needs the journal there ends naming it, with the old files as they were. A regular
+// change there goes on beside it under another journal's name and leaves it as it is. A regular
 // file far larger than any journal is damaged without being read whole, and stays, in the data
 // folder as elsewhere.
 TEST_F(OtherFolderTest, AJournalThatIsNoFileIsNeitherReadNorRemoved) {
@@ -226,8 +229,8 @@ TEST_F(OtherFolderTest, AJournalThatIsNoFileIsNeitherReadNorRemoved) {
             const ChildRun run = RunInChild(
                 [&] {
                     RecoverFolder(folder);
-                    return std::string(JournalNames(folder, "QZGS2.DAT") ? "named" : "") +
-                           RecoveryBlocker(folder) + (HasWholeJournal(folder) ? "whole" : "");
+                    return JournalNaming(folder, "QZGS2.DAT") + RecoveryBlocker(folder) +
+                           (HasWholeJournal(folder) ? "whole" : "");
                 },
                 std::chrono::seconds(5));
             ASSERT_TRUE(run.Finished);
@@ -235,18 +238,17 @@ TEST_F(OtherFolderTest, AJournalThatIsNoFileIsNeitherReadNorRemoved) {
             EXPECT_EQ(StatesOf({folder}), before);
 
             host_.Messages.clear();
-            EXPECT_THROW(
-                {
-                    FileSetChange change(folder, where);
-                    change.Replace("QZGS2.DAT", kNew);
-                    change.Replace("QZPS2.DAT", kNew);
-                    change.Commit();
-                },
-                ProgramEnded);
-            EXPECT_EQ(MessageLines(host_),
-                      std::vector<std::string>{"Error: Unrecoverable Error - " + folder +
-                                               "QZCHANGE.JNL is not a file"});
-            EXPECT_EQ(StatesOf({folder}), before);
+            {
+                FileSetChange change(folder, where);
+                change.Replace("QZGS2.DAT", kNew);
+                change.Replace("QZPS2.DAT", kNew);
+                change.Commit();
+            }
+            EXPECT_TRUE(host_.Messages.empty());
+            FolderStates changed = before;
+            changed[folder + "QZGS2.DAT"].Content = kNew;
+            changed[folder + "QZPS2.DAT"].Content = kNew;
+            EXPECT_EQ(StatesOf({folder}), changed);
         }
     }
 

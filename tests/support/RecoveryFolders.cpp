@@ -141,7 +141,9 @@ std::vector<Bytes> RecordedFolders::Records() const {
 
 bool CanReach(const std::string& folder, const ChangeStep& step) {
     const std::string path = folder + step.Name;
-    if (step.Path == path) return step.Kind == StepKind::Delete || !OsIsLink(path);
+    if (step.Path == path) {
+        return step.Kind == StepKind::Delete || step.Old == OldFile::None || !OsIsLink(path);
+    }
     std::string target;
     return OsResolveLinks(path, target) == 0 && target == step.Path;
 }
@@ -156,8 +158,8 @@ std::set<std::string> MayChange(const std::string& folder, ChangeFolder,
     const std::string journalPath = folder + kJournalName;
     if (journal) {
         for (const ChangeStep& s : journal->Steps)
-            paths.insert({s.Path, NewContentPath(s.Path), OldContentPath(s.Path)});
-        paths.insert({journalPath, NewContentPath(journalPath)});
+            paths.insert({s.Path, s.NewPath, s.OldPath});
+        paths.insert({journalPath, journalPath + ".tmp-new"});
     }
     return paths;
 }

@@ -21,6 +21,7 @@
 
 #include "platform/FolderPicker.h"
 #include "platform/OncePerFrame.h"
+#include "shell/Backup.h"
 #include "shell/Installation.h"
 #include "shell/TeamFixture.h"
 #include "shell/ui/frmSelectTeam.h"
@@ -422,7 +423,8 @@ TEST_F(BackupFolderFaultTest, ADataDirectoryThatIsGoneIsRefused) {
 
 // A shared folder (open to all, with the sticky bit) in which the root user left files: an
 // ordinary user cannot replace them, nor complete or undo the root user's change. The window
-// refuses before it closes or copies anything, naming the file.
+// refuses before it closes or copies anything, naming the file. A file of the root user's under
+// the name of a new file of the program's stops nothing, and stays as it is.
 TEST_F(BackupFolderFaultTest, AnotherUsersFilesInASharedFolderAreRefusedNamingTheFile) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to own files that the test user cannot change";
@@ -430,17 +432,26 @@ TEST_F(BackupFolderFaultTest, AnotherUsersFilesInASharedFolderAreRefusedNamingTh
         ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0) << path;
     };
     fs::permissions(other_, fs::perms(01777));
+    // The ordinary user notes the folder in the settings folder while the back-up runs.
+    fs::permissions(home_ + ".config/tallyard", fs::perms::all);
     own(other_ + "QZPN5.DAT");
     const std::string again = " Select another folder.";
     ExpectRefused(mdi_->mnuBackUp, "The program can not replace the file " + other_ +
                                        "QZTEAMS.DAT. Nothing was backed up." + again);
 
     own(other_ + "QZTEAMS.DAT");
-    WriteFileBytes(other_ + "QZTEAMS.DAT.tmp-new", TeamsFileImage(5, "Left Over"));
-    ExpectRefused(mdi_->mnuBackUp, "The program can not replace the file " + other_ +
-                                       "QZTEAMS.DAT.tmp-new. Nothing was backed up." + again);
-
+    const Bytes leftOver = TeamsFileImage(5, "Left Over");
+    WriteFileBytes(other_ + "QZTEAMS.DAT.tmp-new", leftOver);
+    {
+        AsOrdinaryUser nobody;
+        EXPECT_EQ(BackupFolderProblem(other_, 'Y'), "");
+        EXPECT_EQ(CopyBackupFiles('Y', other_), 2);
+    }
+    EXPECT_EQ(ReadFileBytes(other_ + "QZTEAMS.DAT"), TeamsFileImage(5, "Data Owls"));
+    EXPECT_EQ(ReadFileBytes(other_ + "QZTEAMS.DAT.tmp-new"), leftOver);
+    WriteFileBytes(other_ + "QZTEAMS.DAT", TeamsFileImage(5, "Other Owls"));
     fs::remove(other_ + "QZTEAMS.DAT.tmp-new");
+    OpenDataFile(kTeamsFile);
 
     // The root user's whole journal: its change cannot be completed or undone.
     WriteFileBytes(other_ + "QZCHANGE.JNL", JournalImage({"D N QZPN5.DAT", "D N QZPN6.DAT"}));
