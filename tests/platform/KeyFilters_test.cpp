@@ -9,7 +9,11 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/FormBehaviour.h"
@@ -82,11 +86,12 @@ TEST(LimitTypedLength, LimitsTypingAndPastingButNotTheProgramsText) {
 
 namespace {
 
-// Drops a text on the middle of a widget, as a drag from another program would.
-void DropOn(QWidget& target, const QString& text) {
+// Drops a text on a point of a widget (its middle unless given), as a drag from another program
+// would.
+void DropOn(QWidget& target, const QString& text, std::optional<QPoint> point = std::nullopt) {
     QMimeData data;
     data.setText(text);
-    const QPoint at = target.rect().center();
+    const QPoint at = point.value_or(target.rect().center());
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -377,6 +382,93 @@ TEST(AllowAnsiOnly, TextPastedFromTheContextMenuIsCleanedToo) {
             static_cast<QPlainTextEdit*>(box)->paste();
         }
         EXPECT_EQ(Shown(box), kMixedKept);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A text area held to 20 characters, set up as the other information of the roster is, holding
+// "ABCDEFGHIJ" and as much of "KLMNOPQRST" as a case gives it.
+struct LimitedEdit {
+    const char* Name;
+    int Length;    // of the text before the edit
+    int Selected;  // characters selected from the start; none: the cursor is after "J"
+    std::function<void(QPlainTextEdit& area)> Edit;
+    std::string Shown;
+};
+
+// Sends an input method's committed text to the area, as a desktop's input method does.
+void Commit(QPlainTextEdit& area, const QString& text) {
+    QInputMethodEvent composing(text, {});
+    QApplication::sendEvent(&area, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(text);
+    QApplication::sendEvent(&area, &committed);
+}
+
+// Where a drop puts its text: between "J" and "K".
+QPoint AfterJ(QPlainTextEdit& area) {
+    QTextCursor at(area.document());
+    at.setPosition(10);
+    return area.cursorRect(at).center();
+}
+
+// A key typed, a text pasted, dropped or committed into the middle of a full or nearly full
+// area: what does not fit is cut from what the edit brings in, and every character that the
+// user did not select stays where it was, the last ones too.
+TEST(SetMaxLength, AnEditInTheMiddleKeepsEveryCharacterNotSelected) {
+    InstallFormBehaviour();  // which fits what a paste or a drop brings in
+    const auto paste = [](const QString& text) {
+        return [text](QPlainTextEdit& area) {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    const auto drop = [](const QString& text) {
+        return [text](QPlainTextEdit& area) { DropOn(*area.viewport(), text, AfterJ(area)); };
+    };
+    const LimitedEdit cases[] = {
+        {"a key typed into a full area", 20, 0,
+         [](QPlainTextEdit& area) { QTest::keyClick(&area, Qt::Key_X); }, "ABCDEFGHIJKLMNOPQRST"},
+        {"keys typed into a nearly full area", 18, 0,
+         [](QPlainTextEdit& area) { QTest::keyClicks(&area, "xyz"); }, "ABCDEFGHIJxyKLMNOPQR"},
+        {"a paste into a full area", 20, 0, paste("xyz"), "ABCDEFGHIJKLMNOPQRST"},
+        {"a paste into a nearly full area", 18, 0, paste("xyz"), "ABCDEFGHIJxyKLMNOPQR"},
+        {"a drop into a full area, part of it selected", 20, 3, drop("xyz"),
+         "ABCDEFGHIJKLMNOPQRST"},
+        {"a drop into a nearly full area, part of it selected", 18, 3, drop("xyz"),
+         "ABCDEFGHIJxyKLMNOPQR"},
+        {"a long drop into a nearly full area, part of it selected", 18, 3, drop("xyzuvw"),
+         "ABCDEFGHIJxyKLMNOPQR"},
+        {"an input method's text committed into a full area", 20, 0,
+         [](QPlainTextEdit& area) { Commit(area, "xyz"); }, "ABCDEFGHIJKLMNOPQRST"},
+        {"an input method's text committed into a nearly full area", 18, 0,
+         [](QPlainTextEdit& area) { Commit(area, "xyz"); }, "ABCDEFGHIJxyKLMNOPQR"},
+    };
+    const QString text = "ABCDEFGHIJKLMNOPQRST";
+    for (const LimitedEdit& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QPlainTextEdit area;
+        AllowAnsiOnly(&area);
+        SetMaxLength(&area, 20);
+        area.setTabChangesFocus(true);
+        area.resize(400, 60);
+        area.show();
+        area.activateWindow();
+        area.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        QTest::keyClicks(&area, text.left(c.Length));
+        QTest::keyClick(&area, Qt::Key_Home);
+        for (int i = 0; i < c.Selected; ++i)
+            QTest::keyClick(&area, Qt::Key_Right, Qt::ShiftModifier);
+        if (c.Selected == 0) {
+            for (int i = 0; i < 10; ++i)
+                QTest::keyClick(&area, Qt::Key_Right);
+        }
+        c.Edit(area);
+        EXPECT_EQ(area.toPlainText().toStdString(), c.Shown);
     }
 }
 

@@ -1,5 +1,6 @@
 // The printed statistics of a season of a hundred teams, written as the season generator writes
-// it, with every team selected: no figure of a printed line touches the figure before it.
+// it but for one kick return made long enough to fill fields of a player's line, with every team
+// selected: no figure of a printed line touches the figure before it.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "statsengine/StatsSource.h"
 #include "statsreport/StatsCommands.h"
 #include "statsreport/StatsPrintout.h"
+#include "store/Records.h"
 #include "store/Shared.h"
 #include "support/FaultyCalls.h"
 #include "support/PrintTest.h"
@@ -67,6 +69,25 @@ class SeasonPrintoutTest : public PrintTest {
     }
 };
 
+// Makes the first kick return in a team's results go the given yards.
+void SetFirstKickReturn(const std::string& folder, int team, int yards) {
+    const std::string path = folder + "QZPS" + std::to_string(team) + ".DAT";
+    Bytes bytes = ReadFileBytes(path);
+    for (std::size_t at = 0; at + kResultLen <= bytes.size(); at += kResultLen) {
+        KickReturnRecord r;
+        Decode(bytes.data() + at, r);
+        if (r.Category.Str() != "T") continue;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(kMaxPlays); ++k) {
+            if (r.PlayKind[k].Str() != "K") continue;
+            r.PlayYards[k] = static_cast<std::int16_t>(yards);
+            Encode(r, bytes.data() + at);
+            WriteFileBytes(path, bytes);
+            return;
+        }
+    }
+    FAIL() << "no kick return in " << path;
+}
+
 // Where the titles after the leading fields end in a header line: the last character of each
 // field.
 std::vector<std::size_t> FieldEnds(const std::string& header, std::size_t from) {
@@ -80,18 +101,27 @@ std::vector<std::size_t> FieldEnds(const std::string& header, std::size_t from) 
 }
 
 TEST_F(SeasonPrintoutTest, ReturnsOfAHundredTeamsKeepEveryFigureApart) {
+    // One kick return of the first team's first kick returner goes 9000 yards: his average and
+    // his longest return fill their columns beside the figures before them on his line.
+    SetFirstKickReturn(DataFolder(), 1, 9000);
     const std::vector<std::string> lines = Printed('T', ReturnsCol::KYd);
     ASSERT_GE(lines.size(), 8u);
     const std::string& header = lines[3];
     ASSERT_EQ(header.substr(0, 30), "300 Player(s)    Team         ");
     // The yards of the punt and of the kick returns are widened by one: on the first totals line
-    // their five-digit totals follow the longest returns.
-    EXPECT_EQ(header.substr(30), "G PRt   PAv PFC PF PTD PLg   PYd KRt   KAv KFC KF KTD KLg   KYd");
+    // their five-digit totals follow the longest returns. The kick returns' average is widened by
+    // his line alone (the average of the totals is short), their longest by his line and the
+    // totals.
+    EXPECT_EQ(header.substr(30),
+              "G PRt   PAv PFC PF PTD PLg   PYd KRt    KAv KFC KF KTD  KLg   KYd");
+    EXPECT_EQ(lines[5],
+              "Lyle Nugent      Alder Bay    4   0   0.0   0  0   0   0     0   7 1309.6   0  0   "
+              "1 9000  9167");
     // The printout ends in the totals lines and a form feed.
     const std::size_t totals = lines.size() - 3;
     EXPECT_EQ(lines[totals],
-              "Totals                         1653   6.4 497 39  18  82 10550      "
-              "26.0   0 23  19 100 31196");
+              "Totals                         1653   6.4 497 39  18  82 10550       "
+              "33.4   0 23  19 9000 40105");
     EXPECT_EQ(lines[totals + 1],
               "                            400                               "
               "1202");
