@@ -14,6 +14,7 @@
 #include "platform/ProgramIcon.h"
 #include "platform/QtHost.h"
 #include "platform/SystemPath.h"
+#include "platform/Twips.h"
 #include "platform/WindowFrame.h"
 #include "services/Help.h"
 #include "services/SystemHelpers.h"
@@ -84,8 +85,10 @@ FrmMDI::FrmMDI() {
     SetChildArea(area_);
     BuildMenus();
     BuildToolBox();
-    // Smaller where the screen is (a small screen, or large text): the whole window is on it.
-    PlaceWithinScreen(*this, QSize(1024, 720));
+    // 15360 by 10800 twips (1024 by 720 pixels at 96 dots per inch), as large as the child
+    // windows laid out in twips need; smaller where the screen is (a small screen, or large text):
+    // the whole window is on it.
+    PlaceWithinScreen(*this, QSize(TwipsToPixels(15360, *this), TwipsToPixels(10800, *this)));
 }
 
 FrmMDI::~FrmMDI() {

@@ -1,8 +1,9 @@
 // Every window opens within the screen's available area, however small the screen is for the
 // program's windows (the suite runs once more with everything drawn twice as large): the main
 // window is made smaller to fit, and a child window larger than the main window's area starts at
-// its top left corner, with scroll bars that reach the rest of it. A child window is wide enough
-// for its title bar to show its whole title.
+// its top left corner, with scroll bars that reach the rest of it. On a screen that has room for
+// them, the main window holds every child window whole, close box and all, with no scroll bar. A
+// child window is wide enough for its title bar to show its whole title.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QStyleOptionTitleBar>
 #include <algorithm>
 
+#include "platform/Twips.h"
 #include "shell/Installation.h"
 #include "shell/TeamFixture.h"
 #include "shell/ui/EveryWindow.h"
@@ -54,6 +56,38 @@ class ScreenFitTest : public EveryWindowTest {
         EXPECT_LE(frame->geometry().bottom(), area->viewport()->rect().bottom());
         area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    }
+
+    // The child window lies wholly in view: its frame, close box and all, within the main
+    // window's area, which shows no scroll bar, and within the screen.
+    void ExpectWhollyInView(ChildForm& form) {
+        QMdiSubWindow* frame = form.Frame();
+        ASSERT_NE(frame, nullptr);
+        SCOPED_TRACE(frame->windowTitle().toStdString());
+        QMdiArea* area = mdi_->Area();
+        const QRect view = area->viewport()->rect();
+        EXPECT_TRUE(view.contains(frame->geometry()))
+            << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height()
+            << " in " << view.width() << "x" << view.height();
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        EXPECT_TRUE(Available().contains(QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size())));
+        if (frame->windowFlags() & Qt::WindowCloseButtonHint) {
+            QStyleOptionTitleBar bar;
+            bar.initFrom(frame);
+            bar.titleBarFlags = frame->windowFlags();
+            bar.subControls = QStyle::SC_All;
+            bar.rect = QRect(0, 0, frame->width(),
+                             frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+            const QRect box = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                                             QStyle::SC_TitleBarCloseButton, frame);
+            ASSERT_FALSE(box.isEmpty());
+            const QRect shown(frame->mapToGlobal(box.topLeft()), box.size());
+            EXPECT_TRUE(Available().contains(shown))
+                << "close box at " << shown.x() << "," << shown.y();
+            const QRect inArea(frame->mapTo(area->viewport(), box.topLeft()), box.size());
+            EXPECT_TRUE(view.contains(inArea));
+        }
     }
 
     // The frame's title bar, as its style lays it out (with the icon, which frames without a
@@ -93,9 +127,14 @@ TEST_F(ScreenFitTest, TheMainWindowOpensWithinTheScreen) {
         << screen.width() << "x" << screen.height();
     const QRect exit(mdi_->cmdExit->mapToGlobal(QPoint(0, 0)), mdi_->cmdExit->size());
     EXPECT_TRUE(screen.contains(exit));
-    // On a screen that holds it, it has the size it was made for.
-    if (screen.width() >= 1024 + 40 && screen.height() >= 720 + 80) {
-        EXPECT_EQ(mdi_->size(), QSize(1024, 720));
+    // On a screen that holds it, it has the size it was made for: 15360 by 10800 twips, 1024 by
+    // 720 pixels at 96 dots per inch.
+    const QSize made(TwipsToPixels(15360, *mdi_), TwipsToPixels(10800, *mdi_));
+    if (mdi_->logicalDpiX() == 96) {
+        EXPECT_EQ(made, QSize(1024, 720));
+    }
+    if (screen.width() >= made.width() + 40 && screen.height() >= made.height() + 80) {
+        EXPECT_EQ(mdi_->size(), made);
     }
 }
 
@@ -109,6 +148,15 @@ TEST_F(ScreenFitTest, EveryChildWindowOpensWithinTheScreen) {
     mdi_->resize(mdi_->size().boundedTo(Available().size().shrunkBy(frame)));
     Settle();
     ForEveryChildWindow([this](ChildForm& form) { ExpectReachable(&form); });
+}
+
+// On a screen as large as the windows need (the test's own screen, and once more a screen of
+// 1280x1024 pixels at 144 dots per inch), the main window holds every child window whole.
+TEST_F(ScreenFitTest, EveryChildWindowOpensWhollyInView) {
+    // Players of short names: the player results window as narrow as it comes.
+    WriteFileBytes(DefaultDataFolder() + "QZPN1.DAT", RosterImage(1, "Al"));
+    OpenGames(1, Game(1, 'A'));
+    ForEveryChildWindow([this](ChildForm& form) { ExpectWhollyInView(form); });
 }
 
 TEST_F(ScreenFitTest, EveryChildWindowShowsItsWholeTitleWithinTheScreen) {
