@@ -102,10 +102,11 @@ std::string CopyProblem(const std::string& folder, char backupMode) {
                    ? "The program can not write to the folder " + folder + ". " + nothing + another
                    : "The program can not write to the data directory " + data + ". " + nothing;
     }
-    const std::string blocker = ReplaceBlocker(to, names);
-    if (!blocker.empty()) {
-        return backUp ? "The program can not replace the file " + blocker + ". " + nothing + another
-                      : "The program can not replace the data file " + blocker + ". " + nothing;
+    if (const FileError blocker = ReplaceBlocker(to, names)) {
+        return backUp
+                   ? "The program can not replace the file " + blocker.Path + ". " + nothing +
+                         another
+                   : "The program can not replace the data file " + blocker.Path + ". " + nothing;
     }
     // A copy into a folder of the user's is noted in the settings folder while it runs.
     const std::string settings = FoldersInUseBlocker();

@@ -3,7 +3,9 @@
 #include "shell/Folders.h"
 #include "shell/Startup.h"
 #include "store/FileErrors.h"
+#include "store/FileSetChange.h"
 #include "store/OsFiles.h"
+#include "store/ProgramFiles.h"
 #include "store/Shared.h"
 
 std::string DataDirectoryProblem(const std::string& folder) {
@@ -22,7 +24,24 @@ std::string DataDirectoryProblem(const std::string& folder) {
     int fd = -1;
     if (const FileError e = OsOpen(teams, fd)) return SelectValidDataDirectoryText(e);
     OsClose(fd, teams);
+    // A data file there that the program could not replace would end the first change of it.
+    if (const FileError blocker = DataFolderBlocker(path)) {
+        return SelectValidDataDirectoryText(blocker);
+    }
     return {};
+}
+
+FileError DataFolderBlocker(const std::string& folder) {
+    std::vector<std::string> names;
+    if (OsListFolder(folder, names) != 0) return {};
+    std::erase_if(names, [](const std::string& name) { return !IsDataFileName(name); });
+    for (;;) {
+        const FileError blocker = ReplaceBlocker(folder, names);
+        // A link whose target cannot be reached now is no reason to refuse the folder: opening
+        // that file says so.
+        if (blocker != kErrPathNotFound) return blocker;
+        std::erase(names, NameOf(blocker.Path));
+    }
 }
 
 std::string SelectValidDataDirectoryText(const FileError& failure) {

@@ -2,6 +2,7 @@
 
 #include "services/ProgramFolder.h"
 #include "shell/ColumnAbbrev.h"
+#include "shell/DataDirectory.h"
 #include "store/DataFiles.h"
 #include "store/FileSetChange.h"
 #include "store/FoldersInUse.h"
@@ -114,6 +115,26 @@ void RenewTeamsFile() {
     OpenDataFile(kTeamsFile);
 }
 
+// A settings file that the program could not replace at the exit (its folder is read-only, or it
+// is another user's file in a folder with the sticky bit) is named at the start, before any
+// setting is changed: the settings changed in this run would not be kept.
+void TellIfSettingsCannotBeKept() {
+    const std::string folder = GetWindowsDir();
+    const FileError failure = ReplaceBlocker(folder, {kSettingsFileName});
+    if (failure != kErrNotReplaceable) return;
+    const std::string& blocker = failure.Path;
+    Message box;
+    box.Utf8Text = true;  // the text holds the path
+    box.Text = blocker == folder
+                   ? "The program can not write to the folder " + folder +
+                         ", so the settings changed now can not be kept when the program ends. "
+                         "Make that folder writable, then start the program again."
+                   : "The program can not replace the settings file " + blocker +
+                         ", so the settings changed now can not be kept when the program ends. "
+                         "Move that file away, then start the program again.";
+    host().Ask(box);
+}
+
 }  // namespace
 
 std::string FolderFromSetting(const std::string& stored) {
@@ -149,12 +170,17 @@ void InitProgram() {
     }
     ForgetFoldersInUse(MayHoldAChange);
 
+    TellIfSettingsCannotBeKept();
+
     // The teams file is opened directly: its failure only leads to the data directory window,
     // which names the file where it is what failed. A teams file that a waiting change holds is
     // there, only not now: it is opened as any such file (Disk not ready, and Retry looks at the
-    // change again).
-    const FileError teams = TryOpenDataFile(kTeamsFile);
+    // change again). So does a data file that the program could not replace, which would end the
+    // first change of it.
+    FileError teams = TryOpenDataFile(kTeamsFile);
+    if (!teams) teams = DataFolderBlocker(v.DataPath);
     if (teams && !DataFileWaits(kTeamsFile)) {
+        CloseDataFile(kTeamsFile);
         v.TeamsFileError = 'E';
         v.TeamsFileFailure = teams;
         return;

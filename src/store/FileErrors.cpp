@@ -45,6 +45,14 @@ std::string FileErrorText(const FileError& error) {
             return error.Path + " is not a file";
         case kErrNameTaken:
             return error.Path + " already exists";
+        case kErrLinkRefused:
+            return error.Path +
+                   " is a symbolic link of another user in a folder that other users may write: "
+                   "the program does not follow it";
+        case kErrNotReplaceable:
+            return error.Path +
+                   " can not be changed by this user: it belongs to another user, or its folder "
+                   "is read-only";
         default:
             return description + ": " + error.Path;
     }

@@ -489,18 +489,20 @@ std::string RecoveryBlocker(const std::string& folder) {
     return {};
 }
 
-std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names) {
+FileError ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names) {
     // The change's journal goes in the folder.
-    if (!OsMayCreateIn(folder)) return folder;
+    if (!OsMayCreateIn(folder)) return {kErrNotReplaceable, folder};
     for (const std::string& name : names) {
         std::string path;
         FileFacts facts;
         if (const FileError e = OsResolveLinks(folder + name, path, facts)) {
-            return e.Path.empty() ? folder + name : e.Path;
+            if (e == kErrLinkRefused) return e;
+            return {kErrPathNotFound, folder + name};
         }
-        if ((facts.Exists && !facts.IsRegular) || !OsMayCreateIn(FolderOf(path))) return path;
-        if (facts.Exists && !(facts.Links > 1 ? OsMayWrite(path) : OsMayChange(path))) {
-            return path;
+        if (facts.Exists && !facts.IsRegular) return {kErrNotAFile, path};
+        if (!OsMayCreateIn(FolderOf(path)) ||
+            (facts.Exists && !(facts.Links > 1 ? OsMayWrite(path) : OsMayChange(path)))) {
+            return {kErrNotReplaceable, path};
         }
     }
     return {};

@@ -179,8 +179,9 @@ std::string JournalNaming(const std::string& folder, const std::string& name);
 // another user's file in a shared folder, a file it may not read, a file it cannot reach), or
 // empty when there is none or no whole journal.
 std::string RecoveryBlocker(const std::string& folder);
-// The path of the first file that keeps this process from replacing the files named names in
-// folder, with their new files beside them and the journal of the change, or empty: a file under
-// such a name that is no regular file, one it may not replace, a link it does not follow, or a
-// folder it may not write to.
-std::string ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names);
+// The first file that keeps this process from replacing the files named names in folder, with
+// their new files beside them and the journal of the change, as a failure that names it: a folder
+// it may not write to or a file it may not replace (kErrNotReplaceable), anything but a file under
+// such a name (kErrNotAFile), a link it does not follow (kErrLinkRefused), a link whose target
+// cannot be reached now (kErrPathNotFound). No failure when there is none.
+FileError ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names);

@@ -299,6 +299,8 @@ std::string FileErrorDescription(int code) {
             return "File already exists";
         case kErrLinkRefused:
             return "Link not followed";
+        case kErrNotReplaceable:
+            return "Permission denied";
         default:
             return "Application-defined or object-defined error";
     }

@@ -55,6 +55,10 @@ enum FileErrorCode : int {
     // A symbolic link that is not followed: in a folder that other users may write, it belongs
     // neither to the user running the program nor to the folder's owner. Its failure names it.
     kErrLinkRefused = 1003,
+    // A file of the program's that this user may not replace (another user's file in a folder
+    // with the sticky bit, or one in a folder the user may not write), or a folder the user may
+    // not write. Its failure names it.
+    kErrNotReplaceable = 1004,
 };
 
 // A failed file step: the program's error code (0 for none) and, where the entry under a file's

@@ -250,7 +250,9 @@ TEST_F(BackupTest, FilesInTheWayOfABackUpAreNamedAndLeftAlone) {
         for (const auto& entry : fs::directory_iterator(other_))
             fs::remove(entry.path());
         // An earlier back-up there, so that the back-up replaces files and keeps the old ones.
-        if (c.Problem.empty()) EXPECT_EQ(CopyBackupFiles('Y', other_), 5);
+        if (c.Problem.empty()) {
+            EXPECT_EQ(CopyBackupFiles('Y', other_), 5);
+        }
         c.Make(c.Path);
         const FolderStates before = StatesOf({other_, SettingsFolder()});
         // In a child: a FIFO that were opened would keep it waiting.

@@ -852,7 +852,7 @@ TEST_F(FileSetChangeTest, AnotherUsersFilesInASharedFolderBlockAChangeBeforeItBe
     const std::vector<std::string> names = {"QZTEAMS.DAT", "QZPN5.DAT"};
     const auto expectBlockers = [&](const std::string& replace, const std::string& recover) {
         AsOrdinaryUser nobody;
-        EXPECT_EQ(ReplaceBlocker(shared, names), replace);
+        EXPECT_EQ(ReplaceBlocker(shared, names).Path, replace);
         EXPECT_EQ(RecoveryBlocker(shared), recover);
     };
     expectBlockers("", "");

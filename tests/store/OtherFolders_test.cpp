@@ -199,7 +199,7 @@ TEST_F(OtherFolderTest, AFileUnderAWorkingFilesNameIsLeftAsItIs) {
                                        "QZCHANGE.JNL.tmp-new", "QZGS2.DAT.tmp-new"}) {
         const Files before = With(kUsersFiles, {{"QZPS2.DAT", kOld}, {inTheWay, kNotes}});
         Plant(before);
-        EXPECT_EQ(ReplaceBlocker(other_, {"QZPS2.DAT", "QZGS2.DAT"}), "") << inTheWay;
+        EXPECT_EQ(ReplaceBlocker(other_, {"QZPS2.DAT", "QZGS2.DAT"}).Path, "") << inTheWay;
         host_.Messages.clear();
         FileSetChange change(other_, ChangeFolder::Other);
         change.CopyFiles({"QZPS2.DAT", "QZGS2.DAT"}, DataFolder());
