@@ -36,7 +36,7 @@ FileError DataFolderBlocker(const std::string& folder) {
     if (OsListFolder(folder, names) != 0) return {};
     std::erase_if(names, [](const std::string& name) { return !IsDataFileName(name); });
     for (;;) {
-        const FileError blocker = ReplaceBlocker(folder, names);
+        FileError blocker = ReplaceBlocker(folder, names);
         // A link whose target cannot be reached now is no reason to refuse the folder: opening
         // that file says so.
         if (blocker != kErrPathNotFound) return blocker;

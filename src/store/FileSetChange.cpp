@@ -495,7 +495,7 @@ FileError ReplaceBlocker(const std::string& folder, const std::vector<std::strin
     for (const std::string& name : names) {
         std::string path;
         FileFacts facts;
-        if (const FileError e = OsResolveLinks(folder + name, path, facts)) {
+        if (FileError e = OsResolveLinks(folder + name, path, facts)) {
             if (e == kErrLinkRefused) return e;
             return {kErrPathNotFound, folder + name};
         }
