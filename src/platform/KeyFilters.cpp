@@ -78,9 +78,9 @@ class DigitsOnlyFilter : public QObject {
     std::function<bool(char)> extra_;
 };
 
-// The text without the characters that Windows-1252 lacks. A position in the text, when given,
+// The text with only the characters for which keeps is true. A position in the text, when given,
 // moves with the characters it stood behind.
-QString KeepAnsi(const QString& text, int* position = nullptr) {
+QString Kept(const QString& text, bool (*keeps)(char32_t), int* position = nullptr) {
     QString kept;
     kept.reserve(text.size());
     int keptPosition = position ? *position : 0;
@@ -90,7 +90,7 @@ QString KeepAnsi(const QString& text, int* position = nullptr) {
         const qsizetype length = pair ? 2 : 1;
         const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1])
                                 : static_cast<char32_t>(text[i].unicode());
-        if (IsAnsiCharacter(c)) {
+        if (keeps(c)) {
             kept.append(text.constData() + i, length);
         } else if (position && i < *position) {
             keptPosition -= static_cast<int>(std::min<qsizetype>(length, *position - i));
@@ -101,16 +101,29 @@ QString KeepAnsi(const QString& text, int* position = nullptr) {
     return kept;
 }
 
+// What the user brings in, typed or pasted, without the characters that Windows-1252 lacks, the
+// control characters of the five bytes it leaves undefined among them.
+QString KeepAnsi(const QString& text) {
+    return Kept(text, IsAnsiCharacter);
+}
+
 bool IsAnsiText(const QString& text) {
     return KeepAnsi(text).size() == text.size();
+}
+
+// A box's text without the characters that have no byte in Windows-1252: the program's texts,
+// read from the files, may hold those of the undefined bytes, and keep them.
+QString KeepAnsiBytes(const QString& text, int* position = nullptr) {
+    return Kept(text, HasAnsiByte, position);
 }
 
 // What the user may put into a line box, however it arrives (typed, pasted or dropped): no
 // character that is not allowed, and no text longer than the limit. An edit that breaks a rule is
 // refused whole. Text set by the program is not checked, and characters it holds stay allowed.
-// In a box that takes only Windows-1252, characters outside it are taken out of every edit that
-// gets past the filters of what is typed (AnsiOnlyFilter below) and pasted (PastedText.h), and of
-// the program's texts, which come from the files and hold none.
+// In a box that takes only Windows-1252, characters that have no byte in it are taken out of
+// every edit that gets past the filters of what is typed (AnsiOnlyFilter below) and pasted
+// (PastedText.h), and of the program's texts, which come from the files and hold none; the
+// characters of its undefined bytes, which those filters keep out, stay, as a file may hold them.
 class EditRules : public QValidator {
   public:
     explicit EditRules(QLineEdit* box) : QValidator(box), last_(box->text()) {
@@ -122,7 +135,7 @@ class EditRules : public QValidator {
     bool AnsiOnly = false;               // characters outside Windows-1252 are taken out
 
     State validate(QString& input, int& position) const override {
-        if (AnsiOnly) input = KeepAnsi(input, &position);
+        if (AnsiOnly) input = KeepAnsiBytes(input, &position);
         if (MaxLength >= 0 && input.size() > MaxLength) return Invalid;
         if (Allowed) {
             for (QChar c : input) {
@@ -225,12 +238,13 @@ class AnsiOnlyFilter : public QObject {
     }
 };
 
-// Takes the characters that Windows-1252 lacks out of a text area after any change that brought
-// them in past the filters of what is typed and pasted, as one step with that change.
+// Takes the characters that have no byte in Windows-1252 out of a text area after any change that
+// brought them in past the filters of what is typed and pasted, as one step with that change (as
+// the rules of a line box do).
 void CleanAfterChanges(QPlainTextEdit* area) {
     QObject::connect(area, &QPlainTextEdit::textChanged, area, [area] {
         const QString text = area->toPlainText();
-        if (IsAnsiText(text)) return;
+        if (KeepAnsiBytes(text).size() == text.size()) return;
         QTextCursor cursor(area->document());
         cursor.joinPreviousEditBlock();
         for (qsizetype end = text.size(); end > 0;) {
@@ -238,7 +252,7 @@ void CleanAfterChanges(QPlainTextEdit* area) {
             if (text[start].isLowSurrogate() && start > 0 && text[start - 1].isHighSurrogate()) {
                 --start;
             }
-            if (KeepAnsi(text.mid(start, end - start)).isEmpty()) {
+            if (KeepAnsiBytes(text.mid(start, end - start)).isEmpty()) {
                 cursor.setPosition(static_cast<int>(start));
                 cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
                 cursor.removeSelectedText();

@@ -20,9 +20,10 @@ void AllowDigitsOnly(QWidget* box);
 void AllowDigitsAnd(QWidget* box, const std::function<bool(char typed)>& extra);
 
 // Keeps out of a text box whose text is stored in Windows-1252 every character that code page
-// lacks: such a typed character is refused, and a paste, a drop or an input method's text keeps
-// the characters the code page holds and loses the rest. For line boxes, editable combo boxes and
-// text areas.
+// lacks, the control characters its five undefined bytes are read as among them: such a typed
+// character is refused, and a paste, a drop or an input method's text keeps the characters the
+// code page holds and loses the rest. A text the program puts in keeps those of the undefined
+// bytes, as read from a file. For line boxes, editable combo boxes and text areas.
 void AllowAnsiOnly(QWidget* box);
 
 // What a line box or a text area keeps of a pasted text: in a box that takes only Windows-1252

@@ -162,7 +162,7 @@ QString TypeableText(const QString& pasted) {
         if (c == u'\r' && i + 1 < length && pasted[i + 1] == u'\n') continue;  // CR LF: one end
         if (IsLineEnd(c) || c == u'\t') {
             typed += u' ';
-        } else if (c.unicode() >= 32 && c.unicode() != 127) {
+        } else if (c.category() != QChar::Other_Control) {
             typed += c;
         }
     }

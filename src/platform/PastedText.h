@@ -17,8 +17,8 @@ class QEvent;
 class QObject;
 
 // The text as the user could have typed it: a line end (CR LF, LF or CR) at its end is dropped,
-// any other line end or tab becomes one blank, and the other control characters (below 32, and
-// 127) are dropped.
+// any other line end or tab becomes one blank, and the other control characters (below 32, 127,
+// and U+0080 to U+009F) are dropped.
 QString TypeableText(const QString& pasted);
 
 // Handles a paste key, a release of the middle button, and a drag and its drop on an editable

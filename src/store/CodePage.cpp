@@ -114,5 +114,11 @@ bool FitsAnsi(std::string_view utf8) {
 }
 
 bool IsAnsiCharacter(char32_t c) {
+    // Of the control characters U+0080..U+009F, only those of the undefined bytes have a byte.
+    const bool control = c >= 0x80 && c <= 0x9F;
+    return !control && HasAnsiByte(c);
+}
+
+bool HasAnsiByte(char32_t c) {
     return CodePointToByte(c) >= 0;
 }

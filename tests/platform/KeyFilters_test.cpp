@@ -366,6 +366,64 @@ TEST(AllowAnsiOnly, AnInputMethodCommitsOnlyTheCharactersTheCodePageHolds) {
     }
 }
 
+// Windows-1252 leaves five bytes undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D), which are read as the
+// control characters of the same numbers: a box takes none of them, nor U+0080 to U+009F, as a
+// key's text (one character, or more as a compose sequence types) or as an input method's.
+TEST(AllowAnsiOnly, TheControlCharactersOfTheUndefinedBytesAreRefused) {
+    struct Case {
+        const char* Name;
+        bool InputMethod;  // else a key
+        std::string Text;
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {"key of U+0081", false, "\u0081", ""},
+        {"key of U+009D", false, "\u009d", ""},
+        {"key of a letter and U+0081", false, "\u00e9\u0081", "\u00e9"},
+        {"key of the five", false, "\u0081\u008d\u008f\u0090\u009d", ""},
+        {"key of a letter and U+0080 and U+009F", false, "a\u0080\u009f", "a"},
+        {"input method", true, "Hawks\u0081Bay\u009d", "HawksBay"},
+        {"input method, the five", true, "\u0081\u008d\u008f\u0090\u009d", ""},
+    };
+    for (const StoredTextBox& kind : kStoredTextBoxes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.Kind) + ", " + c.Name);
+            QWidget* box = nullptr;
+            const auto window = Open(kind, box);
+            if (c.InputMethod) {
+                QInputMethodEvent committed;
+                committed.setCommitString(Q(c.Text));
+                QApplication::sendEvent(box, &committed);
+            } else {
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, Q(c.Text), Qt::NoModifier);
+            }
+            EXPECT_EQ(Shown(box), c.Shown);
+        }
+    }
+}
+
+// A text the program puts in the box, as read from a file, keeps the characters of the undefined
+// bytes, and keeps them through the user's edits elsewhere in it.
+TEST(AllowAnsiOnly, TheProgramsTextKeepsTheCharactersOfTheUndefinedBytes) {
+    const std::string stored = "Hawks\u0081Bay\u009d \u008d\u008f\u0090";
+    for (const StoredTextBox& kind : kStoredTextBoxes) {
+        SCOPED_TRACE(kind.Kind);
+        QWidget* box = nullptr;
+        const auto window = Open(kind, box);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            combo->setEditText(Q(stored));
+        } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->setText(Q(stored));
+        } else {
+            static_cast<QPlainTextEdit*>(box)->setPlainText(Q(stored));
+        }
+        EXPECT_EQ(Shown(box), stored);
+        QTest::keyClick(box, Qt::Key_End);
+        TypeCharacters(box, "s");
+        EXPECT_EQ(Shown(box), stored + "s");
+    }
+}
+
 // What gets past the filters of what is typed and pasted (the box's own paste, called by the
 // program) is cleaned in the box itself.
 TEST(AllowAnsiOnly, TextPastedFromTheContextMenuIsCleanedToo) {

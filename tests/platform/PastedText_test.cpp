@@ -148,6 +148,15 @@ QString Chars(const char (&text)[N]) {
     return QString::fromLatin1(text, N - 1);
 }
 
+// The control characters U+0080 to U+009F, among them those that the five bytes Windows-1252
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) are read as.
+QString C1Controls() {
+    QString controls;
+    for (char16_t c = 0x80; c <= 0x9F; ++c)
+        controls += QChar(c);
+    return controls;
+}
+
 // A text copied elsewhere (a spreadsheet's cell ends in a line end, its cells are parted by tabs)
 // brings in what the user could have typed: no control character gets into a box. The box holds
 // "7", selected: a drop and the middle button paste where they point, after it.
@@ -163,9 +172,16 @@ TEST_F(PastedTextTest, APasteBringsInOnlyWhatTheUserCouldType) {
         {"other control characters", Chars("\033Al\001der\177 Bay\rHa\000wks\037\r"),
          "Alder Bay Hawks"},
         {"a line end alone", "\r\n", QString()},
+        {"C1 control characters",
+         QString::fromUtf8("Alder \u0081Bay\u009D Ha") + C1Controls() + "wks", "Alder Bay Hawks"},
+        {"C1 control characters alone", Chars("\x81\x8D\x8F\x90\x9D"), QString()},
     };
     const Case digits[] = {
         {"a cell", Chars("4\0012\r\n"), "42"},
+        {"C1 control characters",
+         Chars("4\x81\x80"
+               "2\x9D\x9F"),
+         "42"},
         {"two cells", "4\t2\n", QString()},  // "4 2" is no number
         {"a line end alone", "\n", QString()},
     };
@@ -240,6 +256,9 @@ TEST(TypeableText, DropsTheLastLineEndAndMakesTheOthersAndTabsBlanks) {
         {"A\r\nB\nC\rD\tE", "A B C D E"},
         {"A\t\tB", "A  B"},
         {Chars("A\000B\001\037\177C"), "ABC"},
+        {QString::fromUtf8("Hawks\u0081Bay\u009D"), "HawksBay"},
+        {"A" + C1Controls() + "B", "AB"},
+        {Chars("\x80\x9F\n"), ""},
         {QString::fromUtf8("Caf\u00e9\u00a0\u20ac\n"), QString::fromUtf8("Caf\u00e9\u00a0\u20ac")},
     };
     for (const Case& c : cases)

@@ -128,34 +128,73 @@ TEST_F(TeamNameWindowTest, LettersTheTeamsFileCannotHoldStayOutOfTheNames) {
     EXPECT_EQ(ListedName(12).toStdString(), "Caf\u00e9 Krkkale");
 }
 
-// A spreadsheet's cell copied ends in a line end, and its cells are parted by tabs: pasted into
-// the names by any way of pasting, the record and the team list hold the names on one line, with
-// no control character.
-TEST_F(TeamNameWindowTest, PastedCellsGiveNamesWithoutLineEndsOrTabs) {
-    for (const PasteRoute& route : PasteRoutes()) {
-        SCOPED_TRACE(route.Name);
-        if (std::string(route.Name) == "middle button" &&
-            !QApplication::clipboard()->supportsSelection()) {
-            continue;
+// A spreadsheet's cell copied ends in a line end, and its cells are parted by tabs; a text copied
+// elsewhere may hold control characters, U+0080 to U+009F among them (the five bytes Windows-1252
+// leaves undefined are read as five of them). Pasted into the names by any way of pasting, the
+// record and the team list hold the names on one line, with no control character.
+TEST_F(TeamNameWindowTest, PastedTextGivesNamesWithoutControlCharacters) {
+    struct Case {
+        const char* Name;
+        QString Long, Short;  // pasted
+        std::string StoredLong, StoredShort;
+    };
+    const Case cases[] = {
+        {"spreadsheet cells", "Alder Bay Hawks\n", "AB\tHawks\r\n", "Alder Bay Hawks", "AB Hawks"},
+        {"C1 control characters", QString::fromUtf8("Hawks\u0081Bay\u009D"),
+         QString::fromUtf8("\u0090A\u008DB\u008F\u0080"), "HawksBay", "AB"},
+    };
+    for (const Case& c : cases) {
+        for (const PasteRoute& route : PasteRoutes()) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + route.Name);
+            if (std::string(route.Name) == "middle button" &&
+                !QApplication::clipboard()->supportsSelection()) {
+                continue;
+            }
+            frmTeamName& f = Open(12);
+            for (const auto& [box, pasted] :
+                 {std::pair{f.txtTeamName, c.Long}, std::pair{f.TxtShortTeamName, c.Short}}) {
+                Click(box);
+                Press(Qt::Key_A, Qt::ControlModifier);
+                Press(Qt::Key_Delete);
+                PutOnClipboard(TextClipboard(pasted));
+                route.Paste(box);
+            }
+            EXPECT_EQ(f.txtTeamName->text().toStdString(), c.StoredLong);
+            EXPECT_EQ(f.TxtShortTeamName->text().toStdString(), c.StoredShort);
+            FocusOn(f.txtTeamName);
+            Press(Qt::Key_Return);
+            Settle();
+            ASSERT_EQ(Find<frmTeamName>(), nullptr);
+            EXPECT_EQ(TeamRecordBytes(12), TeamBytes(c.StoredLong, c.StoredShort));
+            EXPECT_EQ(ListedName(12).toStdString(), c.StoredLong);
+            const Bytes teams = ReadFileBytes(Vars().DataPath + "QZTEAMS.DAT");
+            for (std::size_t i = 0; i < teams.size(); ++i) {
+                const unsigned byte = teams[i];
+                EXPECT_FALSE(byte < 0x20 || (byte >= 0x80 && byte <= 0x9F))
+                    << "byte " << i << ": " << byte;
+            }
         }
-        frmTeamName& f = Open(12);
-        for (const auto& [box, cell] : {std::pair{f.txtTeamName, "Alder Bay Hawks\n"},
-                                        std::pair{f.TxtShortTeamName, "AB\tHawks\r\n"}}) {
-            Click(box);
-            Press(Qt::Key_A, Qt::ControlModifier);
-            Press(Qt::Key_Delete);
-            PutOnClipboard(TextClipboard(cell));
-            route.Paste(box);
-        }
-        EXPECT_EQ(f.txtTeamName->text().toStdString(), "Alder Bay Hawks");
-        EXPECT_EQ(f.TxtShortTeamName->text().toStdString(), "AB Hawks");
-        FocusOn(f.txtTeamName);
-        Press(Qt::Key_Return);
-        Settle();
-        ASSERT_EQ(Find<frmTeamName>(), nullptr);
-        EXPECT_EQ(TeamRecordBytes(12), TeamBytes("Alder Bay Hawks", "AB Hawks"));
-        EXPECT_EQ(ListedName(12).toStdString(), "Alder Bay Hawks");
     }
+}
+
+// A name the teams file holds with a byte that Windows-1252 leaves undefined is shown with the
+// character that byte is read as, and stays as it is when the window closes with OK.
+TEST_F(TeamNameWindowTest, ANameWithAnUndefinedByteStaysAsTheFileHoldsIt) {
+    StartProgram();
+    Vars().TeamNames[12] = FixedText<25>(
+                               "Hawks\x81"
+                               "Bay\x9D")
+                               .Str();
+    Vars().TeamShortNames[12] = FixedText<10>("H\x8D\x8F\x90").Str();
+    frmTeamName& f = Open(12);
+    EXPECT_EQ(f.txtTeamName->text().toStdString(), "Hawks\u0081Bay\u009D");
+    EXPECT_EQ(f.TxtShortTeamName->text().toStdString(), "H\u008D\u008F\u0090");
+    Press(Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(Find<frmTeamName>(), nullptr);
+    EXPECT_EQ(TeamRecordBytes(12), TeamBytes("Hawks\x81"
+                                             "Bay\x9D",
+                                             "H\x8D\x8F\x90"));
 }
 
 }  // namespace
