@@ -481,6 +481,104 @@ TEST_F(FileSetChangeTest, RecoveryNeverTakesAPlantedLinkForANewOrOldFile) {
     EXPECT_TRUE(host_.Messages.empty());
 }
 
+// A step of a whole journal whose new file is gone counts as made only when the file in its place
+// holds the journal's new content. Where it does not (the file was changed since, or a link now
+// leads to another file of the same name), nothing of the change is touched: the old file kept
+// beside it, the last copy of the old content, stays, and so does the journal; the files it names
+// are held, and the start says which file keeps the change from being completed.
+TEST_F(FileSetChangeTest, AStepCountsAsMadeOnlyWhenItsFileHoldsTheNewContent) {
+    const std::string linked = fs::weakly_canonical(DataFolder() + "../linked").string() + "/";
+    const Bytes other = Filled(250, 'x');
+    struct Row {
+        std::string Case;
+        std::vector<std::string> Lines;
+        std::map<std::string, Bytes> Files;        // in the data folder
+        std::map<std::string, Bytes> LinkedFiles;  // beside the link's target
+        std::string Altered;                       // the file the start names
+    };
+    const std::vector<Row> rows = {
+        {"a file of the folder replaced",
+         {"R " + DigestWords(kNewResults) + " K QZPS2.DAT"},
+         {{"QZPS2.DAT", other}, {"QZPS2.DAT.tmp-old", kOldResults}},
+         {},
+         At("QZPS2.DAT")},
+        {"the target of a link replaced",
+         {"R " + DigestWords(kNewResults) + " K QZPS2.DAT " + linked + "results"},
+         {},
+         {{"results", other}, {"results.tmp-old", kOldResults}},
+         linked + "results"},
+        {"one of two files, the other ready to go in place",
+         {"R " + DigestWords(kNewGames) + " K QZGS2.DAT",
+          "R " + DigestWords(kNewResults) + " K QZPS2.DAT"},
+         {{"QZGS2.DAT", kOldGames},
+          {"QZGS2.DAT.tmp-new", kNewGames},
+          {"QZPS2.DAT", other},
+          {"QZPS2.DAT.tmp-old", kOldResults}},
+         {},
+         At("QZPS2.DAT")},
+        {"a file written in place",
+         {"W " + DigestWords(kNewResults) + " " + DigestWords(kOldResults) + " QZPS2.DAT"},
+         {{"QZPS2.DAT", other}, {"QZPS2.DAT.tmp-old", kOldResults}},
+         {},
+         At("QZPS2.DAT")},
+        {"a file in the new journal form",
+         {"R " + DigestWords(kNewResults) + " K QZPS2.DAT.tmp-new QZPS2.DAT.0badcafe.tmp-old "
+                                            "QZPS2.DAT"},
+         {{"QZPS2.DAT", other}, {"QZPS2.DAT.0badcafe.tmp-old", kOldResults}},
+         {},
+         At("QZPS2.DAT")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Case);
+        CloseAllFilesQuietly();
+        // Each row is a start of its own: its change is told anew.
+        Vars().FoldersWithJournal.clear();
+        fs::remove_all(DataFolder());
+        fs::remove_all(linked);
+        fs::create_directories(DataFolder());
+        fs::create_directories(linked);
+        for (const auto& [name, bytes] : row.Files)
+            Put(name, bytes);
+        for (const auto& [name, bytes] : row.LinkedFiles)
+            WriteFileBytes(linked + name, bytes);
+        if (!row.LinkedFiles.empty()) fs::create_symlink(linked + "results", At("QZPS2.DAT"));
+        Put("QZTEAMS.DAT", Filled(4000, 't'));
+        Put("QZPS3.DAT", kOldResults);
+        const bool newForm = row.Lines.front().find(".tmp-new ") != std::string::npos;
+        Put("QZCHANGE.JNL",
+            JournalImage(row.Lines, newForm ? "TALLYARD CHANGE 3" : "TALLYARD CHANGE 2"));
+        const FolderStates left = StatesOf({DataFolder(), linked});
+
+        std::vector<StandingChange> standing;
+        EXPECT_TRUE(RecoverFolder(DataFolder(), &standing).empty());
+        ASSERT_EQ(standing.size(), 1u);
+        EXPECT_EQ(standing[0].Why, StandingWhy::Altered);
+        EXPECT_EQ(standing[0].File, row.Altered);
+        EXPECT_EQ(StatesOf({DataFolder(), linked}), left);
+        EXPECT_EQ(RecoveryBlocker(DataFolder()), row.Altered);
+        EXPECT_EQ(JournalNaming(DataFolder(), "QZPS2.DAT"), At("QZCHANGE.JNL"));
+
+        // The start says so once; the files of the change are held, the others open.
+        host_.Messages.clear();
+        ASSERT_FALSE(TryOpenDataFile(kTeamsFile));
+        EXPECT_EQ(MessageLines(host_),
+                  std::vector<std::string>{
+                      ": The last change of the data files could not be completed, because the "
+                      "file " +
+                      NameOf(row.Altered) + " in the folder " + FolderOf(row.Altered) +
+                      " no longer holds what that change wrote. The files of the change are kept "
+                      "as they are, with its journal " +
+                      At("QZCHANGE.JNL") + "."});
+        Vars().TeamFileNo = "2";
+        host_.Will(Answer::Cancel);
+        EXPECT_THROW(OpenDataFile(kResultsFile), ProgramEnded);
+        Vars().TeamFileNo = "3";
+        OpenDataFile(kResultsFile);
+        CloseAllFilesQuietly();
+        EXPECT_EQ(StatesOf({DataFolder(), linked}), left);
+    }
+}
+
 // A private file, a link to a file elsewhere and a file of two hard links, replaced alone (a
 // single rename, or a journal for the hard link) and together: each keeps its mode, its link and
 // its hard links, and nothing is left beside any of them.
