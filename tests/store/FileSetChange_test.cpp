@@ -522,8 +522,9 @@ TEST_F(FileSetChangeTest, AStepCountsAsMadeOnlyWhenItsFileHoldsTheNewContent) {
          {},
          At("QZPS2.DAT")},
         {"a file in the new journal form",
-         {"R " + DigestWords(kNewResults) + " K QZPS2.DAT.tmp-new QZPS2.DAT.0badcafe.tmp-old "
-                                            "QZPS2.DAT"},
+         {"R " + DigestWords(kNewResults) +
+          " K QZPS2.DAT.tmp-new QZPS2.DAT.0badcafe.tmp-old "
+          "QZPS2.DAT"},
          {{"QZPS2.DAT", other}, {"QZPS2.DAT.0badcafe.tmp-old", kOldResults}},
          {},
          At("QZPS2.DAT")},
