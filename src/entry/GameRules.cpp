@@ -92,10 +92,10 @@ GameSaveResult InsertGame() {
 }  // namespace
 
 void ReportGameNotFound(const std::string& outcome) {
-    std::string text =
-        "Game " + std::to_string(Vars().CurGameNo) + " was not found in the games file.";
+    std::string text = "Game " + std::to_string(Vars().CurGameNo) +
+                       " was not found in the games file " + DataFileName(kGamesFile) + ".";
     if (!outcome.empty()) text += " " + outcome;
-    Ask(text, "Game Not Found");
+    AskAboutFile(text, "Game Not Found");
 }
 
 int FindGameRecord(int gameNo) {

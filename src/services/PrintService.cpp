@@ -8,6 +8,7 @@
 #include "store/Host.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
+#include "store/TextUtil.h"
 
 namespace {
 
@@ -18,21 +19,29 @@ SecondsTimer secondsTimer;
 constexpr double kSecondsPerDay = 86400.0;
 const char* const kPrintFontName = "Courier New";
 
-std::string ErrorText(int code, bool toPrinter) {
-    if (code == kErrOwnDataFile) return kOwnDataFileMessage;
-    if (toPrinter && code == kErrDiskNotReady) return "Printer not ready";
-    return FileErrorDescription(code);
+// The message of a failed output step: for the print file, naming it (a name of blanks names
+// nothing).
+std::string ErrorText(int code, const std::string& file) {
+    if (file.empty() && code == kErrDiskNotReady) return "Printer not ready";
+    const std::string text =
+        code == kErrOwnDataFile ? std::string(kOwnDataFileMessage) : FileErrorDescription(code);
+    return Trim(file).empty() ? text : text + " - " + file;
 }
 
-// Runs an output step until it succeeds or the user cancels its error. Returns false after
-// Cancel, which ends the output, so that a caller that stops leaves nothing open.
+// Runs an output step, to the printer or to the print file named file, until it succeeds or the
+// user cancels its error. Returns false after Cancel, which ends the output, so that a caller that
+// stops leaves nothing open.
 template <class Step>
-bool Attempt(bool toPrinter, Step step) {
+bool Attempt(const std::string& file, Step step) {
     for (;;) {
         const int err = step();
         if (err == 0) return true;
-        if (err == kErrPrintCancelled || Ask(ErrorText(err, toPrinter), "Printer/File Error",
-                                             MsgButtons::RetryCancel) != Answer::Retry) {
+        Message box;
+        box.Text = ErrorText(err, file);
+        box.Title = "Printer/File Error";
+        box.Buttons = MsgButtons::RetryCancel;
+        box.Utf8Text = !file.empty();  // the text holds the path
+        if (err == kErrPrintCancelled || host().Ask(box) != Answer::Retry) {
             ResetPrintOutput();
             return false;
         }
@@ -68,17 +77,17 @@ bool PrintLine(const std::string& text, std::string_view mode, const PrintTarget
         // Output an earlier printout left open is ended first.
         ResetPrintOutput();
         if (!toFile) return true;
-        return Attempt(false, [&] { return printFile.Open(fileName, target.Append); });
+        return Attempt(fileName, [&] { return printFile.Open(fileName, target.Append); });
     }
     if (mode == "C") {
-        if (toFile) return Attempt(false, [] { return printFile.Close(); });
-        return Attempt(true, [] { return printer ? printer->EndDoc() : 0; });
+        if (toFile) return Attempt(fileName, [] { return printFile.Close(); });
+        return Attempt({}, [] { return printer ? printer->EndDoc() : 0; });
     }
     if (toFile) {
         if (printFile.IsOpen()) printFile.AddLine(text);
-        return Attempt(false, [] { return printFile.Flush(); });
+        return Attempt(fileName, [] { return printFile.Flush(); });
     }
-    return Attempt(true, [&] {
+    return Attempt({}, [&] {
         if (!printer) return static_cast<int>(kErrDiskNotReady);
         return text == kFormFeedLine ? printer->NewPage() : printer->PrintText(text);
     });

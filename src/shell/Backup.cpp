@@ -18,7 +18,7 @@ std::int64_t FileLength(const std::string& path) {
     for (;;) {
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0) return st.st_size;
-        HandleFileError(FileErrorFromErrno(errno));
+        HandleFileError({FileErrorFromErrno(errno), path});
     }
 }
 
@@ -127,7 +127,7 @@ std::vector<std::string> BackupFileNames(const std::string& folder) {
     for (;;) {
         const int err = ListBackupFiles(folder, files);
         if (err == 0) return files;
-        HandleFileError(err);
+        HandleFileError({err, folder});
     }
 }
 

@@ -123,16 +123,14 @@ void TellIfSettingsCannotBeKept() {
     const FileError failure = ReplaceBlocker(folder, {kSettingsFileName});
     if (failure != kErrNotReplaceable) return;
     const std::string& blocker = failure.Path;
-    Message box;
-    box.Utf8Text = true;  // the text holds the path
-    box.Text = blocker == folder
-                   ? "The program can not write to the folder " + folder +
-                         ", so the settings changed now can not be kept when the program ends. "
-                         "Make that folder writable, then start the program again."
-                   : "The program can not replace the settings file " + blocker +
-                         ", so the settings changed now can not be kept when the program ends. "
-                         "Move that file away, then start the program again.";
-    host().Ask(box);
+    AskAboutFile(blocker == folder
+                     ? "The program can not write to the folder " + folder +
+                           ", so the settings changed now can not be kept when the program ends. "
+                           "Make that folder writable, then start the program again."
+                     : "The program can not replace the settings file " + blocker +
+                           ", so the settings changed now can not be kept when the program ends. "
+                           "Move that file away, then start the program again.",
+                 "");
 }
 
 }  // namespace
@@ -149,7 +147,9 @@ void InitProgram() {
 
     OpenDataFile(kSettingsFile);
     if (DataFileLength(kSettingsFile) != static_cast<std::int64_t>(kSettingsLen)) {
-        Ask("Reinstall Tallyard for Football", "CRQZ.INI File Corrupt or Not Found");
+        // Reinstalling does not touch the settings folder: the message names the file at fault.
+        AskAboutFile("Reinstall Tallyard for Football - " + DataFileName(kSettingsFile),
+                     "CRQZ.INI File Corrupt or Not Found");
         EndProgramNow(1);
     }
     GetPutSettings("G", v.SettingsBuf);

@@ -166,33 +166,34 @@ bool MakingRunner::Run(const std::function<FileError()>& step) {
     return true;
 }
 
+// Each failure names the file of its step.
 bool MakingRunner::Rename(const std::string& from, const std::string& to) {
     bool tried = false;
-    return Run([&] { return RenameStep(from, to, tried); });
+    return Run([&] { return FileError(RenameStep(from, to, tried), to); });
 }
 
 bool MakingRunner::Remove(const std::string& path) {
-    return Run([&] { return RemoveStep(path); });
+    return Run([&] { return FileError(RemoveStep(path), path); });
 }
 
 bool MakingRunner::WriteInPlace(const std::string& path, const std::string& from) {
-    return Run([&] { return OsWriteInPlace(path, from); });
+    return Run([&] { return Named(OsWriteInPlace(path, from), path); });
 }
 
 bool MakingRunner::Sync(const std::string& folder) {
     // Quietly, the files are in place either way.
-    return Run([&] { return OsSyncFolder(folder); }) || onFailure_ == OnFailure::StopQuietly ||
-           inPlace_;
+    return Run([&] { return FileError(OsSyncFolder(folder), folder); }) ||
+           onFailure_ == OnFailure::StopQuietly || inPlace_;
 }
 
 bool MakingRunner::Digest(const std::string& path, FileDigest& digest) {
-    return Run([&] { return OsDigestFile(path, digest); });
+    return Run([&] { return Named(OsDigestFile(path, digest), path); });
 }
 
 bool MakingRunner::WriteJournal(const std::string& journal, const std::string& text) {
     return Run([&] {
         std::string placed = journal;
-        return PutJournal(FolderOf(journal), text, placed);
+        return Named(PutJournal(FolderOf(journal), text, placed), journal);
     });
 }
 

@@ -20,10 +20,10 @@ void Retrying(Step step) {
 }
 
 FileError OpenUnder(int fileNo, const std::string& path, std::size_t recordLength) {
-    if (OpenFiles().count(fileNo)) return kErrFileAlreadyOpen;
+    if (OpenFiles().count(fileNo)) return {kErrFileAlreadyOpen, path};
     // A name that is not absolute (an empty or relative DataPath) would land in the current
     // folder: it counts as a failed open.
-    if (path.empty() || path.front() != '/') return kErrPathNotFound;
+    if (path.empty() || path.front() != '/') return {kErrPathNotFound, path};
     int fd = -1;
     if (FileError err = OsOpen(path, fd)) return err;
     OpenFiles()[fileNo] = OpenFile{fd, path, recordLength};
@@ -41,7 +41,7 @@ void CloseNumber(int fileNo) {
     if (it == OpenFiles().end()) return;
     const OpenFile f = it->second;
     OpenFiles().erase(it);
-    if (int err = OsClose(f.Fd, f.Path)) HandleFileError(err);
+    if (int err = OsClose(f.Fd, f.Path)) HandleFileError({err, f.Path});
 }
 
 const OpenFile* Find(int fileNo) {
@@ -52,16 +52,16 @@ const OpenFile* Find(int fileNo) {
 // Reads record recordNo of an open file into a record, or an empty record past the end.
 template <class R>
 void ReadRecord(int fileNo, int recordNo, R& record) {
-    Retrying([&]() -> int {
+    Retrying([&]() -> FileError {
         const OpenFile* f = Find(fileNo);
         if (!f) return kErrBadFileName;
-        if (recordNo < 1) return kErrBadRecordNumber;
+        if (recordNo < 1) return {kErrBadRecordNumber, f->Path};
         Bytes image(f->RecordLength, 0);
         std::size_t got = 0;
         const auto offset =
             static_cast<std::int64_t>(recordNo - 1) * static_cast<std::int64_t>(f->RecordLength);
         if (int err = OsReadAt(f->Fd, f->Path, offset, image.data(), image.size(), got)) {
-            return err;
+            return {err, f->Path};
         }
         if (got < image.size()) {
             record = R{};
@@ -84,15 +84,15 @@ void WriteRecord(int fileNo, int recordNo, const R& record) {
         ReplaceDataFile(fileNo, content);
         return;
     }
-    Retrying([&]() -> int {
+    Retrying([&]() -> FileError {
         const OpenFile* f = Find(fileNo);
         if (!f) return kErrBadFileName;
-        if (recordNo < 1 || recordNo > kMaxDataFileRecords) return kErrBadRecordNumber;
+        if (recordNo < 1 || recordNo > kMaxDataFileRecords) return {kErrBadRecordNumber, f->Path};
         Bytes image(f->RecordLength, 0);
         Encode(record, image.data());
         const auto offset =
             static_cast<std::int64_t>(recordNo - 1) * static_cast<std::int64_t>(f->RecordLength);
-        return OsWriteAt(f->Fd, f->Path, offset, image.data(), image.size());
+        return FileError(OsWriteAt(f->Fd, f->Path, offset, image.data(), image.size()), f->Path);
     });
 }
 
@@ -129,10 +129,10 @@ void ConvertOldRosterFile() {
     // Only the first 99 entries count, so only they are read.
     Bytes old(kOldRosterLen * kMaxPlayerNo, 0);
     std::size_t got = 0;
-    Retrying([&]() -> int {
+    Retrying([&]() -> FileError {
         const OpenFile* f = Find(kRosterFile);
         if (!f) return kErrBadFileName;
-        return OsReadAt(f->Fd, f->Path, 0, old.data(), old.size(), got);
+        return FileError(OsReadAt(f->Fd, f->Path, 0, old.data(), old.size(), got), f->Path);
     });
     std::map<int, FixedText<14>> names;
     const std::size_t entries = got / kOldRosterLen;
@@ -256,11 +256,10 @@ bool RecoverBeforeOpening(const std::string& folder, bool always) {
 
 // A file that a change not yet completed or undone names: nothing may open, create or delete it
 // until that change is settled. Its step fails as a disk that is not ready (the file that cannot
-// be reached lies on one), naming the journal that holds it, so that Retry looks again.
+// be reached lies on one), naming the file, so that Retry looks again.
 FileError HeldError(const std::string& path) {
-    const std::string journal = JournalNaming(FolderOf(path), NameOf(path));
-    if (journal.empty()) return {};
-    return {kErrDiskNotReady, journal};
+    if (JournalNaming(FolderOf(path), NameOf(path)).empty()) return {};
+    return {kErrDiskNotReady, path};
 }
 
 // Completes a change left in the folder of a file before the file is opened (always for the
@@ -397,9 +396,9 @@ void OpenDataFileToRead(int which) {
     for (;;) {
         FileError err;
         if (OpenFiles().count(which)) {
-            err = kErrFileAlreadyOpen;
+            err = {kErrFileAlreadyOpen, path};
         } else if (path.empty() || path.front() != '/') {
-            err = kErrPathNotFound;
+            err = {kErrPathNotFound, path};
         } else if (FoldersWithJournal().count(FolderOf(path)) &&
                    !RecoverBeforeOpening(FolderOf(path), false)) {
             // The pass found a journal that stayed (CompleteInterruptedChange): it is looked at
@@ -433,9 +432,9 @@ void CreateDataFile(int which, const Bytes& content, const FileKeep* keep) {
     const std::string path = DataFileName(which);
     Retrying([&]() -> FileError {
         if (FileError err = RecoverFolderOf(which)) return err;
-        if (path.empty() || path.front() != '/') return kErrPathNotFound;
+        if (path.empty() || path.front() != '/') return {kErrPathNotFound, path};
         if (OsExists(path)) return {};
-        return OsMakeWholeFile(path, content, keep);
+        return Named(OsMakeWholeFile(path, content, keep), path);
     });
 }
 
@@ -453,14 +452,14 @@ void DeleteDataFile(int which) {
     const std::string path = DataFileName(which);
     Retrying([&]() -> FileError {
         for (const auto& [number, f] : OpenFiles()) {
-            if (f.Path == path) return kErrFileAlreadyOpen;
+            if (f.Path == path) return {kErrFileAlreadyOpen, path};
         }
         if (HasJournal(FolderOf(path))) {
             if (FileError err = HeldError(path)) return err;
         }
         // Anything under the name but a file or a link is never deleted.
         if (OsIsNeitherFileNorLink(path)) return {kErrNotAFile, path};
-        return OsDelete(path);
+        return FileError(OsDelete(path), path);
     });
 }
 
@@ -479,7 +478,7 @@ bool DataFileWaits(int which) {
 }
 
 void CopyDataFile(const std::string& source, const std::string& target) {
-    Retrying([&] { return OsCopy(source, target); });
+    Retrying([&] { return Named(OsCopy(source, target), target); });
 }
 
 bool IsDataFileOpen(int fileNo) {
@@ -488,10 +487,10 @@ bool IsDataFileOpen(int fileNo) {
 
 std::int64_t DataFileLength(int fileNo) {
     std::int64_t length = 0;
-    Retrying([&]() -> int {
+    Retrying([&]() -> FileError {
         const OpenFile* f = Find(fileNo);
         if (!f) return kErrBadFileName;
-        return OsLength(f->Fd, f->Path, length);
+        return FileError(OsLength(f->Fd, f->Path, length), f->Path);
     });
     return length;
 }
@@ -505,11 +504,11 @@ int DataFileRecordCount(int fileNo) {
 
 Bytes ReadWholeDataFile(int fileNo) {
     Bytes content;
-    Retrying([&]() -> int {
+    Retrying([&]() -> FileError {
         const OpenFile* f = Find(fileNo);
         if (!f) return kErrBadFileName;
         std::int64_t length = 0;
-        if (int err = OsLength(f->Fd, f->Path, length)) return err;
+        if (int err = OsLength(f->Fd, f->Path, length)) return {err, f->Path};
         const auto record = static_cast<std::int64_t>(std::max<std::size_t>(f->RecordLength, 1));
         if (IsCappedFile(fileNo) && length >= (kMaxDataFileRecords + 1) * record) {
             RefuseOverlongFile(f->Path);
@@ -517,7 +516,7 @@ Bytes ReadWholeDataFile(int fileNo) {
         content.assign(static_cast<std::size_t>(length), 0);
         std::size_t got = 0;
         if (int err = OsReadAt(f->Fd, f->Path, 0, content.data(), content.size(), got)) {
-            return err;
+            return {err, f->Path};
         }
         content.resize(got);
         return 0;
@@ -545,11 +544,12 @@ RecordImages ReadDataRecords(int fileNo, const RecordBlockVisitor& visit) {
         const std::size_t want = std::min(perPart, records - first) * length;
         std::uint8_t* part = images.data_.get() + first * length;
         std::size_t got = 0;
-        Retrying([&]() -> int {
+        Retrying([&]() -> FileError {
             const OpenFile* open = Find(fileNo);
             if (!open) return kErrBadFileName;
-            return OsReadAt(open->Fd, open->Path, static_cast<std::int64_t>(first * length), part,
-                            want, got);
+            return FileError(OsReadAt(open->Fd, open->Path,
+                                      static_cast<std::int64_t>(first * length), part, want, got),
+                             open->Path);
         });
         const std::size_t whole = got / length;
         if (visit && whole > 0) visit(static_cast<int>(first + 1), {part, whole * length});
@@ -570,7 +570,7 @@ void ForEachDataBlock(int fileNo, int firstRecord, const RecordBlockVisitor& vis
         return;
     }
     if (firstRecord < 1) {
-        HandleFileError(kErrBadRecordNumber);
+        HandleFileError({kErrBadRecordNumber, f->Path});
         return;
     }
     const std::size_t length = f->RecordLength;
@@ -589,12 +589,13 @@ void ForEachDataBlock(int fileNo, int firstRecord, const RecordBlockVisitor& vis
         const std::size_t want =
             std::min<std::size_t>(perBlock, static_cast<std::size_t>(last - first + 1)) * length;
         std::size_t got = 0;
-        Retrying([&]() -> int {
+        Retrying([&]() -> FileError {
             const OpenFile* open = Find(fileNo);
             if (!open) return kErrBadFileName;
             const auto offset =
                 static_cast<std::int64_t>(first - 1) * static_cast<std::int64_t>(length);
-            return OsReadAt(open->Fd, open->Path, offset, block.Data(), want, got);
+            return FileError(OsReadAt(open->Fd, open->Path, offset, block.Data(), want, got),
+                             open->Path);
         });
         const std::size_t records = got / length;
         if (records > 0 && !visit(first, {block.Data(), records * length})) return;
@@ -642,7 +643,7 @@ void ChangeDataFiles(std::initializer_list<NewFileContent> files,
         removed.push_back(DataFileName(which));
         for (const auto& [number, f] : OpenFiles()) {
             if (f.Path == removed.back()) {
-                HandleFileError(kErrFileAlreadyOpen);
+                HandleFileError({kErrFileAlreadyOpen, f.Path});
                 return;
             }
         }

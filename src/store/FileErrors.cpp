@@ -5,6 +5,22 @@
 #include "store/Host.h"
 #include "store/OsFiles.h"
 
+namespace {
+
+// A message of the file-error handling: its text, followed by " - " and the file or folder the
+// failure names, where it names one.
+Answer AskAbout(const FileError& error, const std::string& text, const std::string& title,
+                MsgButtons buttons = MsgButtons::OK) {
+    Message box;
+    box.Text = error.Path.empty() ? text : text + " - " + error.Path;
+    box.Title = title;
+    box.Buttons = buttons;
+    box.Utf8Text = !error.Path.empty();  // the text holds the path
+    return host().Ask(box);
+}
+
+}  // namespace
+
 void HandleFileError(const FileError& error, ChangeInProgress* change) {
     const auto takeBack = [change] {
         if (change) change->Abandon();
@@ -12,8 +28,8 @@ void HandleFileError(const FileError& error, ChangeInProgress* change) {
     switch (error.Code) {
         case kErrDeviceTimeout:
         case kErrDiskNotReady:
-            if (Ask(FileErrorDescription(error.Code), "Error", MsgButtons::RetryCancel) ==
-                Answer::Retry) {
+            if (AskAbout(error, FileErrorDescription(error.Code), "Error",
+                         MsgButtons::RetryCancel) == Answer::Retry) {
                 return;
             }
             takeBack();
@@ -21,7 +37,7 @@ void HandleFileError(const FileError& error, ChangeInProgress* change) {
         case kErrPermissionDenied:
             // The change is taken back before the message that ends the program.
             takeBack();
-            Ask("Disk write-protected", "Disk Error");
+            AskAbout(error, "Disk write-protected", "Disk Error");
             break;
         default: {
             takeBack();
@@ -54,7 +70,7 @@ std::string FileErrorText(const FileError& error) {
                    " can not be changed by this user: it belongs to another user, or its folder "
                    "is read-only";
         default:
-            return description + ": " + error.Path;
+            return description + " - " + error.Path;
     }
 }
 

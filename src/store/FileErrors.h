@@ -24,7 +24,10 @@ class ChangeInProgress {
 void HandleFileError(const FileError& error, ChangeInProgress* change = nullptr);
 
 // What a failure says (after "Unrecoverable Error - " when it ends the program): the error's
-// description, or for a failure that names its file, that file and what is wrong with it.
+// description, followed by " - " and the file or folder it names; for a file in the way of the
+// program (no file, a name taken, a link not followed, a file it may not change), that file and
+// what is wrong with it. Every message of the file-error handling names the failure's file or
+// folder so: "Disk not ready - <path>", "Disk write-protected - <path>".
 std::string FileErrorText(const FileError& error);
 
 // Runs a file step until it succeeds: a failure goes to HandleFileError, which returns only for

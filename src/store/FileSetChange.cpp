@@ -52,7 +52,7 @@ std::optional<ParsedJournal> ReadJournalRetrying(const std::string& journal, boo
         [&]() -> FileError {
             const FileError e = ReadJournalFile(FolderOf(journal), journal, parsed, &own);
             // Anything else under the name (a FIFO put there meanwhile) is no journal.
-            return e == kErrFileNotFound || e == kErrNotAFile ? FileError{} : e;
+            return e == kErrFileNotFound || e == kErrNotAFile ? FileError{} : Named(e, journal);
         },
         change);
     return parsed;
@@ -206,7 +206,8 @@ FileError FileSetChange::WritePendingOnce() {
     FileSystemFlush together;
     if (flush == NewFileFlush::Later) {
         for (Entry* e : pending) {
-            if (!err) err = together.Watch(FolderOf(e->Step.Path));
+            const std::string folder = FolderOf(e->Step.Path);
+            if (!err) err = FileError(together.Watch(folder), folder);
         }
     }
     for (Entry* e : pending) {
@@ -214,7 +215,7 @@ FileError FileSetChange::WritePendingOnce() {
         if (beforeCopy_ && !e->Source.empty()) beforeCopy_(e->Source);
         if (!(err = WriteEntry(*e, flush))) e->Written = true;
     }
-    if (!err && flush == NewFileFlush::Later) err = together.Flush();
+    if (!err && flush == NewFileFlush::Later) err = FileError(together.Flush(), folder_);
     if (err) DiscardWritten();
     return err;
 }
@@ -230,7 +231,9 @@ FileError FileSetChange::ResolveEntry(Entry& e) {
         s.Old = OldFile::None;
     } else {
         FileFacts facts;
-        if (FileError err = OsResolveLinks(folder_ + s.Name, s.Path, facts)) return err;
+        if (FileError err = OsResolveLinks(folder_ + s.Name, s.Path, facts)) {
+            return Named(err, folder_ + s.Name);
+        }
         if (facts.Exists && !facts.IsRegular) return {kErrNotAFile, s.Path};
         e.Keep = FileKeep{facts.Mode, facts.Owner, facts.Group};
         e.Exists = facts.Exists;
@@ -254,7 +257,7 @@ FileError FileSetChange::ResolveEntry(Entry& e) {
 // is not the program's own, the folder is noted first, so that the next start looks at it.
 FileError FileSetChange::NameNewFiles() {
     if (kind_ == ChangeFolder::Other && !noted_) {
-        if (FileError err = NoteFolderInUse(folder_)) return err;
+        if (FileError err = NoteFolderInUse(folder_)) return Named(err, GetWindowsDir());
         noted_ = true;
     }
     if (FileError err = FreeJournal()) return err;
@@ -263,10 +266,10 @@ FileError FileSetChange::NameNewFiles() {
         if (e.Step.Kind != StepKind::Delete) steps.push_back(e.Step);
     }
     const std::string text = JournalText(folder_, steps, JournalKind::Discard);
-    if (FileError err = PutJournal(folder_, text, journal_)) return err;
+    if (FileError err = PutJournal(folder_, text, journal_)) return Named(err, folder_);
     NoteJournalFolder(folder_, true);
     discardJournal_ = true;
-    return OsSyncFolder(folder_);
+    return FileError(OsSyncFolder(folder_), folder_);
 }
 
 // The journals that the folder holds before this change puts one there are earlier changes':
@@ -282,7 +285,7 @@ FileError FileSetChange::FreeJournal() {
         if (ReadJournalFile(folder_, left.Journal, parsed) || !parsed) continue;
         for (const ChangeStep& s : parsed->Steps) {
             for (const Entry& e : entries_) {
-                if (e.Step.Name == s.Name) return {kErrDiskNotReady, left.Journal};
+                if (e.Step.Name == s.Name) return {kErrDiskNotReady, folder_ + s.Name};
             }
         }
     }
@@ -306,12 +309,13 @@ FileError FileSetChange::CheckDeletions() const {
 FileError FileSetChange::WriteEntry(Entry& e, NewFileFlush flush) {
     ChangeStep& s = e.Step;
     const FileKeep* kept = e.Exists ? &e.Keep : nullptr;
+    // A failure names the file replaced.
     FileError err = e.Content ? OsWriteNewContent(s.Path, s.NewPath, *e.Content, s.New, kept, flush)
                               : OsCopyNewContent(s.NewPath, e.Source, s.New, kept, flush);
-    if (err || s.Kind != StepKind::WriteInPlace) return err;
+    if (err || s.Kind != StepKind::WriteInPlace) return Named(err, s.Path);
     if (FileError saveErr = OsSaveOldContent(s.Path, s.OldPath, s.Saved, flush)) {
         OsDelete(s.NewPath);
-        return saveErr;
+        return Named(saveErr, s.Path);
     }
     return {};
 }
@@ -398,7 +402,7 @@ void FileSetChange::Commit() {
         RunFileStep(
             [&] {
                 if (FileError err = FreeJournal()) return err;
-                return PutJournal(folder_, text, journal_);
+                return Named(PutJournal(folder_, text, journal_), folder_);
             },
             this);
         NoteJournalFolder(folder_, true);

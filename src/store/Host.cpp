@@ -31,3 +31,9 @@ void EndProgramNow(int status) {
     host().EndProgram(status);
     std::abort();  // a host's EndProgram does not return
 }
+
+Answer AskAboutFile(const std::string& text, const std::string& title) {
+    Message box{text, title};
+    box.Utf8Text = true;
+    return host().Ask(box);
+}

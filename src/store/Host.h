@@ -37,5 +37,8 @@ void SetHost(Host* h);
 Answer Ask(const std::string& text, const std::string& title, MsgButtons buttons = MsgButtons::OK,
            MsgIcon icon = MsgIcon::None, int defaultButton = 1);
 
+// The same for a text that names a file or folder: the path's bytes are shown as they are (UTF-8).
+Answer AskAboutFile(const std::string& text, const std::string& title);
+
 // Closes every open file quietly and ends the program: status 1 for a failure, 0 for the exit.
 [[noreturn]] void EndProgramNow(int status = 1);

@@ -210,6 +210,11 @@ FileKeep KeepOf(const struct stat& st) {
 
 }  // namespace
 
+FileError Named(FileError error, const std::string& path) {
+    if (error && error.Path.empty()) error.Path = path;
+    return error;
+}
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
@@ -307,7 +312,7 @@ std::string FileErrorDescription(int code) {
 }
 
 FileError OsOpen(const std::string& path, int& fd) {
-    if (int e = Injected(FileStep::Open, path)) return FileErrorFromErrno(e);
+    if (int e = Injected(FileStep::Open, path)) return {FileErrorFromErrno(e), path};
     if (path.empty()) return kErrBadFileName;
     struct stat st {};
     int e = 0;
@@ -326,18 +331,18 @@ FileError OsOpen(const std::string& path, int& fd) {
         }
     }
     // A missing folder on the way is a path error, not a missing file.
-    if (fd < 0) return e == ENOENT ? kErrPathNotFound : Fail(e, path);
+    if (fd < 0) return e == ENOENT ? FileError{kErrPathNotFound, path} : Named(Fail(e, path), path);
     return {};
 }
 
 FileError OsOpenToRead(const std::string& path, int& fd, std::int64_t& length) {
-    if (int e = Injected(FileStep::Open, path)) return FileErrorFromErrno(e);
+    if (int e = Injected(FileStep::Open, path)) return {FileErrorFromErrno(e), path};
     if (path.empty()) return kErrBadFileName;
     struct stat st {};
     int e = 0;
     std::string refused;
     fd = OpenRegular(path, O_RDONLY, st, e, &refused);
-    if (fd < 0) return Fail(e, e == kLinkRefused ? refused : path);
+    if (fd < 0) return Named(Fail(e, e == kLinkRefused ? refused : path), path);
     length = st.st_size;
     return {};
 }

@@ -75,6 +75,9 @@ struct FileError {
     friend bool operator==(const FileError& error, int code) { return error.Code == code; }
 };
 
+// error naming path, where it names no file yet (no failure stays no failure).
+FileError Named(FileError error, const std::string& path);
+
 // The folder of a path, ending with '/' ("./" for a name without a folder), and the name in it.
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);

@@ -132,7 +132,8 @@ TEST_F(PrintFileTest, ANamedPipeThatNobodyReadsIsNotReadyInsteadOfWaiting) {
     host_.Will(Answer::Cancel);
     PrintLine("", "O");
     EXPECT_EQ(Vars().PrintError, 'Y');
-    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Printer/File Error: Disk not ready"});
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Printer/File Error: Disk not ready - " + pipe});
 }
 
 TEST_F(PrintFileTest, RetryAfterTheMissingFolderWasMadeOpensTheFile) {
@@ -144,8 +145,9 @@ TEST_F(PrintFileTest, RetryAfterTheMissingFolderWasMadeOpensTheFile) {
         if (host_.Messages.size() == 2) fs::create_directories(missing);
     };
     PrintAll({"done"});
-    EXPECT_EQ(MessageLines(host_),
-              std::vector<std::string>(2, "Printer/File Error: Path not found"));
+    EXPECT_EQ(
+        MessageLines(host_),
+        std::vector<std::string>(2, "Printer/File Error: Path not found - " + missing + "r.txt"));
     EXPECT_EQ(Vars().PrintError, 'N');
     EXPECT_EQ(Text(missing + "r.txt"), "done\r\n");
 }

@@ -70,9 +70,11 @@ TEST_F(PrintServiceTest, OpenErrorsOfferRetryAndCancel) {
         std::string Path;
         std::string Text;
     };
-    for (const Case& c :
-         {Case{DataFolder() + "missing/REPORT.TXT", "Path not found"},
-          Case{"   ", "Bad file name or number"}, Case{DataFolder(), "Path/File access error"}}) {
+    // Each names the file, where the name is not all blanks.
+    for (const Case& c : {Case{DataFolder() + "missing/REPORT.TXT",
+                               "Path not found - " + DataFolder() + "missing/REPORT.TXT"},
+                          Case{"   ", "Bad file name or number"},
+                          Case{DataFolder(), "Path/File access error - " + DataFolder()}}) {
         host_.Messages.clear();
         ToFile(c.Path);
         host_.Will(Answer::Cancel);
@@ -93,8 +95,9 @@ TEST_F(PrintServiceTest, LinesWithoutAnOpenFileAreAnError) {
     ToFile(ReportFile());
     host_.Will(Answer::Cancel);
     PrintLine("stray", "P");
-    EXPECT_EQ(MessageLines(host_),
-              std::vector<std::string>{"Printer/File Error: Bad file name or number"});
+    EXPECT_EQ(
+        MessageLines(host_),
+        std::vector<std::string>{"Printer/File Error: Bad file name or number - " + ReportFile()});
     EXPECT_EQ(Vars().PrintError, 'Y');
 }
 
@@ -179,8 +182,8 @@ TEST_F(PrintServiceTest, PrintingIntoADataFileIsRefusedAndLeavesItAlone) {
     host_.Will(Answer::Cancel);
     PrintLine("", "O");
     EXPECT_EQ(Vars().PrintError, 'Y');
-    EXPECT_EQ(MessageLines(host_),
-              std::vector<std::string>{std::string("Printer/File Error: ") + kOwnDataFileMessage});
+    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{std::string("Printer/File Error: ") +
+                                                            kOwnDataFileMessage + " - " + teams});
     EXPECT_EQ(ReadFileBytes(teams), Filled(4000, 'T'));
 }
 

@@ -137,7 +137,8 @@ TEST_F(ReportPrintoutTest, PrintLineGivesItsOutcomeToItsCaller) {
     const PrintTarget missing{DataFolder() + "missing/REPORT.TXT", false};
     host_.Will(Answer::Cancel);
     EXPECT_FALSE(PrintLine("", "O", missing));
-    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Printer/File Error: Path not found"});
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Printer/File Error: Path not found - " + missing.FileName});
     EXPECT_EQ(Vars().PrintError, 'N');
 
     const PrintTarget file{DataFolder() + "REPORT.TXT", false};

@@ -90,7 +90,7 @@ TEST_F(RosterDataTest, AFailedRewriteLosesNoRecord) {
     EXPECT_THROW(SaveRosterAndPlayerInfo(LoadPlayerInfo()), ProgramEnded);
     EXPECT_EQ(ReadFileBytes(RosterFile()), before);
     EXPECT_EQ(MessageLines(host_),
-              std::vector<std::string>{"Error: Unrecoverable Error - Disk full"});
+              std::vector<std::string>{"Error: Unrecoverable Error - Disk full - " + RosterFile()});
 }
 
 }  // namespace

@@ -183,7 +183,8 @@ TEST_F(RosterReportTest, AFileThatCannotBeWrittenStopsAtTheFirstLine) {
     host_.Will(Answer::Cancel);
     PrintRoster(info_);
     EXPECT_EQ(Vars().PrintError, 'Y');
-    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Printer/File Error: Disk full"});
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Printer/File Error: Disk full - /dev/full"});
     EXPECT_FALSE(host_.Busy);
 }
 

@@ -61,7 +61,8 @@ TEST_F(StartupTest, SettingsOfTheWrongLengthStopTheStartUpAndStayAsTheyWere) {
         }
         ASSERT_EQ(MessageLines(host_),
                   std::vector<std::string>{
-                      "CRQZ.INI File Corrupt or Not Found: Reinstall Tallyard for Football"});
+                      "CRQZ.INI File Corrupt or Not Found: Reinstall Tallyard for Football - " +
+                      SettingsFile()});
         EXPECT_EQ(ReadFileBytes(SettingsFile()), Filled(length, 'x'));
         CloseAllFilesQuietly();
     }

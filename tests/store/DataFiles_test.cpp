@@ -73,7 +73,8 @@ TEST_F(DataFilesTest, OpeningAnOpenNumberOrDeletingAnOpenFileIsAnError) {
     OpenDataFile(kResultsFile);
     EXPECT_THROW(OpenDataFile(kResultsFile), ProgramEnded);
     ASSERT_EQ(MessageLines(host_).size(), 1u);
-    EXPECT_EQ(MessageLines(host_)[0], "Error: Unrecoverable Error - File already open");
+    EXPECT_EQ(MessageLines(host_)[0],
+              "Error: Unrecoverable Error - File already open - " + DataFolder() + "QZPS1.DAT");
 
     OpenDataFile(kRosterFile);
     EXPECT_THROW(DeleteDataFile(kRosterFile), ProgramEnded);
@@ -191,7 +192,7 @@ TEST_F(DataFilesTest, RetryRepeatsTheFailedWriteOnce) {
     GetPutRoster("P", 1, r);
     ASSERT_EQ(host_.Messages.size(), 1u);
     EXPECT_EQ(host_.Messages[0].Title, "Error");
-    EXPECT_EQ(host_.Messages[0].Text, "Disk not ready");
+    EXPECT_EQ(host_.Messages[0].Text, "Disk not ready - " + DataFolder() + "QZPN1.DAT");
     EXPECT_EQ(host_.Messages[0].Buttons, MsgButtons::RetryCancel);
     EXPECT_EQ(ReadFileBytes(DataFolder() + "QZPN1.DAT"), ToBytes(r, kRosterLen));
 }
@@ -234,7 +235,8 @@ TEST_F(DataFilesTest, FileErrorMessagesAndOutcomes) {
         }
         ASSERT_EQ(host_.Messages.size(), 1u);
         EXPECT_EQ(host_.Messages[0].Title, row.Title);
-        EXPECT_EQ(host_.Messages[0].Text, row.Text);
+        // Each message names the file.
+        EXPECT_EQ(host_.Messages[0].Text, row.Text + " - " + DataFolder() + "QZGS1.DAT");
         EXPECT_EQ(host_.Messages[0].Buttons, row.Buttons);
         EXPECT_FALSE(IsDataFileOpen(kGamesFile));  // the end closes every file
         SetFileFaultHook(nullptr);
@@ -255,10 +257,12 @@ TEST_F(DataFilesTest, ALinkLoopOrAFileOnThePathIsAPathFileAccessError) {
         std::string DataPath;
         std::string TeamFileNo;
         int Which;
+        std::string Named;
     } rows[] = {
-        {"a link to itself", DataFolder(), "1", kGamesFile},
-        {"two links to each other", DataFolder(), "1", kResultsFile},
-        {"a file in place of the data folder", DataFolder() + "QZTEAMS.DAT/", "1", kGamesFile},
+        {"a link to itself", DataFolder(), "1", kGamesFile, DataFolder() + "QZGS1.DAT"},
+        {"two links to each other", DataFolder(), "1", kResultsFile, DataFolder() + "QZPS1.DAT"},
+        {"a file in place of the data folder", DataFolder() + "QZTEAMS.DAT/", "1", kGamesFile,
+         DataFolder() + "QZTEAMS.DAT/QZGS1.DAT"},
     };
     for (const auto& row : rows) {
         host_.Messages.clear();
@@ -266,7 +270,8 @@ TEST_F(DataFilesTest, ALinkLoopOrAFileOnThePathIsAPathFileAccessError) {
         Vars().TeamFileNo = row.TeamFileNo;
         EXPECT_THROW(OpenDataFile(row.Which), ProgramEnded) << row.What;
         EXPECT_EQ(MessageLines(host_),
-                  std::vector<std::string>{"Error: Unrecoverable Error - Path/File access error"})
+                  std::vector<std::string>{
+                      "Error: Unrecoverable Error - Path/File access error - " + row.Named})
             << row.What;
     }
 }
@@ -295,8 +300,8 @@ TEST_F(DataFilesTest, NoDataFileIsCreatedThroughALinkWhoseTargetIsMissing) {
         host_.Messages.clear();
         EXPECT_THROW(row.Open(), ProgramEnded) << row.What;
         EXPECT_EQ(MessageLines(host_),
-                  std::vector<std::string>{
-                      "Error: Unrecoverable Error - Path not found: " + DataFolder() + row.Name})
+                  std::vector<std::string>{"Error: Unrecoverable Error - Path not found - " +
+                                           DataFolder() + row.Name})
             << row.What;
         CloseAllFilesQuietly();
     }
@@ -518,7 +523,8 @@ TEST_F(DataFilesTest, ForEachDataRecordRetryReadsTheFailedBlockAgain) {
     const Visited seen = VisitGames(1, 100000);
     EXPECT_EQ(seen.RecordNos.size(), 400u);
     EXPECT_TRUE(seen.NumbersMatch);
-    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Error: Disk not ready"});
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Error: Disk not ready - " + DataFolder() + "QZGS1.DAT"});
 
     host_.Will(Answer::Cancel);
     *reads = 1;
@@ -540,7 +546,8 @@ TEST_F(DataFilesTest, AFailedCloseIsReportedOnceAndTheFileIsClosed) {
     InstalledCalls installed(calls);
     host_.Will(Answer::Retry);
     CloseDataFile(kGamesFile);
-    EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Error: Disk not ready"});
+    EXPECT_EQ(MessageLines(host_),
+              std::vector<std::string>{"Error: Disk not ready - " + DataFolder() + "QZGS1.DAT"});
     EXPECT_EQ(calls.Counted(), 1);  // Retry does not close the descriptor again
     EXPECT_FALSE(IsDataFileOpen(kGamesFile));
     // The other file is untouched and still works.
@@ -567,7 +574,8 @@ TEST_F(DataFilesTest, RetryAfterAFailedRenamePutsTheNewContentInPlace) {
         const Bytes games = Filled(400, static_cast<std::uint8_t>('a' + file));
         const Bytes results = Filled(220, static_cast<std::uint8_t>('a' + file));
         ReplaceDataFiles({{kGamesFile, &games}, {kResultsFile, &results}});
-        EXPECT_EQ(MessageLines(host_), std::vector<std::string>{"Error: Disk not ready"});
+        EXPECT_EQ(MessageLines(host_),
+                  std::vector<std::string>{"Error: Disk not ready - " + target});
         EXPECT_EQ(ReadFileBytes(DataFolder() + "QZGS1.DAT"), games);
         EXPECT_EQ(ReadFileBytes(DataFolder() + "QZPS1.DAT"), results);
         EXPECT_EQ(DataFileLength(kGamesFile), 400);  // reopened on the new content
@@ -644,8 +652,9 @@ TEST_F(DataFilesTest, AFileOpenedToReadIsReadAsItWasWhenOpened) {
 
     GameRecord game;
     EXPECT_THROW(GetPutGame("P", 1, game), ProgramEnded);
-    EXPECT_EQ(MessageLines(host_),
-              std::vector<std::string>{"Error: Unrecoverable Error - Bad file name or number"});
+    EXPECT_EQ(
+        MessageLines(host_),
+        std::vector<std::string>{"Error: Unrecoverable Error - Bad file name or number - " + path});
 }
 
 TEST_F(DataFilesTest, OpeningToReadCreatesAMissingFileAndConvertsAnOlderRoster) {
@@ -667,7 +676,8 @@ TEST_F(DataFilesTest, OpeningToReadCreatesAMissingFileAndConvertsAnOlderRoster) 
     EXPECT_TRUE(host_.Messages.empty());
     EXPECT_THROW(OpenDataFileToRead(kResultsFile), ProgramEnded);
     EXPECT_EQ(MessageLines(host_),
-              std::vector<std::string>{"Error: Unrecoverable Error - File already open"});
+              std::vector<std::string>{"Error: Unrecoverable Error - File already open - " +
+                                       DataFolder() + "QZPS4.DAT"});
 }
 
 // The records of a file at once, each visited as soon as its part is read.
@@ -697,7 +707,8 @@ TEST_F(DataFilesTest, NoRecordIsWrittenPastRecord32767) {
     GameRecord g;
     EXPECT_THROW(GetPutGame("P", 32768, g), ProgramEnded);
     EXPECT_EQ(MessageLines(host_),
-              std::vector<std::string>{"Error: Unrecoverable Error - Bad record number"});
+              std::vector<std::string>{"Error: Unrecoverable Error - Bad record number - " +
+                                       DataFolder() + "QZGS1.DAT"});
     EXPECT_EQ(OsFileLength(DataFolder() + "QZGS1.DAT"), 0);
 }
 

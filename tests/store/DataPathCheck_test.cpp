@@ -55,7 +55,8 @@ TEST_F(DataPathCheckTest, AnEmptyOrRelativeFolderIsAFailedOpen) {
             EXPECT_EQ(end.Status, 1);
         }
         EXPECT_EQ(MessageLines(host_),
-                  std::vector<std::string>{"Error: Unrecoverable Error - Path not found"});
+                  std::vector<std::string>{"Error: Unrecoverable Error - Path not found - " +
+                                           DataFileName(c.File)});
         EXPECT_FALSE(IsDataFileOpen(c.File));
     }
     // The current folder holds only its empty "stats" folder.

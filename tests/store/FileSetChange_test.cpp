@@ -851,9 +851,11 @@ TEST_F(FileSetChangeTest, TheFilesOfAWaitingChangeAreLeftAlone) {
     EXPECT_EQ(DataFileLength(kGamesFile), static_cast<std::int64_t>(kNewGames.size()));
     EXPECT_EQ(ReadFileBytes(At("QZPS1.DAT")), kNewResults);
     EXPECT_FALSE(PathExists(At("QZCHANGE.JNL")));
+    // Each names the file it holds.
+    const std::string notReady = "Error: Disk not ready - ";
     EXPECT_EQ(MessageLines(host_),
-              (std::vector<std::string>{told, "Error: Disk not ready", "Error: Disk not ready",
-                                        "Error: Disk not ready"}));
+              (std::vector<std::string>{told, notReady + At("QZPS1.DAT"),
+                                        notReady + At("QZPS1.DAT"), notReady + At("QZGS1.DAT")}));
 }
 
 // A teams file that a change waiting for a file it cannot reach holds is there, only not now: the
@@ -878,7 +880,8 @@ TEST_F(FileSetChangeTest, ATeamsFileThatAWaitingChangeHoldsIsNotTakenForAMissing
     host_.Will(Answer::OK);
     host_.Will(Answer::Cancel);
     EXPECT_THROW(InitProgram(), ProgramEnded);
-    EXPECT_EQ(MessageLines(host_), (std::vector<std::string>{told, "Error: Disk not ready"}));
+    EXPECT_EQ(MessageLines(host_),
+              (std::vector<std::string>{told, "Error: Disk not ready - " + At("QZTEAMS.DAT")}));
     EXPECT_NE(Vars().TeamsFileError, 'E');
     EXPECT_EQ(StatesOf({DataFolder(), away}), left);
     for (const auto& entry : fs::recursive_directory_iterator(home)) {
@@ -895,7 +898,8 @@ TEST_F(FileSetChangeTest, ATeamsFileThatAWaitingChangeHoldsIsNotTakenForAMissing
         if (m.Buttons == MsgButtons::RetryCancel) fs::rename(away, linked);
     };
     InitProgram();
-    EXPECT_EQ(MessageLines(host_), (std::vector<std::string>{told, "Error: Disk not ready"}));
+    EXPECT_EQ(MessageLines(host_),
+              (std::vector<std::string>{told, "Error: Disk not ready - " + At("QZTEAMS.DAT")}));
     EXPECT_EQ(Vars().TeamsFileError, ' ');
     EXPECT_EQ(Vars().TeamNames[1], std::string(25, 'N'));
     EXPECT_EQ(ReadFileBytes(linked + "games"), kNewGames);

@@ -378,7 +378,8 @@ TEST_F(LinkedFolderAwayTest, AChangeWaitsForItsLinkedFolder) {
             } catch (const ProgramEnded& end) {
                 EXPECT_EQ(end.Status, 1);
             }
-            EXPECT_EQ(MessageLines(host_).back(), "Error: Disk not ready") << n;
+            EXPECT_EQ(MessageLines(host_).back(), "Error: Disk not ready - " + Data() + "QZGS5.DAT")
+                << n;
             CloseAllFilesQuietly();
             EXPECT_EQ(StatesOf({Data(), Away()}), left) << n;
 

@@ -149,7 +149,7 @@ TEST_F(OtherUsersTest, AnotherUsersJournalIsNeverActedOn) {
         CloseAllFilesQuietly();
         host_.Will(Answer::Cancel);
         EXPECT_THROW(OpenSeasonTeam(kTeam), ProgramEnded);
-        EXPECT_EQ(MessageLines(host_).back(), "Error: Disk not ready");
+        EXPECT_EQ(MessageLines(host_).back(), "Error: Disk not ready - " + At("QZGS1.DAT"));
         CloseAllFilesQuietly();
 
         // Team 2's files open, and its games are replaced beside the journal.

@@ -375,7 +375,9 @@ bool frmGameScreen::SaveFromWindow() {
             ReportGameNotFound("Nothing was saved.");
             break;
         case GameSaveResult::FileFull:
-            Ask("The games file cannot hold more games. Nothing was saved.", "Games File Full");
+            AskAboutFile("The games file " + DataFileName(kGamesFile) +
+                             " cannot hold more games. Nothing was saved.",
+                         "Games File Full");
             break;
         case GameSaveResult::BadMode:
             Ask("The game could not be saved.", "Game Not Saved");

@@ -696,7 +696,9 @@ bool frmPScreen::StoreChangedEntry(int row, int column) {
 bool frmPScreen::SaveGameResults() {
     if (!StoreChangedEntry(CurrentRow, std::max(tblPlayerList->currentColumn(), 0))) return false;
     if (WriteGameResults(PlayerEntries) == ResultsWrite::FileFull) {
-        Ask("The results file cannot hold more records. Nothing was saved.", "Results File Full");
+        AskAboutFile("The results file " + DataFileName(kResultsFile) +
+                         " cannot hold more records. Nothing was saved.",
+                     "Results File Full");
         return false;
     }
     return true;

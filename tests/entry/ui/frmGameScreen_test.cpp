@@ -445,7 +445,8 @@ TEST_F(GameScreenTest, AGameMissingFromTheFileIsReportedAndNothingOpens) {
     SwitchTo<frmGameScreen>(Menu());
     Settle();
     ASSERT_EQ(host_.Messages.size(), 1u);
-    EXPECT_EQ(host_.Messages[0].Text, "Game 2 was not found in the games file.");
+    EXPECT_EQ(host_.Messages[0].Text,
+              "Game 2 was not found in the games file " + DataFileName(kGamesFile) + ".");
     EXPECT_EQ(host_.Messages[0].Title, "Game Not Found");
     EXPECT_EQ(Find<frmGameScreen>(), nullptr);
     EXPECT_FALSE(Vars().FormLoaded[kFormGameScreen]);

@@ -792,7 +792,8 @@ TEST_F(PScreenTest, AGameMissingFromTheFileIsReportedAndNothingIsWritten) {
     ShowPlayerResults();
     Settle();
     ASSERT_EQ(host_.Messages.size(), 1u);
-    EXPECT_EQ(LastMessage().Text, "Game 2 was not found in the games file.");
+    EXPECT_EQ(LastMessage().Text,
+              "Game 2 was not found in the games file " + DataFileName(kGamesFile) + ".");
     EXPECT_EQ(LastMessage().Title, "Game Not Found");
     EXPECT_EQ(Find<frmPScreen>(), nullptr);
     EXPECT_FALSE(Vars().FormLoaded[kFormPScreen]);

@@ -513,16 +513,21 @@ class FailingStep : public SystemCalls {
 // being written holds its old files again (and nothing beside them) when the program ends, and
 // even at the message that ends it where that message offers no Retry.
 TEST_F(BackupFolderFaultTest, AStepThatFailsPartWayLeavesTheFolderAsItWas) {
+    // Each message names the file whose step failed, or the folder where nothing could be written.
     const struct Case {
         const char* What;
         bool BackUp;
-        int Rename;  // 0: the journal's write fails with a full disk
+        int Rename;  // 0: the first file written whole fails with a full disk
         std::string Message;
     } cases[] = {
-        {"back-up, the 7th rename fails, Cancel", true, 7, "Error: Disk not ready"},
-        {"back-up, the 12th rename fails, Cancel", true, 12, "Error: Disk not ready"},
-        {"back-up onto a full disk", true, 0, "Error: Unrecoverable Error - Disk full"},
-        {"restore, the 7th rename fails, Cancel", false, 7, "Error: Disk not ready"},
+        {"back-up, the 7th rename fails, Cancel", true, 7,
+         "Error: Disk not ready - " + other_ + "QZGS2.DAT"},
+        {"back-up, the 12th rename fails, Cancel", true, 12,
+         "Error: Disk not ready - " + other_ + "QZPN5.DAT"},
+        {"back-up onto a full disk", true, 0,
+         "Error: Unrecoverable Error - Disk full - " + home_ + ".config/tallyard/"},
+        {"restore, the 7th rename fails, Cancel", false, 7,
+         "Error: Disk not ready - " + data_ + "QZGS2.DAT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);

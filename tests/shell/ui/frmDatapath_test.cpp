@@ -207,7 +207,9 @@ TEST_F(DatapathWindowTest, StartUpWithoutATeamsFileWaitsForAValidDirectory) {
     frmDatapath* f = Find<frmDatapath>();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(MessageLines(host_),
-              std::vector<std::string>{"Drive/Directory Error: Select valid data directory"});
+              std::vector<std::string>{
+                  "Drive/Directory Error: Select valid data directory - Path not found - " +
+                  DataFolder() + "gone/QZTEAMS.DAT"});
     EXPECT_EQ(host_.Messages[0].Buttons, MsgButtons::OK);
     EXPECT_EQ(host_.Messages[0].Icon, MsgIcon::None);
     EXPECT_EQ(f->Dir1->Path(), QDir::currentPath());
@@ -310,7 +312,9 @@ TEST_F(TakingAUsersFolderTest, FromTheWindowOfTheStart) {
     Take(*f);
     ExpectOnlyTheTeamsFileMade();
     EXPECT_EQ(MessageLines(host_),
-              std::vector<std::string>{"Drive/Directory Error: Select valid data directory"});
+              std::vector<std::string>{
+                  "Drive/Directory Error: Select valid data directory - Path not found - " +
+                  DataFolder() + "gone/QZTEAMS.DAT"});
 }
 
 // Every message about a program file that cannot be read, written or used names the file: the
@@ -329,9 +333,9 @@ TEST_F(DatapathWindowTest, MessagesAboutAFileNameTheFile) {
     };
     std::vector<Row> rows = {
         {"a link to a missing file as the settings file", ini, dangling,
-         "Error: Unrecoverable Error - Path not found: " + ini},
+         "Error: Unrecoverable Error - Path not found - " + ini},
         {"a link to a missing file as the teams file", teams, dangling,
-         "Drive/Directory Error: Select valid data directory - Path not found: " + teams},
+         "Drive/Directory Error: Select valid data directory - Path not found - " + teams},
     };
     for (const NoFileKind& kind : NoFileKinds()) {
         rows.push_back({kind.Name + " as the settings file", ini, kind.Make,
