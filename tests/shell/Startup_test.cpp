@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -11,13 +12,17 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <set>
 
+#include "shell/DataDirectory.h"
 #include "shell/Installation.h"
 #include "shell/Startup.h"
 #include "store/DataFiles.h"
 #include "store/OsFiles.h"
 #include "store/Shared.h"
+#include "store/SystemCalls.h"
 #include "support/ChildRun.h"
+#include "support/FaultyCalls.h"
 #include "support/FileKinds.h"
 #include "support/Fixtures.h"
 #include "support/Journals.h"
@@ -129,6 +134,107 @@ TEST_F(StartupTest, AMissingOrRelativeDataFolderLeadsToTheDataDirectoryWindow) {
         EXPECT_EQ(Vars().TeamNames[1], "");
         CloseAllFilesQuietly();
     }
+}
+
+// What a user may not do to chosen files and folders, as the system would refuse it: write a file
+// (an open to write fails), write in a folder, or change an entry that belongs to another user.
+class DenyingCalls : public SystemCalls {
+  public:
+    std::set<std::string> ReadOnly;     // files
+    std::set<std::string> NotWritable;  // folders
+    std::set<std::string> OtherUsers;   // entries of another user
+    int Open(const std::string& path, int flags, mode_t mode) override {
+        if (ReadOnly.count(path) && (flags & O_ACCMODE) != O_RDONLY) {
+            errno = EACCES;
+            return -1;
+        }
+        return SystemCalls::Open(path, flags, mode);
+    }
+    int Access(const std::string& path, int mode) override {
+        std::string folder = path;
+        if (!folder.empty() && folder.back() != '/') folder += '/';
+        if ((mode & W_OK) && NotWritable.count(folder)) {
+            errno = EACCES;
+            return -1;
+        }
+        return SystemCalls::Access(path, mode);
+    }
+    int Stat(const std::string& path, struct stat& st) override {
+        const int r = SystemCalls::Stat(path, st);
+        if (r == 0 && OtherUsers.count(path)) st.st_uid = ::geteuid() + 1;
+        return r;
+    }
+    int Lstat(const std::string& path, struct stat& st) override {
+        const int r = SystemCalls::Lstat(path, st);
+        if (r == 0 && OtherUsers.count(path)) st.st_uid = ::geteuid() + 1;
+        return r;
+    }
+};
+
+// The start names the file or folder that keeps it from using the stored data directory, in the
+// data directory window's message, and the settings file it could not replace at the exit, before
+// any setting is changed.
+TEST_F(StartupTest, TheStartNamesTheFileThatStopsIt) {
+    namespace fs = std::filesystem;
+    const std::string teams = DataFolder() + "QZTEAMS.DAT";
+    const std::string select = std::string(kSelectValidDataDirectory) + " - ";
+    struct Row {
+        std::string Case;
+        std::function<void(DenyingCalls&)> Deny;
+        std::string Window;  // the data directory window's message, or empty when none opens
+        std::vector<std::string> Told;
+    };
+    const std::vector<Row> rows = {
+        {"a teams file this user may only read",
+         [&](DenyingCalls& c) { c.ReadOnly = {teams}; },
+         select + "Permission denied - " + teams,
+         {}},
+        {"another user's teams file in another user's folder with the sticky bit",
+         [&](DenyingCalls& c) {
+             fs::permissions(DataFolder(), fs::perms(01777));
+             c.OtherUsers = {teams, DataFolder(), DataFolder().substr(0, DataFolder().size() - 1)};
+         },
+         select + teams +
+             " can not be changed by this user: it belongs to another user, or its folder is "
+             "read-only",
+         {}},
+        {"a data folder this user may not write",
+         [&](DenyingCalls& c) { c.NotWritable = {DataFolder()}; },
+         select + DataFolder() +
+             " can not be changed by this user: it belongs to another user, or its folder is "
+             "read-only",
+         {}},
+        {"a settings folder this user may not write",
+         [&](DenyingCalls& c) { c.NotWritable = {SettingsFolder()}; },
+         "",
+         {": The program can not write to the folder " + SettingsFolder() +
+          ", so the settings changed now can not be kept when the program ends. Make that folder "
+          "writable, then start the program again."}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Case);
+        // The root user may change another user's file in a folder with the sticky bit (the
+        // shared folder's check as an ordinary user: FileSetChangeTest).
+        if (::geteuid() == 0 && row.Case.find("sticky") != std::string::npos) continue;
+        WriteSettings(ValidSettings());
+        WriteFileBytes(teams, NewTeamsFile());
+        fs::permissions(DataFolder(), fs::perms(0755));
+        DenyingCalls calls;
+        row.Deny(calls);
+        host_.Messages.clear();
+        ResetVars();
+        {
+            InstalledCalls installed(calls);
+            InitProgram();
+        }
+        EXPECT_EQ(MessageLines(host_), row.Told);
+        EXPECT_EQ(Vars().TeamsFileError, row.Window.empty() ? ' ' : 'E');
+        if (!row.Window.empty()) {
+            EXPECT_EQ(SelectValidDataDirectoryText(Vars().TeamsFileFailure), row.Window);
+        }
+        CloseAllFilesQuietly();
+    }
+    fs::permissions(DataFolder(), fs::perms(0755));
 }
 
 // A teams file of a wrong length keeps the whole records of its first 100; only the records it
