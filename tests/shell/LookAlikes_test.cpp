@@ -427,6 +427,9 @@ class LookAlikesTest : public StoreTest, public ::testing::WithParamInterface<Pa
     bool MayStay(const std::string& path, const Entry& e) const {
         if (e.Type == S_IFDIR) return true;
         if (e.Type != S_IFREG) return false;
+        // The help pages the start copies to the user's own temporary folder, where the program
+        // lies on a drive it takes for a network drive.
+        if (path.find("/tallyard/help/") != std::string::npos) return true;
         const std::string folder = path.substr(0, path.rfind('/') + 1);
         const std::string name = path.substr(folder.size());
         if (folder == places_.Settings) return name == kSettingsFileName;
