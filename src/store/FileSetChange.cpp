@@ -494,8 +494,17 @@ std::string RecoveryBlocker(const std::string& folder) {
 }
 
 FileError ReplaceBlocker(const std::string& folder, const std::vector<std::string>& names) {
+    // Each folder is looked at once: the files of a folder are many.
+    std::vector<std::pair<std::string, FolderRights>> looked;
+    const auto rightsIn = [&](const std::string& at) -> FolderRights {
+        for (const auto& [f, rights] : looked) {
+            if (f == at) return rights;
+        }
+        looked.emplace_back(at, OsFolderRights(at));
+        return looked.back().second;
+    };
     // The change's journal goes in the folder.
-    if (!OsMayCreateIn(folder)) return {kErrNotReplaceable, folder};
+    if (!rightsIn(folder).MayCreate) return {kErrNotReplaceable, folder};
     for (const std::string& name : names) {
         std::string path;
         FileFacts facts;
@@ -504,8 +513,10 @@ FileError ReplaceBlocker(const std::string& folder, const std::vector<std::strin
             return {kErrPathNotFound, folder + name};
         }
         if (facts.Exists && !facts.IsRegular) return {kErrNotAFile, path};
-        if (!OsMayCreateIn(FolderOf(path)) ||
-            (facts.Exists && !(facts.Links > 1 ? OsMayWrite(path) : OsMayChange(path)))) {
+        const FolderRights rights = rightsIn(FolderOf(path));
+        if (!rights.MayCreate ||
+            (facts.Exists &&
+             !(facts.Links > 1 ? OsMayWrite(path) : OsMayChangeEntry(rights, facts.Owner)))) {
             return {kErrNotReplaceable, path};
         }
     }

@@ -740,15 +740,27 @@ bool OsMayCreateIn(const std::string& folder) {
     return OsIsFolder(folder) && Sys().Access(folder, W_OK | X_OK) == 0;
 }
 
-bool OsMayChange(const std::string& path) {
-    const std::string folder = FolderOf(path);
-    if (!OsMayCreateIn(folder)) return false;
+FolderRights OsFolderRights(const std::string& folder) {
+    FolderRights rights;
     struct stat dir {};
-    struct stat entry {};
-    if (Sys().Stat(folder, dir) != 0 || Sys().Lstat(path, entry) != 0) return false;
-    if (!(dir.st_mode & S_ISVTX)) return true;
+    if (Sys().Stat(folder, dir) != 0 || !S_ISDIR(dir.st_mode)) return rights;
+    rights.MayCreate = Sys().Access(folder, W_OK | X_OK) == 0;
+    rights.Sticky = (dir.st_mode & S_ISVTX) != 0;
+    rights.Owner = dir.st_uid;
+    return rights;
+}
+
+bool OsMayChangeEntry(const FolderRights& rights, unsigned entryOwner) {
+    if (!rights.MayCreate) return false;
+    if (!rights.Sticky) return true;
     const uid_t me = ::geteuid();
-    return me == 0 || entry.st_uid == me || dir.st_uid == me;
+    return me == 0 || entryOwner == me || rights.Owner == me;
+}
+
+bool OsMayChange(const std::string& path) {
+    struct stat entry {};
+    if (Sys().Lstat(path, entry) != 0) return false;
+    return OsMayChangeEntry(OsFolderRights(FolderOf(path)), entry.st_uid);
 }
 
 bool OsMayWrite(const std::string& path) {

@@ -248,5 +248,15 @@ FileError OsResolveLinks(const std::string& path, std::string& target, FileFacts
 // of its own); write the file at path; read it.
 bool OsMayCreateIn(const std::string& folder);
 bool OsMayChange(const std::string& path);
+// What this process may do in a folder, from one look at it: make and remove entries there
+// (MayCreate), and, where it has the sticky bit, remove only its own entries, or any when it owns
+// the folder. OsMayChangeEntry tells it for an entry of owner.
+struct FolderRights {
+    bool MayCreate = false;
+    bool Sticky = false;
+    unsigned Owner = 0;
+};
+FolderRights OsFolderRights(const std::string& folder);
+bool OsMayChangeEntry(const FolderRights& rights, unsigned entryOwner);
 bool OsMayWrite(const std::string& path);
 bool OsMayRead(const std::string& path);
