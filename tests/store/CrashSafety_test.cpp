@@ -5,7 +5,9 @@
 // hold the old content or the new one, never a mix and nothing beside: when the program ends,
 // and again after what start-up recovery makes of them; after Retry, the new one. Each operation
 // runs on plain files and on files of other kinds (private, symbolic links, hard links), which
-// every change must keep as they were.
+// every change must keep as they were, and some of them beside files of the user's under the names
+// of the program's working files, which must stay as they are while the program's own take tagged
+// names beside them.
 //
 // What the user is told matches the disk: once every new file is in place, a folder that cannot
 // be flushed, or an old file or journal that cannot be removed at the first try, is no failed
@@ -20,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "entry/EntryShared.h"
 #include "entry/GameRules.h"
@@ -33,10 +36,12 @@
 #include "store/DataFiles.h"
 #include "store/FileSetChange.h"
 #include "store/Shared.h"
+#include "store/WorkingFiles.h"
 #include "support/FaultyCalls.h"
 #include "support/FileKinds.h"
 #include "support/Fixtures.h"
 #include "support/Season.h"
+#include "support/WorkingNames.h"
 
 namespace {
 
@@ -58,6 +63,16 @@ struct Mode {
     bool Retry;  // answer Retry (else Cancel, or OK where only OK is offered)
 };
 
+// The files an operation runs on: plain, of every kind, or plain beside files of the user's under
+// the names of the working files (support/WorkingNames.h) in the data, back-up and settings
+// folders.
+enum class Files { Plain, Varied, LookAlikes };
+
+void PrintTo(Files files, std::ostream* out) {
+    static const char* const kNames[] = {"plain files", "varied files", "beside look-alikes"};
+    *out << kNames[static_cast<int>(files)];
+}
+
 const Mode kModes[] = {
     {"full disk", ENOSPC, false},
     {"disk error, Cancel", EIO, false},
@@ -65,14 +80,14 @@ const Mode kModes[] = {
 };
 
 class CrashSafetyTest : public StoreTest,
-                        public ::testing::WithParamInterface<std::tuple<int, bool>> {
+                        public ::testing::WithParamInterface<std::tuple<int, Files>> {
   protected:
     // The data, settings and back-up folders lie in memory where the machine allows: the cases
     // create, rename and delete files by the thousand.
     void SetUp() override {
         StoreTest::SetUp();
         ::setenv("XDG_CONFIG_HOME", (fast_.Path() + "config").c_str(), 1);
-        varied_ = std::get<1>(GetParam());
+        files_ = std::get<1>(GetParam());
     }
     std::string DataFolder() const { return fast_.Path() + "data/"; }
     std::string Backup() const { return fast_.Path() + "backup/"; }
@@ -84,7 +99,8 @@ class CrashSafetyTest : public StoreTest,
 
     // The season on disk, a settings file, an older back-up; fresh shared state. Varied: the
     // files of the data and back-up folders are of every kind, and the settings file is a link
-    // to a private file.
+    // to a private file. Look-alikes: the data, back-up and settings folders hold files of the
+    // user's under the working files' names.
     void Fresh() {
         CloseAllFilesQuietly();
         ResetVars();
@@ -104,7 +120,7 @@ class CrashSafetyTest : public StoreTest,
         SettingsRecord settings;
         settings.DataPath = DataFolder();
         const std::string ini = SettingsFolder() + "CRQZ.INI";
-        if (varied_) {
+        if (files_ == Files::Varied) {
             VaryFileKinds(DataFolder(), kTeam, Elsewhere(), "data-");
             VaryFileKinds(Backup(), kTeam, Elsewhere(), "backup-");
             WriteFileBytes(Elsewhere() + "settings", ToBytes(settings, kSettingsLen));
@@ -112,6 +128,10 @@ class CrashSafetyTest : public StoreTest,
             fs::create_symlink(Elsewhere() + "settings", ini);
         } else {
             WriteFileBytes(ini, ToBytes(settings, kSettingsLen));
+        }
+        if (files_ == Files::LookAlikes) {
+            for (const std::string& folder : {DataFolder(), Backup(), SettingsFolder()})
+                PlantLookAlikes(folder, kTeam);
         }
     }
 
@@ -156,7 +176,8 @@ class CrashSafetyTest : public StoreTest,
     struct Figures {
         int Cases = 0;
         int Mixed = 0;
-        int AfterInPlace = 0;  // failures once the new files were in place
+        int AfterInPlace = 0;          // failures once the new files were in place
+        std::set<std::string> Tagged;  // working files under tagged names seen at the failures
     };
 
     // The files of a snapshot without the new and old files and the journals beside them: what
@@ -165,8 +186,8 @@ class CrashSafetyTest : public StoreTest,
         Snapshot data;
         for (const auto& [path, state] : snapshot) {
             const std::string name = path.substr(path.rfind('/') + 1);
-            if (name.find(".tmp-") == std::string::npos && name != "QZCHANGE.JNL" &&
-                name != "QZCOPY.JNL") {
+            if (name.find(".tmp-") == std::string::npos && !IsJournalName(name) &&
+                !IsRecordName(name)) {
                 data[path] = state;
             }
         }
@@ -189,6 +210,15 @@ class CrashSafetyTest : public StoreTest,
         EXPECT_TRUE(before != after) << op.Name;
         EXPECT_TRUE(done == after) << op.Name << ":" << Differences(done, after);
         ExpectKindsKept(installed, after, op.Name);
+        if (files_ == Files::LookAlikes) {
+            for (const std::string& folder : {DataFolder(), Backup(), SettingsFolder()}) {
+                for (const std::string& name : LookAlikeNames(kTeam)) {
+                    const auto it = after.find(folder + name);
+                    EXPECT_TRUE(it != after.end() && it->second.Content == LookAlikeContent(name))
+                        << op.Name << ": " << folder + name;
+                }
+            }
+        }
 
         Figures figures;
         for (const Mode& mode : kModes) {
@@ -198,7 +228,14 @@ class CrashSafetyTest : public StoreTest,
                 FaultyCalls calls;
                 calls.FailCall(n, mode.Errno);
                 std::optional<Snapshot> atFailure;
-                calls.OnFail = [&] { atFailure = DataOf(Take()); };
+                calls.OnFail = [&] {
+                    const Snapshot now = Take();
+                    atFailure = DataOf(now);
+                    for (const auto& entry : now) {
+                        const std::string tagged = TaggedWorkingName(NameOf(entry.first));
+                        if (!tagged.empty()) figures.Tagged.insert(tagged);
+                    }
+                };
                 if (mode.Errno == EIO) Host().Will(mode.Retry ? Answer::Retry : Answer::Cancel);
                 // The message that ends the program comes once the folders are old or new.
                 std::optional<Snapshot> atMessage;
@@ -251,9 +288,13 @@ class CrashSafetyTest : public StoreTest,
                 }
             }
         }
-        std::printf("%-22s %s %4d cases, %d mixed, %d once the new files were in place\n",
-                    op.Name.c_str(), varied_ ? "varied" : "plain ", figures.Cases, figures.Mixed,
-                    figures.AfterInPlace);
+        std::string tagged;
+        for (const std::string& name : figures.Tagged)
+            tagged += " " + name;
+        static const char* const kFiles[] = {"plain ", "varied", "beside look-alikes"};
+        std::printf("%-22s %s %4d cases, %d mixed, %d once the new files were in place%s%s\n",
+                    op.Name.c_str(), kFiles[static_cast<int>(files_)], figures.Cases, figures.Mixed,
+                    figures.AfterInPlace, tagged.empty() ? "" : "; tagged:", tagged.c_str());
         return figures;
     }
 
@@ -264,7 +305,7 @@ class CrashSafetyTest : public StoreTest,
 
   private:
     TempFolder fast_{true};
-    bool varied_ = false;
+    Files files_ = Files::Plain;
     std::vector<std::unique_ptr<ScriptedHost>> hosts_;
 };
 
@@ -346,19 +387,46 @@ TEST_P(CrashSafetyTest, EveryFailingCallLeavesTheOldOrTheNewFiles) {
     const Figures figures = FailEveryCall(op);
     EXPECT_GT(figures.Cases, 10) << op.Name;
     EXPECT_EQ(figures.Mixed, 0) << op.Name;
+    // Beside the look-alikes, the operation's working files take tagged names.
+    if (std::get<1>(GetParam()) == Files::LookAlikes) {
+        EXPECT_FALSE(figures.Tagged.empty());
+    }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, Files>>& info) {
+    std::string name = Operations("").at(static_cast<std::size_t>(std::get<0>(info.param))).Name;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    static const char* const kSuffixes[] = {"", "_varied_files", "_beside_look_alikes"};
+    return name + kSuffixes[static_cast<int>(std::get<1>(info.param))];
+}
+
+// The numbers of the operations of the given names.
+std::vector<int> OperationsNamed(const std::vector<std::string>& names) {
+    const std::vector<Operation> all = Operations("");
+    std::vector<int> numbers;
+    for (const std::string& name : names) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].Name == name) numbers.push_back(static_cast<int>(i));
+        }
+    }
+    return numbers;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, CrashSafetyTest,
     ::testing::Combine(::testing::Range(0, static_cast<int>(Operations("").size())),
-                       ::testing::Bool()),
-    [](const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
-        std::string name =
-            Operations("").at(static_cast<std::size_t>(std::get<0>(info.param))).Name;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        }
-        return name + (std::get<1>(info.param) ? "_varied_files" : "");
-    });
+                       ::testing::Values(Files::Plain, Files::Varied)),
+    CaseName);
+
+// Operations of the data folder (a change of several files and a change of one) and of the
+// settings folder (the back-up folder beside such files is killed at every step in
+// KillRecovery_test).
+INSTANTIATE_TEST_SUITE_P(BesideLookAlikes, CrashSafetyTest,
+                         ::testing::Combine(::testing::ValuesIn(OperationsNamed(
+                                                {"game insert", "team name", "settings write"})),
+                                            ::testing::Values(Files::LookAlikes)),
+                         CaseName);
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
+#include <sstream>
 #include <utility>
 
 #include "entry/EntryShared.h"
@@ -42,6 +44,7 @@
 #include "support/Journals.h"
 #include "support/RecoveryFolders.h"
 #include "support/Season.h"
+#include "support/WorkingNames.h"
 
 namespace {
 
@@ -200,7 +203,7 @@ Bytes First(const Bytes& content, std::size_t length) {
 }
 
 // The fuzzed files lie in a folder of their own, in memory where the machine allows.
-class FuzzTest : public StoreTest, public ::testing::WithParamInterface<int> {
+class FuzzFixture : public StoreTest {
   protected:
     void SetUp() override {
         StoreTest::SetUp();
@@ -236,6 +239,8 @@ class FuzzTest : public StoreTest, public ::testing::WithParamInterface<int> {
 
     std::vector<Target> Targets();
     void RecoverJournal(const Bytes& input);
+    std::optional<ParsedJournal> RecoverPlanted(const Bytes& journal, bool tagged,
+                                                ChangeFolder kind, FolderStates* planted = nullptr);
     void StartWithRecord(const Bytes& input);
 
     // Counts an input that reached a stage of the path a target fuzzes.
@@ -258,6 +263,8 @@ class FuzzTest : public StoreTest, public ::testing::WithParamInterface<int> {
     std::vector<std::pair<std::string, std::int64_t>> reached_;
 };
 
+class FuzzTest : public FuzzFixture, public ::testing::WithParamInterface<int> {};
+
 namespace fs = std::filesystem;
 
 std::string FirstLine(const Bytes& bytes) {
@@ -269,23 +276,41 @@ std::string FirstLine(const Bytes& bytes) {
 // are sealed again (their END line gets the checksum of the damaged lines), so that the journal
 // is whole and recovery completes, undoes or drops the change, or waits for a file it cannot
 // reach; the rest stay as damaged as they are. Recovery as one of the program's own folders and
-// as any other folder take turns. Recovery changes only what the journal names, in either: the
-// user's files under names like the program's temporary files stay, beside the journal and
-// beside the links' targets.
-void FuzzTest::RecoverJournal(const Bytes& input) {
+// as any other folder take turns, and so do a journal under the journal's first name and one under
+// a tagged name beside a file of the user's under the first. Recovery changes only what the
+// journal names, in either: the user's files under names like the program's temporary files
+// stay, beside the journal and beside the links' targets.
+void FuzzFixture::RecoverJournal(const Bytes& input) {
     const std::int64_t n = journalInputs_++;
     const bool sealed = n % 4 != 0;
     const ChangeFolder kind = n / 4 % 2 == 0 ? ChangeFolder::Other : ChangeFolder::Own;
+    const bool tagged = n / 8 % 2 != 0;
+    if (sealed) Reached("inputs sealed again");
+    RecoverPlanted(sealed ? Resealed(input) : input, tagged, kind);
+}
+
+// Plants the folder of the change with journal (see RecoverJournal), recovers it, and throws when
+// recovery changed what the journal does not name. Returns the journal as parsed; planted (when
+// given) gets the folders as they were planted.
+std::optional<ParsedJournal> FuzzFixture::RecoverPlanted(const Bytes& journal, bool tagged,
+                                                         ChangeFolder kind, FolderStates* planted) {
     const std::string& folder = changeFolder_.Folder();
     changeFolder_.Plant();
-    const Bytes journal = sealed ? Resealed(input) : input;
-    WriteFileBytes(folder + kJournalName, journal);
+    changeFolder_.PlantJournal(journal, tagged);
+    const std::string journalPath = changeFolder_.JournalPath(tagged);
     const std::optional<ParsedJournal> parsed = ParseJournal(folder, journal);
 
-    if (sealed) Reached("inputs sealed again");
     if (parsed) {
         Reached("whole journals: " + FirstLine(journal));
+        if (tagged) Reached("whole journals under a tagged name");
         for (const ChangeStep& s : parsed->Steps) {
+            const std::string base = s.Path.substr(s.Path.rfind('/') + 1);
+            if ((!s.NewPath.empty() &&
+                 s.NewPath.substr(s.NewPath.rfind('/') + 1) != base + ".tmp-new") ||
+                (!s.OldPath.empty() &&
+                 s.OldPath.substr(s.OldPath.rfind('/') + 1) != base + ".tmp-old")) {
+                Reached("lines naming tagged new or old files");
+            }
             if (s.Path == folder + s.Name) continue;
             Reached(CanReach(folder, s) ? "link-target lines, reachable"
                                         : "link-target lines, unreachable");
@@ -295,6 +320,7 @@ void FuzzTest::RecoverJournal(const Bytes& input) {
 
     const std::vector<std::string> folders = {folder, changeFolder_.Targets()};
     const FolderStates before = StatesOf(folders);
+    if (planted) *planted = before;
     std::optional<ProgramEnded> ended;
     try {
         RecoverFolder(folder);
@@ -302,17 +328,18 @@ void FuzzTest::RecoverJournal(const Bytes& input) {
         ended = e;
     }
     const std::string changed =
-        ChangesBeyond(before, StatesOf(folders), MayChange(folder, kind, parsed, before));
+        ChangesBeyond(before, StatesOf(folders), MayChange(journalPath, kind, parsed, before));
     if (!changed.empty()) {
         throw std::runtime_error(std::string("recovery in ") +
                                  (kind == ChangeFolder::Own ? "its own" : "another") +
                                  " folder changed what the journal does not name:" + changed);
     }
     if (ended) throw *ended;
-    if (parsed && parsed->Unreachable.empty() && !PathExists(folder + kJournalName)) {
+    if (parsed && parsed->Unreachable.empty() && !PathExists(journalPath)) {
         Reached(parsed->Discard ? "discard journals recovered"
                                 : "change journals completed or undone");
     }
+    return parsed;
 }
 
 // The start-up over a damaged record of the folders in use, which names the folder of a back-up
@@ -320,7 +347,7 @@ void FuzzTest::RecoverJournal(const Bytes& input) {
 // missing folder. The record may name any folder: an input that names one outside this test's
 // folder (as the record is read) is not started on. Nothing in a folder without a whole journal
 // changes, and the record keeps only folders that still hold a whole journal or are missing.
-void FuzzTest::StartWithRecord(const Bytes& input) {
+void FuzzFixture::StartWithRecord(const Bytes& input) {
     recorded_.Plant();
     fs::remove_all(GetWindowsDir());
     fs::create_directories(GetWindowsDir());
@@ -364,8 +391,9 @@ void FuzzTest::StartWithRecord(const Bytes& input) {
     } catch (const ProgramEnded& e) {
         ended = e;
     }
-    const std::string changed = ChangesBeyond(
-        before, StatesOf(folders), MayChange(backup, ChangeFolder::Other, journal, before));
+    const std::string changed =
+        ChangesBeyond(before, StatesOf(folders),
+                      MayChange(backup + kJournalName, ChangeFolder::Other, journal, before));
     if (!changed.empty() || PathExists(recorded_.Missing())) {
         throw std::runtime_error("the start changed what no whole journal names:" + changed);
     }
@@ -379,7 +407,7 @@ void FuzzTest::StartWithRecord(const Bytes& input) {
     Reached(PathExists(record) ? "records kept" : "records removed");
 }
 
-std::vector<Target> FuzzTest::Targets() {
+std::vector<Target> FuzzFixture::Targets() {
     const SeasonFiles& s = Season();
     GameRecord game;
     Decode(s.Games.data(), game);
@@ -592,6 +620,95 @@ std::string TargetName(const ::testing::TestParamInfo<int>& info) {
         "PlayerInformation", "GameList",          "ResultsLoading", "ImportSource",
         "ChangeJournal",     "FoldersInUseRecord"};
     return kNames[info.param];
+}
+
+// Each journal that the change-journal target damages is whole, and recovery of it as it is (under
+// the journal's first name, and under a tagged one) carries it out within what it names: a change
+// whose every file can be reached is completed, each file holding its new content or deleted, and
+// its new and old files gone; new files only to be removed are removed, and the files beside them
+// stay as they were; a journal that waits for a file stays as it was. What the journal names is
+// read here from its words, not from the program's reading of it: a journal of the present
+// version names its new and old files, and one of the earlier version names none (its files'
+// names with ".tmp-new" and ".tmp-old" are theirs).
+using JournalSeedTest = FuzzFixture;
+
+FileDigest DigestOf(const Bytes& bytes) {
+    FileDigest d;
+    d.Add(bytes.data(), bytes.size());
+    return d;
+}
+
+// The paths that the words of a journal name, in the folder or beside the links' targets.
+std::set<std::string> NamedByWords(const Bytes& journal, const std::string& folder,
+                                   const std::string& targets) {
+    const bool earlier = FirstLine(journal).ends_with(" 2");
+    std::istringstream words(std::string(journal.begin(), journal.end()));
+    std::set<std::string> paths;
+    for (std::string word; words >> word;) {
+        const std::vector<std::string> places =
+            word.front() == '/' ? std::vector<std::string>{word}
+                                : std::vector<std::string>{folder + word, targets + word};
+        for (const std::string& path : places) {
+            paths.insert(path);
+            if (earlier) paths.insert({path + ".tmp-new", path + ".tmp-old"});
+        }
+    }
+    return paths;
+}
+
+TEST_F(JournalSeedTest, EachSeedIsWholeAndRecoveredWithinWhatItNames) {
+    const std::vector<Bytes> seeds = changeFolder_.Journals();
+    const std::vector<std::string> folders = {changeFolder_.Folder(), changeFolder_.Targets()};
+    std::set<std::string> formats;
+    int tagged = 0;
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        for (const bool taggedJournal : {false, true}) {
+            SCOPED_TRACE(FirstLine(seeds[i]) + ", journal " + std::to_string(i) +
+                         (taggedJournal ? " under a tagged name" : ""));
+            FolderStates planted;
+            std::optional<ParsedJournal> parsed;
+            try {
+                parsed = RecoverPlanted(seeds[i], taggedJournal, ChangeFolder::Own, &planted);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            } catch (const ProgramEnded& e) {
+                ADD_FAILURE() << "the program ended with " << e.Status;
+                continue;
+            }
+            ASSERT_TRUE(parsed.has_value());
+            formats.insert(FirstLine(seeds[i]));
+            const FolderStates now = StatesOf(folders);
+            const std::string journal = changeFolder_.JournalPath(taggedJournal);
+            std::set<std::string> named =
+                NamedByWords(seeds[i], changeFolder_.Folder(), changeFolder_.Targets());
+            named.insert(journal);
+            if (!planted.count(journal + ".tmp-new")) named.insert(journal + ".tmp-new");
+            EXPECT_EQ(ChangesBeyond(planted, now, named), "");
+            if (!parsed->Unreachable.empty()) {
+                EXPECT_EQ(now, planted) << Differences(now, planted);
+                continue;
+            }
+            EXPECT_FALSE(now.count(journal));
+            for (const ChangeStep& s : parsed->Steps) {
+                for (const std::string& working : {s.NewPath, s.OldPath}) {
+                    if (working.empty()) continue;
+                    EXPECT_FALSE(now.count(working)) << working;
+                    if (!TaggedWorkingName(NameOf(working)).empty()) ++tagged;
+                }
+                if (parsed->Discard) {
+                    EXPECT_EQ(now.at(s.Path), planted.at(s.Path)) << s.Path;
+                } else if (s.Kind == StepKind::Delete) {
+                    EXPECT_FALSE(now.count(s.Path)) << s.Path;
+                } else {
+                    EXPECT_TRUE(DigestOf(ReadFileBytes(s.Path)) == s.New) << s.Path;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(formats, (std::set<std::string>{"TALLYARD CHANGE 2", "TALLYARD DISCARD 2",
+                                              "TALLYARD CHANGE 3", "TALLYARD DISCARD 3"}));
+    EXPECT_GT(tagged, 0);
 }
 
 }  // namespace

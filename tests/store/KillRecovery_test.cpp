@@ -9,7 +9,12 @@
 // that folder also holds files of the user's named like the program's temporary files (which
 // must stay as they are); changes of one file: the settings file written at the exit, a team's
 // name written to the teams file, and a folder of the user's taken as the data directory (the
-// teams file made there beside files of the user's named like the program's). Each is killed at
+// teams file made there beside files of the user's named like the program's); the start's renewal
+// of a teams file of 99 records that is a link to a file elsewhere (the link is replaced by a
+// teams file of the data folder, its target left as it was); and the settings write, a team's
+// name, the data directory, a game insert and a back-up where the data, settings and back-up
+// folders hold files of the user's under the names of the program's working files (which must
+// stay as they are, while the program's own take tagged names beside them). Each is killed at
 // every rename and every removal it makes (and every link that names a new file), in turn, and a
 // large game insert and a back-up at random moments. By
 // default the random cases make 300 kills or as many as fit in 6 seconds (every kill costs a
@@ -26,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "entry/EntryShared.h"
@@ -37,11 +43,13 @@
 #include "shell/TeamSelection.h"
 #include "store/DataFiles.h"
 #include "store/FileSetChange.h"
+#include "store/OsFiles.h"
 #include "store/Shared.h"
 #include "support/FaultyCalls.h"
 #include "support/FileKinds.h"
 #include "support/Fixtures.h"
 #include "support/Season.h"
+#include "support/WorkingNames.h"
 
 namespace {
 
@@ -94,11 +102,50 @@ class KillingCalls : public FaultyCalls {
     int steps_ = 0;
 };
 
-enum class Change { GameInsert, BackUp, Restore, SettingsWrite, TeamName, DataDirectory };
+enum class Change {
+    GameInsert,
+    BackUp,
+    Restore,
+    SettingsWrite,
+    TeamName,
+    DataDirectory,
+    TeamsRenewal,
+};
 
 // Files of the user's in a folder taken as the data directory.
 const char* const kUsersFolderFiles[] = {"QZCHANGE.JNL", "QZGS1.DAT.tmp-new", "CRQZ.INI.tmp-old",
                                          "notes.txt"};
+
+// The teams file that a link leads to: 99 records of 40 bytes, each team named apart from the
+// names a new teams file gives.
+constexpr int kLinkedTeams = 99;
+
+std::string ClubName(int n) {
+    return "Club " + std::to_string(n);
+}
+
+Bytes LinkedTeamsContent() {
+    Bytes content;
+    for (int n = 1; n <= kLinkedTeams; ++n) {
+        TeamRecord r;
+        r.TeamName = ClubName(n);
+        r.ShortName = "C" + std::to_string(n);
+        const Bytes image = ToBytes(r, kTeamLen);
+        content.insert(content.end(), image.begin(), image.end());
+    }
+    return content;
+}
+
+// The renewed teams file: the 99 records, then a new file's record of team 100.
+Bytes RenewedTeamsContent() {
+    Bytes content = LinkedTeamsContent();
+    TeamRecord r;
+    r.TeamName = "Team 100";
+    r.ShortName = "Team 100";
+    const Bytes image = ToBytes(r, kTeamLen);
+    content.insert(content.end(), image.begin(), image.end());
+    return content;
+}
 
 // The changes of one file, as the windows make them.
 void ChangeOneFile(Change change, const std::string& usersFolder) {
@@ -118,6 +165,9 @@ void ChangeOneFile(Change change, const std::string& usersFolder) {
             GetPutTeam("P", kTeam, r);
             break;
         }
+        case Change::TeamsRenewal:
+            InitProgram();
+            break;
         default:
             TakeDataDirectory(usersFolder);
             break;
@@ -135,6 +185,17 @@ void PrepareInsert() {
     v.CurrentGame.Opponent = "Inserted";
     v.GameEditMode = 'I';
 }
+
+struct KillCase {
+    const char* Name;
+    Change What;
+    bool Varied;              // the files are of every kind
+    bool UsersFiles = false;  // the back-up folder holds files of the user's too
+    int LeastSteps = 6;       // the renames, removals and links that the change makes at least
+    // The data, settings and back-up folders (and a folder taken as the data directory) hold
+    // files of the user's under the names of the program's working files (support/WorkingNames.h).
+    bool LookAlikes = false;
+};
 
 class KillFixture : public StoreTest {
   protected:
@@ -174,6 +235,26 @@ class KillFixture : public StoreTest {
         }
         WriteFileBytes(SettingsFolder() + "CRQZ.INI",
                        ToBytes(DefaultSettingsRecord(Data()), kSettingsLen));
+    }
+
+    std::string TeamsFile() const { return Data() + "QZTEAMS.DAT"; }
+    std::string TeamsTarget() const { return Elsewhere() + "teams"; }
+
+    // The files of a case: for the renewal of the teams file, a link to a teams file of 99
+    // records elsewhere (readable by its group only); with look-alikes, files of the user's under
+    // the working files' names in every folder.
+    void Install(const SeasonFiles& season, const SeasonFiles& older, const KillCase& c) {
+        Install(season, older, c.Varied, c.UsersFiles, c.What == Change::DataDirectory);
+        if (c.What == Change::TeamsRenewal) {
+            fs::remove(TeamsFile());
+            WriteFileBytes(TeamsTarget(), LinkedTeamsContent());
+            fs::permissions(TeamsTarget(), fs::perms(0640));
+            fs::create_symlink(TeamsTarget(), TeamsFile());
+        }
+        if (c.LookAlikes) {
+            for (const std::string& folder : {Data(), SettingsFolder(), Backup(), Elsewhere()})
+                PlantLookAlikes(folder, kTeam);
+        }
     }
 
     FolderStates Take() const {
@@ -241,14 +322,6 @@ class KillFixture : public StoreTest {
     TempFolder folder_{true};
 };
 
-struct KillCase {
-    const char* Name;
-    Change What;
-    bool Varied;              // the files are of every kind
-    bool UsersFiles = false;  // the back-up folder holds files of the user's too
-    int LeastSteps = 6;       // the renames, removals and links that the change makes at least
-};
-
 void PrintTo(const KillCase& c, std::ostream* out) {
     *out << c.Name;
 }
@@ -261,6 +334,48 @@ class KillAtEveryStepTest : public KillFixture, public ::testing::WithParamInter
   protected:
     const SeasonFiles season_ = MakeSeason(kTeam, 20, 45);
     const SeasonFiles older_ = MakeSeason(kTeam, 12, 30);
+
+    // The new state of the teams file's renewal: the old state with the link replaced by a
+    // regular teams file of the data folder, of the 99 records and team 100, with its target's
+    // mode; the target as it was.
+    FolderStates RenewedTeams(const FolderStates& oldFiles) const {
+        FolderStates renewed = oldFiles;
+        renewed[TeamsFile()] = FileState{RenewedTeamsContent(), S_IFREG, 0640, {}, 1};
+        return renewed;
+    }
+
+    // The teams file as a kill left it, before any start: the link to its untouched target or the
+    // new file, never missing.
+    void ExpectTeamsFileOldOrNew(const FolderStates& killed, const FolderStates& oldFiles,
+                                 const FolderStates& newFiles, int n) const {
+        const auto teams = killed.find(TeamsFile());
+        if (teams == killed.end()) {
+            ADD_FAILURE() << "killed at step " << n << ": the data folder holds no teams file";
+        } else {
+            EXPECT_TRUE(teams->second == oldFiles.at(TeamsFile()) ||
+                        teams->second == newFiles.at(TeamsFile()))
+                << "killed at step " << n
+                << ": the teams file is neither the link nor the new file";
+        }
+        EXPECT_TRUE(killed.count(TeamsTarget()) &&
+                    killed.at(TeamsTarget()) == oldFiles.at(TeamsTarget()))
+            << "killed at step " << n << ": the link's target changed";
+    }
+
+    // The names of teams 1..100 that the last start read, without the blanks that fill them.
+    static std::vector<std::string> TeamNames() {
+        std::vector<std::string> names(Vars().TeamNames.begin() + 1, Vars().TeamNames.end());
+        for (std::string& name : names)
+            name.erase(name.find_last_not_of(' ') + 1);
+        return names;
+    }
+    static std::vector<std::string> KeptTeamNames() {
+        std::vector<std::string> names;
+        for (int n = 1; n <= kLinkedTeams; ++n)
+            names.push_back(ClubName(n));
+        names.push_back("Team 100");
+        return names;
+    }
 };
 
 const KillCase kEveryStepCases[] = {
@@ -276,13 +391,24 @@ const KillCase kEveryStepCases[] = {
     {"TeamName", Change::TeamName, false, false, 3},
     {"TeamNameOfVariedFiles", Change::TeamName, true, false, 3},
     {"DataDirectory", Change::DataDirectory, false, false, 1},
+    {"TeamsRenewal", Change::TeamsRenewal, false, false, 2},
+    {"TeamsRenewalBesideLookAlikes", Change::TeamsRenewal, false, false, 2, true},
+    {"SettingsWriteBesideLookAlikes", Change::SettingsWrite, false, false, 3, true},
+    {"TeamNameBesideLookAlikes", Change::TeamName, false, false, 3, true},
+    {"DataDirectoryBesideLookAlikes", Change::DataDirectory, false, false, 1, true},
+    {"GameInsertBesideLookAlikes", Change::GameInsert, false, false, 6, true},
+    {"BackUpBesideLookAlikes", Change::BackUp, false, false, 6, true},
 };
 
+// For the teams file's renewal, which every start makes while the teams file is a link of a wrong
+// length, the old state does not last past a start: after a kill and the next start, the folders
+// hold the new state, or the old one that the start after renews; every start reads the 99
+// teams' names; and at no moment is the teams file missing or its target changed.
 TEST_P(KillAtEveryStepTest, AKilledChangeIsCompletedOrUndoneAtTheNextStart) {
     const KillCase& c = GetParam();
+    const bool renewal = c.What == Change::TeamsRenewal;
     // The whole change once: the new files, and how many renames and removals it makes.
-    const bool usersFolder = c.What == Change::DataDirectory;
-    Install(season_, older_, c.Varied, c.UsersFiles, usersFolder);
+    Install(season_, older_, c);
     const FolderStates oldFiles = Take();
     int steps = 0;
     ASSERT_EQ(RunChild(c.What, 0, std::chrono::microseconds(-1), steps), 0);
@@ -290,24 +416,54 @@ TEST_P(KillAtEveryStepTest, AKilledChangeIsCompletedOrUndoneAtTheNextStart) {
     const FolderStates newFiles = Take();
     ASSERT_NE(newFiles, oldFiles);
     ASSERT_GE(steps, c.LeastSteps);
+    if (renewal) {
+        EXPECT_EQ(newFiles, RenewedTeams(oldFiles))
+            << Differences(newFiles, RenewedTeams(oldFiles));
+        EXPECT_EQ(TeamNames(), KeptTeamNames());
+    }
     for (const auto& [path, state] : oldFiles) {
-        if (!newFiles.count(path)) continue;
+        if (!newFiles.count(path) || (renewal && path == TeamsFile())) continue;
         EXPECT_EQ(newFiles.at(path).Mode, state.Mode) << path;
         EXPECT_EQ(newFiles.at(path).LinkTo, state.LinkTo) << path;
         EXPECT_EQ(newFiles.at(path).Links, state.Links) << path;
     }
+    // The user's files under the working files' names stay byte for byte.
+    int lookAlikes = 0;
+    for (const auto& [path, state] : newFiles) {
+        const std::string name = NameOf(path);
+        for (const std::string& lookAlike : LookAlikeNames(kTeam)) {
+            if (name != lookAlike || state.Content != LookAlikeContent(name)) continue;
+            EXPECT_EQ(state, oldFiles.at(path)) << path;
+            ++lookAlikes;
+        }
+    }
+    EXPECT_EQ(lookAlikes, c.LookAlikes ? 4 * static_cast<int>(LookAlikeNames(kTeam).size()) : 0);
 
     int olds = 0;
     int news = 0;
     int mixed = 0;
+    std::set<std::string> tagged;  // the working files under tagged names that the kills left
     for (int n = 1; n <= steps; ++n) {
-        Install(season_, older_, c.Varied, c.UsersFiles, usersFolder);
+        Install(season_, older_, c);
         int made = 0;
         EXPECT_EQ(RunChild(c.What, n, std::chrono::microseconds(-1), made), -1) << n;
+        const FolderStates killed = Take();
+        for (const auto& entry : killed) {
+            const std::string name = TaggedWorkingName(NameOf(entry.first));
+            if (!name.empty()) tagged.insert(name);
+        }
+        if (renewal) ExpectTeamsFileOldOrNew(killed, oldFiles, newFiles, n);
         Restart();
+        if (renewal) {
+            EXPECT_EQ(TeamNames(), KeptTeamNames()) << "killed at step " << n;
+        }
         const FolderStates now = Take();
         if (now == oldFiles) {
             ++olds;
+            if (renewal) {
+                Restart();
+                EXPECT_EQ(Take(), newFiles) << "killed at step " << n << ", after a second start";
+            }
         } else if (now == newFiles) {
             ++news;
         } else {
@@ -317,9 +473,20 @@ TEST_P(KillAtEveryStepTest, AKilledChangeIsCompletedOrUndoneAtTheNextStart) {
         }
     }
     EXPECT_TRUE(host_.Messages.empty());
-    std::printf("%s: %d kills (every rename and removal): %d old, %d new, %d mixed\n", c.Name,
-                steps, olds, news, mixed);
+    std::string names;
+    for (const std::string& name : tagged)
+        names += " " + name;
+    std::printf("%s: %d kills (every rename and removal): %d old, %d new, %d mixed; left:%s\n",
+                c.Name, steps, olds, news, mixed, names.c_str());
     EXPECT_EQ(mixed, 0);
+    // Beside the look-alikes, the journal and the new files take tagged names (taking a folder
+    // as the data directory makes its teams file under its own name, with neither).
+    if (c.LookAlikes && c.What != Change::DataDirectory) {
+        EXPECT_TRUE(tagged.count("QZCHANGE.<tag>.JNL")) << names;
+        EXPECT_TRUE(std::any_of(tagged.begin(), tagged.end(), [](const std::string& name) {
+            return name.ends_with(".<tag>.tmp-new");
+        })) << names;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, KillAtEveryStepTest, ::testing::ValuesIn(kEveryStepCases),

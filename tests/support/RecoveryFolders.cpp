@@ -28,11 +28,24 @@ const Bytes kMoved = Filled(50, 'm');
 const Bytes kAwayOld = Filled(70, 'a');
 const Bytes kAwayNew = Filled(90, 'A');
 
-// Files of the user's whose names the program also uses for its own temporary files.
+// Files of the user's whose names the program also uses for its own temporary files (tagged
+// ones too).
 const std::vector<std::string> kUsersNames = {
-    "QZGS9.DAT.tmp-old",  "CRQZ.INI.tmp-new",   "QZCHANGE.JNL.tmp-old",
-    "QZCOPY.JNL.tmp-new", "QZPN1.DAT.tmp-copy", "notes.txt",
+    "QZGS9.DAT.tmp-old",    "CRQZ.INI.tmp-new",   "QZCHANGE.JNL.tmp-old",
+    "QZCOPY.JNL.tmp-new",   "QZPN1.DAT.tmp-copy", "notes.txt",
+    "QZCHANGE.JNL.tmp-new", "QZCOPY.JNL",         "QZGS3.DAT.0f0f0f0f.tmp-old",
 };
+
+// The tags of the working files of the present format's journals.
+constexpr const char* kGamesTag = ".1a2b3c4d";
+constexpr const char* kRosterTag = ".5e6f7a8b";
+constexpr const char* kResultsTag = ".0badf00d";
+constexpr const char* kLinkedRosterTag = ".c0ffee00";
+constexpr const char* kAwayTag = ".77aa88bb";
+constexpr const char* kDoneGamesTag = ".2468ace0";
+constexpr const char* kDoneInfoTag = ".13579bdf";
+constexpr const char* kDeletedInfoTag = ".9f8e7d6c";
+constexpr const char* kTaggedJournal = "QZCHANGE.9c8b7a65.JNL";
 
 void Renew(const std::string& folder) {
     fs::remove_all(folder);
@@ -80,6 +93,19 @@ void LinkedChangeFolder::Plant() const {
     fs::create_symlink(t + "moved5", f + "QZGS5.DAT");
     // A link into a folder that is not there.
     fs::create_symlink(t + "unplugged/results5", f + "QZPS5.DAT");
+    // The same new and old files under tagged names.
+    WriteFileBytes(f + "QZGS3.DAT" + kGamesTag + ".tmp-new", kGamesNew);
+    WriteFileBytes(f + "QZPN3.DAT" + kRosterTag + ".tmp-new", kRosterNew);
+    WriteFileBytes(f + "QZPN3.DAT" + kRosterTag + ".tmp-old", kRosterOld);
+    WriteFileBytes(t + "results3" + kResultsTag + ".tmp-new", kResultsNew);
+    WriteFileBytes(t + "roster4" + kLinkedRosterTag + ".tmp-new", kLinkedRosterNew);
+    WriteFileBytes(t + "roster4" + kLinkedRosterTag + ".tmp-old", kLinkedRosterOld);
+    WriteFileBytes(t + "games5" + kAwayTag + ".tmp-new", kAwayNew);
+    // Two steps done: a file replaced (its old file kept) and a file deleted (moved to its old
+    // file).
+    WriteFileBytes(f + "QZGS6.DAT", kGamesNew);
+    WriteFileBytes(f + "QZGS6.DAT" + kDoneGamesTag + ".tmp-old", kGamesOld);
+    WriteFileBytes(f + "QZPI6.DAT" + kDoneInfoTag + ".tmp-old", kInfoOld);
     PlantUsersFiles(f);
     PlantUsersFiles(t);
 }
@@ -95,11 +121,52 @@ std::vector<Bytes> LinkedChangeFolder::Journals() const {
     const std::string moved = "R " + DigestWords(kAwayNew) + " K QZGS5.DAT " + t + "games5";
     const std::string unplugged =
         "R " + DigestWords(kAwayNew) + " N QZPS5.DAT " + t + "unplugged/results5";
+    // The present format: "new old" names before the file's name.
+    const auto beside = [](const std::string& stem, const char* tag, bool old) {
+        return stem + tag + ".tmp-new " + (old ? stem + tag + ".tmp-old" : std::string("-"));
+    };
+    const std::string doneGames = "R " + DigestWords(kGamesNew) + " K " +
+                                  beside("QZGS6.DAT", kDoneGamesTag, true) + " QZGS6.DAT";
+    const std::string doneInfo =
+        std::string("D K - QZPI6.DAT") + kDoneInfoTag + ".tmp-old QZPI6.DAT";
+    const std::string games3 =
+        "R " + DigestWords(kGamesNew) + " K " + beside("QZGS3.DAT", kGamesTag, true) + " QZGS3.DAT";
+    const std::string roster3 = "W " + DigestWords(kRosterNew) + " " + DigestWords(kRosterOld) +
+                                " " + beside("QZPN3.DAT", kRosterTag, true) + " QZPN3.DAT";
+    const std::string deleted3 =
+        std::string("D K - QZPI3.DAT") + kDeletedInfoTag + ".tmp-old QZPI3.DAT";
+    const std::string results3 = "R " + DigestWords(kResultsNew) + " K " +
+                                 beside("results3", kResultsTag, true) + " QZPS3.DAT " + t +
+                                 "results3";
+    const std::string linkedRoster3 =
+        "W " + DigestWords(kLinkedRosterNew) + " " + DigestWords(kLinkedRosterOld) + " " +
+        beside("roster4", kLinkedRosterTag, true) + " QZPN4.DAT " + t + "roster4";
+    const std::string plainGames3 =
+        "R " + DigestWords(kGamesNew) + " K QZGS3.DAT.tmp-new QZGS3.DAT.tmp-old QZGS3.DAT";
+    const std::string moved3 = "R " + DigestWords(kAwayNew) + " K " +
+                               beside("games5", kAwayTag, true) + " QZGS5.DAT " + t + "games5";
+    const std::string unplugged3 = "R " + DigestWords(kAwayNew) +
+                                   " N results5.tmp-new - QZPS5.DAT " + t + "unplugged/results5";
+    const std::string discardGames3 = "R " + DigestWords(kGamesNew) + " K " +
+                                      beside("QZGS3.DAT", kGamesTag, false) + " QZGS3.DAT";
     return {
         JournalImage({games, roster, "D K QZPI3.DAT", results, linkedRoster}),
         JournalImage({games, moved, unplugged}),
         JournalImage({games, results, linkedRoster}, "TALLYARD DISCARD 2"),
+        JournalImage({doneGames, doneInfo, games3, roster3, deleted3, results3, linkedRoster3},
+                     "TALLYARD CHANGE 3"),
+        JournalImage({plainGames3, moved3, unplugged3}, "TALLYARD CHANGE 3"),
+        JournalImage({discardGames3, results3, linkedRoster3}, "TALLYARD DISCARD 3"),
     };
+}
+
+std::string LinkedChangeFolder::JournalPath(bool tagged) const {
+    return folder_ + (tagged ? kTaggedJournal : kJournalName);
+}
+
+void LinkedChangeFolder::PlantJournal(const Bytes& journal, bool tagged) const {
+    if (tagged) WriteFileBytes(folder_ + kJournalName, kNotes);
+    WriteFileBytes(JournalPath(tagged), journal);
 }
 
 RecordedFolders::RecordedFolders(const std::string& root)
@@ -148,18 +215,21 @@ bool CanReach(const std::string& folder, const ChangeStep& step) {
     return OsResolveLinks(path, target) == 0 && target == step.Path;
 }
 
-std::set<std::string> MayChange(const std::string& folder, ChangeFolder,
-                                const std::optional<ParsedJournal>& journal, const FolderStates&) {
+std::set<std::string> MayChange(const std::string& journalPath, ChangeFolder,
+                                const std::optional<ParsedJournal>& journal,
+                                const FolderStates& states) {
     std::set<std::string> paths;
+    const std::string folder = FolderOf(journalPath);
     if (journal && !std::all_of(journal->Steps.begin(), journal->Steps.end(),
                                 [&](const ChangeStep& s) { return CanReach(folder, s); })) {
         return paths;
     }
-    const std::string journalPath = folder + kJournalName;
     if (journal) {
         for (const ChangeStep& s : journal->Steps)
             paths.insert({s.Path, s.NewPath, s.OldPath});
-        paths.insert({journalPath, journalPath + ".tmp-new"});
+        paths.insert(journalPath);
+        // A journal that replaces it is written beside it under a name that is free.
+        if (!states.count(journalPath + ".tmp-new")) paths.insert(journalPath + ".tmp-new");
     }
     return paths;
 }

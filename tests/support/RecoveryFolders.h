@@ -3,6 +3,8 @@
 // of the folders in use: the files of a change beside links whose targets lie in another folder
 // (some of them where the links no longer lead), the folders a record names, and files of the
 // user's under names like the program's temporary files, which recovery must leave as they are.
+// The working files of a change lie under their first names and under tagged ones, for journals
+// of the earlier version (which name none of them) and of the present one (which name theirs).
 
 #include <optional>
 #include <set>
@@ -26,10 +28,19 @@ class LinkedChangeFolder {
     const std::string& Targets() const { return targets_; }
     // Removes whatever is in both folders and plants the files again, without a journal.
     void Plant() const;
-    // Whole journals of the change: one whose every file can be reached, one with files behind
-    // links that no longer lead where it names ("TALLYARD CHANGE 2"), and one of new files that
-    // are only to be removed ("TALLYARD DISCARD 2").
+    // Whole journals of the change, each in the earlier version's format ("TALLYARD CHANGE 2",
+    // "TALLYARD DISCARD 2") and in the present one ("TALLYARD CHANGE 3", "TALLYARD DISCARD 3"):
+    // one whose every file can be reached, one with files behind links that no longer lead where
+    // it names, and one of new files that are only to be removed. Those of the present format
+    // name new and old files under tagged names ("QZGS3.DAT.1a2b3c4d.tmp-new"), and the first of
+    // them has two steps done already.
     std::vector<Bytes> Journals() const;
+    // Where a journal lies: under the journal's first name, or under a tagged one
+    // ("QZCHANGE.9c8b7a65.JNL"), which a journal takes where a file of the user's holds the first.
+    std::string JournalPath(bool tagged) const;
+    // Puts journal at JournalPath(tagged); for the tagged one, a file of the user's under the
+    // first name.
+    void PlantJournal(const Bytes& journal, bool tagged) const;
 
   private:
     std::string folder_;
@@ -62,11 +73,12 @@ class RecordedFolders {
 // (a file deleted may be one).
 bool CanReach(const std::string& folder, const ChangeStep& step);
 
-// What recovery of folder may change, given the journal that was there (nothing when it was
-// damaged): with a whole journal every file of which can be reached, each file it names with the
-// new and old files beside it, and the journal with a new journal beside it. The same in every
-// folder, whatever kind and the folder's states.
-std::set<std::string> MayChange(const std::string& folder, ChangeFolder kind,
+// What recovery may change in the folder of the journal at journalPath, given the journal that
+// was there (nothing when it was damaged): with a whole journal every file of which can be
+// reached, each file it names with the new and old files it names beside it, and the journal
+// with a new journal beside it where no entry of before (states) held that name. The same in
+// every folder, whatever kind.
+std::set<std::string> MayChange(const std::string& journalPath, ChangeFolder kind,
                                 const std::optional<ParsedJournal>& journal,
                                 const FolderStates& states);
 
