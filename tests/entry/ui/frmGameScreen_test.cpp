@@ -454,6 +454,61 @@ TEST_F(GameScreenTest, AGameMissingFromTheFileIsReportedAndNothingOpens) {
     EXPECT_TRUE(mdi_->cmdExit->isEnabled());
 }
 
+// A games file of the most records a file holds takes no game added or inserted: OK names the
+// file in its message, writes nothing and leaves the window open with what was typed.
+TEST_F(GameScreenTest, AFullGamesFileIsNamedAndNothingIsSaved) {
+    // One game and, after it, the deleted records that still fill the file.
+    Bytes games = Game(1, 'A');
+    const Bytes deleted = Game(1, 'D');
+    games.reserve(static_cast<std::size_t>(kMaxDataFileRecords) * kGameLen);
+    for (int r = 2; r <= kMaxDataFileRecords; ++r)
+        games.insert(games.end(), deleted.begin(), deleted.end());
+    const Bytes results = Result(1, 4, 'P', 'A');
+    OpenGames(1, games, results);
+    ASSERT_EQ(Menu().lstGameMenu->count(), 1);
+    ASSERT_EQ(Menu().lstGameMenu->currentRow(), 0);
+    struct Case {
+        const char* Name;
+        QPushButton* frmGameMenu::*Button;
+        QString Caption;
+    } cases[] = {
+        {"adding", &frmGameMenu::cmdAddGame, "Add Game 2"},
+        {"inserting", &frmGameMenu::cmdInsert, "Insert Game 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        host_.Messages.clear();
+        ASSERT_TRUE(Activate(mdi_.get()));
+        Click(Menu().*c.Button);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Find<frmGameScreen>() != nullptr; }));
+        frmGameScreen& f = Screen();
+        EXPECT_EQ(f.lblGameNumber->text(), c.Caption);
+        TypeGame(f);
+        Click(f.cmdOK);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !host_.Messages.empty(); }));
+        Settle();
+        ASSERT_EQ(host_.Messages.size(), 1u);
+        const Message& m = host_.Messages[0];
+        EXPECT_EQ(m.Title, "Games File Full");
+        EXPECT_EQ(m.Text,
+                  "The games file " + GamesPath(1) + " cannot hold more games. Nothing was saved.");
+        EXPECT_EQ(m.Buttons, MsgButtons::OK);
+        EXPECT_TRUE(m.Utf8Text);  // the path is shown as the file system spells it
+        EXPECT_EQ(ReadFileBytes(GamesPath(1)), games);
+        EXPECT_EQ(ReadFileBytes(ResultsPath(1)), results);
+        EXPECT_EQ(Find<frmGameScreen>(), &f);
+        EXPECT_EQ(Find<frmPScreen>(), nullptr);
+        EXPECT_EQ(f.txtGameLoc->text(), "Stadium");
+        EXPECT_FALSE(mdi_->cmdExit->isEnabled());
+        // Cancel drops the typed game and goes back to the list.
+        host_.Will(Answer::Yes);
+        Click(f.cmdCancel);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Find<frmGameScreen>() == nullptr; }));
+        Settle();
+    }
+    EXPECT_EQ(ReadFileBytes(GamesPath(1)), games);
+}
+
 TEST_F(GameScreenTest, TheMainWindowCannotBeLeftWhileAGameIsOpen) {
     OpenScreen({}, &frmGameMenu::cmdAddGame, -1);
     EXPECT_FALSE(mdi_->cmdExit->isEnabled());

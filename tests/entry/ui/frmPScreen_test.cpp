@@ -803,6 +803,38 @@ TEST_F(PScreenTest, AGameMissingFromTheFileIsReportedAndNothingIsWritten) {
     EXPECT_EQ(ReadFileBytes(ResultsPath(1)), results);
 }
 
+// Results that would take the results file past the most records a file holds are not saved:
+// OK names the file in its message, writes nothing and leaves the window open on the entry.
+TEST_F(PScreenTest, AFullResultsFileIsNamedAndNothingIsSaved) {
+    // Game 1 has no results yet; the withdrawn records of game 2 fill the file.
+    Bytes results;
+    const Bytes withdrawn = Result(2, 1, 'P', 'I');
+    results.reserve(static_cast<std::size_t>(kMaxDataFileRecords) * kResultLen);
+    for (int r = 1; r <= kMaxDataFileRecords; ++r)
+        results.insert(results.end(), withdrawn.begin(), withdrawn.end());
+    const Bytes games = Concat({Game(1, 'A'), Game(2, 'A')});
+    frmPScreen& f = Open(games, results);
+    ASSERT_EQ(f.lblGameNumber->text(), "Game 1");
+    Fill(f, {{0, "10"}, {1, "6"}, {2, "85"}});  // a new passing record of player 1
+    ASSERT_TRUE(f.chkPlayed->isChecked());
+    ::Click(f.cmdOK);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host_.Messages.empty(); }));
+    Settle();
+    ASSERT_EQ(host_.Messages.size(), 1u);
+    EXPECT_EQ(LastMessage().Title, "Results File Full");
+    EXPECT_EQ(LastMessage().Text, "The results file " + ResultsPath(1) +
+                                      " cannot hold more records. Nothing was saved.");
+    EXPECT_EQ(LastMessage().Buttons, MsgButtons::OK);
+    EXPECT_TRUE(LastMessage().Utf8Text);  // the path is shown as the file system spells it
+    EXPECT_EQ(ReadFileBytes(ResultsPath(1)), results);
+    EXPECT_EQ(ReadFileBytes(GamesPath(1)), games);
+    EXPECT_EQ(Find<frmPScreen>(), &f);
+    EXPECT_EQ(Find<frmGameMenu>(), nullptr);
+    EXPECT_EQ(f.txtCat[0]->text(), "10");
+    EXPECT_TRUE(f.ResultsChanged);
+    EXPECT_FALSE(mdi_->cmdExit->isEnabled());
+}
+
 TEST_F(PScreenTest, AnAwayGameListsTheTeamFirst) {
     GameFields g;
     g.Home = '2';
