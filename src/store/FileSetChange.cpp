@@ -63,10 +63,10 @@ std::optional<ParsedJournal> ReadJournalRetrying(const std::string& journal, boo
 bool SettleJournal(const std::string& journal, const ParsedJournal& parsed,
                    std::vector<std::string>& changed, StandingChange& standing,
                    ChangeInProgress* change) {
-    standing = {journal, {}, StandingWhy::Left};
+    standing = {journal, {}, StandingWhy::Left, {}};
     MakingRunner run(OnFailure::AskRetry, change);
     if (!parsed.Unreachable.empty()) {
-        standing = {journal, parsed.Unreachable, StandingWhy::Unreachable};
+        standing = {journal, parsed.Unreachable, StandingWhy::Unreachable, {}};
         return false;
     }
     if (parsed.Discard) {
@@ -76,7 +76,7 @@ bool SettleJournal(const std::string& journal, const ParsedJournal& parsed,
     std::string altered;
     const bool settled = Settle(journal, parsed.Steps, run, Prefer::Completing, &altered);
     if (!altered.empty()) {
-        standing = {journal, altered, StandingWhy::Altered};
+        standing = {journal, altered, StandingWhy::Altered, {}};
         return false;
     }
     const std::string folder = FolderOf(journal);
@@ -96,11 +96,13 @@ std::vector<std::string> Recover(const std::string& folder, std::vector<Standing
         const std::optional<ParsedJournal> parsed = ReadJournalRetrying(journal, own, change);
         // A damaged journal is nothing the program can show it made: it stays as it is.
         if (!parsed) continue;
-        StandingChange left{journal, journal, StandingWhy::OtherUser};
+        StandingChange left{journal, journal, StandingWhy::OtherUser, {}};
         if (own && SettleJournal(journal, *parsed, changed, left, change)) continue;
         // A step of tidying up that failed may have left the journal: it stays for later.
         if (left.Why == StandingWhy::Left && !OsExists(journal)) continue;
         stays.push_back(NameOf(journal));
+        for (const ChangeStep& s : parsed->Steps)
+            left.Names.push_back(s.Name);
         if (standing) standing->push_back(left);
     }
     // A whole journal of the user's beside its place was never put in place: the change it
@@ -281,11 +283,9 @@ FileError FileSetChange::FreeJournal() {
     std::vector<StandingChange> standing;
     Recover(folder_, &standing, this);
     for (const StandingChange& left : standing) {
-        std::optional<ParsedJournal> parsed;
-        if (ReadJournalFile(folder_, left.Journal, parsed) || !parsed) continue;
-        for (const ChangeStep& s : parsed->Steps) {
-            for (const Entry& e : entries_) {
-                if (e.Step.Name == s.Name) return {kErrDiskNotReady, folder_ + s.Name};
+        for (const Entry& e : entries_) {
+            if (std::find(left.Names.begin(), left.Names.end(), e.Step.Name) != left.Names.end()) {
+                return {kErrDiskNotReady, folder_ + e.Step.Name};
             }
         }
     }

@@ -144,6 +144,7 @@ struct StandingChange {
     std::string Journal;
     std::string File;
     StandingWhy Why = StandingWhy::Left;
+    std::vector<std::string> Names;  // the names (in the folder) of the files it holds
 };
 
 // Completes or undoes every change that an interrupted run left in folder: a whole journal of the
